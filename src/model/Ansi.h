@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Names and sheet texts are Windows-1252 bytes in the layout; the user interface speaks UTF-8.
+std::string AnsiToUtf8(std::string_view ansi);
+// Characters that Windows-1252 cannot hold become '?'.
+std::string Utf8ToAnsi(std::string_view utf8);

@@ -1,0 +1,193 @@
+#include "raster/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "raster/Error.h"
+
+namespace raster {
+
+namespace {
+
+// Larger images cannot be backed by this program's memory budget; refusing them up front turns
+// a hostile size into a clear error instead of an allocation failure deep inside.
+constexpr std::uint64_t kMaxPixelBytes = std::uint64_t{1} << 32;
+constexpr int kMaxDimension = 1 << 20;
+
+void CheckDimension(int value) {
+    if (value < 0 || value > kMaxDimension) {
+        throw Error("Invalid bitmap size");
+    }
+}
+
+bool IsWhiteOrPadding(PixelFormat format, const std::uint8_t* row, int x) {
+    switch (format) {
+        case PixelFormat::Mono1:
+            return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        case PixelFormat::Indexed8:
+            return row[x] == 255;
+        case PixelFormat::Rgb32: {
+            std::uint32_t value;
+            std::memcpy(&value, row + 4 * static_cast<std::size_t>(x), 4);
+            return (value & 0xFFFFFF) == kWhite;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::uint8_t GreyOf(Color color) {
+    // Weights add up to 256, so pure white maps to 255 and pure black to 0.
+    return static_cast<std::uint8_t>((RedOf(color) * 77 + GreenOf(color) * 150 + BlueOf(color) * 29) >>
+                                     8);
+}
+
+Bitmap::Bitmap(int width, int height, PixelFormat format) : format_(format) {
+    SetSize(width, height);
+}
+
+int Bitmap::BitsPerPixel(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Mono1:
+            return 1;
+        case PixelFormat::Indexed8:
+            return 8;
+        case PixelFormat::Rgb32:
+            return 32;
+    }
+    return 32;
+}
+
+std::size_t Bitmap::StrideFor(int width, PixelFormat format) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(width) * BitsPerPixel(format);
+    return static_cast<std::size_t>((bits + 31) / 32 * 4);
+}
+
+void Bitmap::SetWidth(int width) { SetSize(width, height_); }
+void Bitmap::SetHeight(int height) { SetSize(width_, height); }
+
+void Bitmap::SetSize(int width, int height) {
+    CheckDimension(width);
+    CheckDimension(height);
+    const std::size_t stride = StrideFor(width, format_);
+    if (static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height) > kMaxPixelBytes) {
+        throw Error("Out of memory");
+    }
+    width_ = width;
+    height_ = height;
+    stride_ = stride;
+    Allocate();
+}
+
+void Bitmap::Allocate() {
+    pixels_.assign(stride_ * static_cast<std::size_t>(height_), 0xFF);
+    if (format_ == PixelFormat::Rgb32) {
+        // 0x00FFFFFF: the unused top byte stays zero.
+        for (std::size_t i = 3; i < pixels_.size(); i += 4) {
+            pixels_[i] = 0;
+        }
+    }
+}
+
+Color Bitmap::Pixel(int x, int y) const {
+    const std::uint8_t* row = ScanLine(y);
+    switch (format_) {
+        case PixelFormat::Mono1:
+            return IsWhiteOrPadding(format_, row, x) ? kWhite : kBlack;
+        case PixelFormat::Indexed8:
+            return MakeColor(row[x], row[x], row[x]);
+        case PixelFormat::Rgb32: {
+            std::uint32_t value;
+            std::memcpy(&value, row + 4 * static_cast<std::size_t>(x), 4);
+            return value & 0xFFFFFF;
+        }
+    }
+    return kBlack;
+}
+
+void Bitmap::SetPixel(int x, int y, Color color) {
+    std::uint8_t* row = ScanLine(y);
+    switch (format_) {
+        case PixelFormat::Mono1: {
+            const std::uint8_t mask = static_cast<std::uint8_t>(0x80 >> (x & 7));
+            if ((color & 0xFFFFFF) == kWhite) {
+                row[x >> 3] |= mask;
+            } else {
+                row[x >> 3] &= static_cast<std::uint8_t>(~mask);
+            }
+            break;
+        }
+        case PixelFormat::Indexed8:
+            row[x] = GreyOf(color);
+            break;
+        case PixelFormat::Rgb32: {
+            const std::uint32_t value = color & 0xFFFFFF;
+            std::memcpy(row + 4 * static_cast<std::size_t>(x), &value, 4);
+            break;
+        }
+    }
+}
+
+void Bitmap::Fill(Color color) {
+    if (Empty()) {
+        return;
+    }
+    for (int x = 0; x < width_; ++x) {
+        SetPixel(x, 0, color);
+    }
+    for (int y = 1; y < height_; ++y) {
+        std::memcpy(ScanLine(y), ScanLine(0), stride_);
+    }
+}
+
+Bitmap Bitmap::ConvertedTo(PixelFormat format) const {
+    Bitmap result(width_, height_, format);
+    if (format == format_) {
+        result.pixels_ = pixels_;
+        return result;
+    }
+    for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* src = ScanLine(y);
+        std::uint8_t* dst = result.ScanLine(y);
+        for (int x = 0; x < width_; ++x) {
+            switch (format) {
+                case PixelFormat::Mono1:
+                    if (!IsWhiteOrPadding(format_, src, x)) {
+                        dst[x >> 3] &= static_cast<std::uint8_t>(~(0x80 >> (x & 7)));
+                    }
+                    break;
+                case PixelFormat::Indexed8:
+                    dst[x] = GreyOf(Pixel(x, y));
+                    break;
+                case PixelFormat::Rgb32:
+                    result.SetPixel(x, y, Pixel(x, y));
+                    break;
+            }
+        }
+    }
+    return result;
+}
+
+void Bitmap::SetFormat(PixelFormat format) {
+    if (format != format_) {
+        *this = ConvertedTo(format);
+    }
+}
+
+bool operator==(const Bitmap& a, const Bitmap& b) {
+    if (a.width_ != b.width_ || a.height_ != b.height_ || a.format_ != b.format_) {
+        return false;
+    }
+    for (int y = 0; y < a.height_; ++y) {
+        for (int x = 0; x < a.width_; ++x) {
+            if (a.Pixel(x, y) != b.Pixel(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace raster

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "raster/Color.h"
+
+namespace raster {
+
+enum class PixelFormat {
+    Mono1,     // 1 bit per pixel: bit set = white, clear = black; leftmost pixel in the MSB
+    Indexed8,  // 1 byte per pixel, grey palette: index i is grey level i (0 black, 255 white)
+    Rgb32,     // 4 bytes per pixel, the screen's format: one little-endian uint32 0x00RRGGBB
+};
+
+// A raster image in memory.
+//
+// Row order: row 0 is the top row and rows lie top-down in memory, ScanLine(y) = Bits() + y *
+// Stride(). Every row is padded to a multiple of 4 bytes; padding is kept white.
+// A new bitmap, and every bitmap after its size or width or height changed, is all white.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgb32);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    PixelFormat Format() const { return format_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+
+    // Resizing discards the content: the bitmap is all white afterwards.
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetSize(int width, int height);
+
+    // Converts the pixels in place. To Mono1: pure white stays white, every other colour turns
+    // black. Black and white survive every conversion exactly.
+    void SetFormat(PixelFormat format);
+    Bitmap ConvertedTo(PixelFormat format) const;
+
+    std::size_t Stride() const { return stride_; }
+    std::uint8_t* Bits() { return pixels_.data(); }
+    const std::uint8_t* Bits() const { return pixels_.data(); }
+    std::uint8_t* ScanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * stride_; }
+    const std::uint8_t* ScanLine(int y) const {
+        return pixels_.data() + static_cast<std::size_t>(y) * stride_;
+    }
+
+    // Per-pixel access for tools and tests; coordinates must lie inside the bitmap.
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+    void Fill(Color color);
+
+    static std::size_t StrideFor(int width, PixelFormat format);
+    static int BitsPerPixel(PixelFormat format);
+
+    friend bool operator==(const Bitmap& a, const Bitmap& b);
+
+private:
+    void Allocate();
+
+    int width_ = 0;
+    int height_ = 0;
+    PixelFormat format_ = PixelFormat::Rgb32;
+    std::size_t stride_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+// Grey level of a colour (0..255); exactly 0 for black and 255 for white.
+std::uint8_t GreyOf(Color color);
+
+}  // namespace raster

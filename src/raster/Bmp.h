@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "raster/Bitmap.h"
+
+namespace raster {
+
+// Reads one BMP file that starts at data[offset] and advances offset to the byte right behind
+// it, as the information header gives it (colour table, then biSizeImage bytes of pixels, or
+// stride x |height| when biSizeImage is 0); bfSize and bfOffBits are not used for that.
+// Gives Mono1 for a 1-bit file whose palette is black and white, Rgb32 otherwise.
+// Throws Error("Stream read error") when the bytes end early and
+// Error("Bitmap image is not valid") for anything malformed; allocates nothing the data cannot
+// back.
+Bitmap ReadBmp(std::span<const std::uint8_t> data, std::size_t& offset);
+
+// Reads a whole BMP file from disk; Error("Cannot open file <path>") when it cannot be opened.
+Bitmap ReadBmpFile(const std::string& path);
+
+// Appends bmp as the 1-bit BMP form of a layout file: 14-byte file header, 40-byte information
+// header with resolution 0 and 2 colours used, black/white colour table, bottom-up rows.
+// A bitmap of another format is converted first (pure white stays white, all else black).
+void AppendMonoBmp(const Bitmap& bmp, std::vector<std::uint8_t>& out);
+
+// Writes that form to a file; Error("Cannot create file <path>") when it cannot.
+void WriteMonoBmpFile(const Bitmap& bmp, const std::string& path);
+
+}  // namespace raster

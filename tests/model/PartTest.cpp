@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "model/Ansi.h"
+#include "model/Part.h"
+
+namespace {
+
+TPartHead Piece254x127() {
+    TPartHead head;
+    head.PixelWidth = 254;
+    head.PixelHeight = 127;
+    return head;
+}
+
+TEST(PartSizes, NaturalTargetAndTurnedFootprint) {
+    TPartHead head = Piece254x127();
+    EXPECT_DOUBLE_EQ(NaturalWidthCm(head), 2.54);
+    EXPECT_DOUBLE_EQ(NaturalHeightCm(head), 1.27);
+    head.ScaleX = 2.0f;
+    EXPECT_DOUBLE_EQ(TargetWidthCm(head), 5.08);
+    EXPECT_DOUBLE_EQ(TargetHeightCm(head), 1.27);
+    EXPECT_DOUBLE_EQ(FootprintWidthCm(head), 5.08);
+    head.Rotate90 = true;
+    EXPECT_DOUBLE_EQ(FootprintWidthCm(head), 1.27);
+    EXPECT_DOUBLE_EQ(FootprintHeightCm(head), 5.08);
+}
+
+TEST(PartSizes, LargeUnsignedFieldsStayPositive) {
+    TPartHead head;
+    head.PixelWidth = 0xFFFFFFFFu;
+    head.ResolutionX = 0x80000000u;
+    EXPECT_GT(NaturalWidthCm(head), 199.0);
+}
+
+TEST(PartHead, CopiesAsOneUnitWithoutTouchingBitmapOrName) {
+    TPart a;
+    a.PosX = 3.5f;
+    a.Rotate90 = true;
+    a.Name = "a.bmp";
+    TPart b;
+    b.Name = "b.bmp";
+    b.Head() = a.Head();
+    EXPECT_FLOAT_EQ(b.PosX, 3.5f);
+    EXPECT_TRUE(b.Rotate90);
+    EXPECT_EQ(b.Name, "b.bmp");
+}
+
+TEST(Ansi, RoundTripsEveryMappedByte) {
+    const std::string ansi = "F\xfc\xdf note \x80 \x96 \xe9";
+    const std::string utf8 = AnsiToUtf8(ansi);
+    EXPECT_EQ(utf8, "F\xc3\xbc\xc3\x9f note \xe2\x82\xac \xe2\x80\x93 \xc3\xa9");
+    EXPECT_EQ(Utf8ToAnsi(utf8), ansi);
+    EXPECT_EQ(Utf8ToAnsi("\xe2\x86\x92"), "?");  // an arrow has no Windows-1252 byte
+    EXPECT_EQ(Utf8ToAnsi("ab\xc3"), "ab?");       // a cut sequence
+}
+
+}  // namespace
