@@ -252,7 +252,8 @@ TEST(Canvas, ExtremeCoordinatesAndPensStayExact) {
             canvas.MoveTo(INT_MIN, INT_MAX);
             canvas.LineTo(INT_MAX, INT_MIN + 1);
             EXPECT_EQ(Art(bmp), Filled(bmp, '#'));
-            canvas.TextRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX, INT_MIN, "Platine");
+            // Glyphs past the end of int must not wrap round onto the target.
+            canvas.TextRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX - 5, -2, "WWWW");
             EXPECT_EQ(Art(bmp), Filled(bmp, '.'));
         }
     }
