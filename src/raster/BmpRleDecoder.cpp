@@ -56,9 +56,9 @@ class RleState {
     }
 
     void Repeat(int count, std::uint8_t value) {
-        std::uint8_t* row = Span(count);
-        const Color first = ColorAt(nibbles_ ? value >> 4 : value);
-        const Color second = nibbles_ && count > 1 ? ColorAt(value & 0x0F) : first;
+        std::uint8_t* row = Row();
+        const int first = nibbles_ ? value >> 4 : value;
+        const int second = nibbles_ ? value & 0x0F : value;
         for (int i = 0; i < count; ++i) {
             Put(row, i % 2 == 0 ? first : second);
         }
@@ -70,34 +70,35 @@ class RleState {
         if (pos_ + bytes > data_.size()) {
             return false;
         }
-        std::uint8_t* row = Span(count);
+        std::uint8_t* row = Row();
         for (int i = 0; i < count; ++i) {
             const std::uint8_t byte = data_[pos_ + (nibbles_ ? i / 2 : i)];
             const int index = !nibbles_ ? byte : (i % 2 == 0 ? byte >> 4 : byte & 0x0F);
-            Put(row, ColorAt(index));
+            Put(row, index);
         }
         pos_ += bytes + bytes % 2;
         return true;
     }
 
-    // The target row for count pixels from the current position, which all must lie inside.
-    std::uint8_t* Span(int count) {
-        if (y_ >= header_.height || x_ + count > header_.width) {
+    // The target row at the current position, which must lie inside the image. Encoders pad
+    // rows to whole bytes or words with extra pixels, so pixels right of the last column are
+    // dropped rather than refused.
+    std::uint8_t* Row() {
+        if (y_ >= header_.height) {
             Invalid();
         }
         return target_.ScanLine(header_.height - 1 - static_cast<int>(y_));
     }
 
-    Color ColorAt(int index) const {
-        const Color color = header_.palette[index];
-        if (color & BmpHeader::kUndefinedColor) {
-            Invalid();
+    // Only pixels inside the image need a defined colour.
+    void Put(std::uint8_t* row, int index) {
+        if (x_ < header_.width) {
+            const Color color = header_.palette[index];
+            if (color & BmpHeader::kUndefinedColor) {
+                Invalid();
+            }
+            std::memcpy(row + 4 * static_cast<std::size_t>(x_), &color, 4);
         }
-        return color;
-    }
-
-    void Put(std::uint8_t* row, Color color) {
-        std::memcpy(row + 4 * static_cast<std::size_t>(x_), &color, 4);
         ++x_;
     }
 

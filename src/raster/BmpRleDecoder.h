@@ -19,8 +19,9 @@ class BmpRleDecoder final {
     static constexpr std::uint64_t kMaxPixelsPerByte = 1024;
     static constexpr std::uint64_t kMinPixelLimit = std::uint64_t{1} << 22;
 
-    // Throws Error("Bitmap image is not valid") for runs past a row's end or the last row, for
-    // undefined colours, and for images larger than the limit above.
+    // Throws Error("Bitmap image is not valid") for runs above the last row, for undefined
+    // colours, and for images larger than the limit above. Pixels right of the last column
+    // are dropped: encoders write a row's padding as pixels too.
     static Bitmap Decode(const BmpHeader& header, std::span<const std::uint8_t> data);
 };
 
