@@ -59,24 +59,4 @@ bool AllSet(const std::uint64_t* buf, std::size_t bit, std::size_t count) {
     return (buf[lastWord] & mask) == mask;
 }
 
-void OrBits(std::uint64_t* dst, std::size_t dstBit, const std::uint64_t* src, std::size_t srcBit,
-            std::size_t count) {
-    // Head: fill the target word the range starts in, up to its end.
-    const unsigned lead = dstBit & 63;
-    std::size_t word = dstBit >> 6;
-    const std::size_t head = std::min<std::size_t>(count, 64 - lead);
-    dst[word] |=
-        (BitsAt(src, srcBit) >> lead) & RangeMask(lead, static_cast<unsigned>(lead + head));
-    srcBit += head;
-    count -= head;
-    ++word;
-    // Whole target words, then the tail.
-    for (; count >= 64; count -= 64, srcBit += 64, ++word) {
-        dst[word] |= BitsAt(src, srcBit);
-    }
-    if (count > 0) {
-        dst[word] |= BitsAt(src, srcBit) & RangeMask(0, static_cast<unsigned>(count));
-    }
-}
-
 }  // namespace raster::monobits

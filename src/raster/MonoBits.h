@@ -70,11 +70,6 @@ inline std::uint64_t BitsAt(const std::uint64_t* buf, std::size_t bit) {
 // True when every bit of bit .. bit+count-1 is set (count >= 1).
 bool AllSet(const std::uint64_t* buf, std::size_t bit, std::size_t count);
 
-// ORs `count` bits of `src` starting at `srcBit` into `dst` starting at `dstBit`. Reads up to
-// one word past the source range.
-void OrBits(std::uint64_t* dst, std::size_t dstBit, const std::uint64_t* src, std::size_t srcBit,
-            std::size_t count);
-
 // Reverses the order of the bits inside each byte.
 constexpr std::uint64_t ReverseBitsInBytes(std::uint64_t x) {
     x = ((x >> 1) & 0x5555555555555555ULL) | ((x & 0x5555555555555555ULL) << 1);
