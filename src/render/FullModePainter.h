@@ -4,6 +4,7 @@
 #include "raster/Bitmap.h"
 #include "render/BitRow.h"
 #include "render/PiecePlacement.h"
+#include "render/RunMap.h"
 #include "render/StretchAxis.h"
 
 namespace render {
@@ -19,10 +20,18 @@ class FullModePainter {
     void Paint(const TPart& part, const PiecePlacement& placement);
 
   private:
+    // The work image and the part of its columns that reaches the board.
+    struct Source {
+        const raster::Bitmap& work;
+        bool invert;
+        std::int64_t columnBegin;
+        std::int64_t columnEnd;
+    };
+
     void Stretch(const raster::Bitmap& work, bool invert, const StretchAxis& across,
                  const StretchAxis& down);
-    void BuildRow(const raster::Bitmap& work, bool invert, std::int64_t rowBegin,
-                  std::int64_t rowEnd, const StretchAxis& across);
+    void BuildRow(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd,
+                  const RunMap& columns);
 
     raster::Bitmap& board_;
     bool black_;

@@ -30,6 +30,14 @@ class StretchAxis {
     void TargetOf(std::int64_t sourceBegin, std::int64_t sourceEnd, std::int64_t& begin,
                   std::int64_t& end) const;
 
+    // The same in two steps: the first index a run starting at source j reaches, the index
+    // after the last one a run ending before source j reaches, and the target coordinates of
+    // indices [first, last), clipped.
+    std::int64_t FirstIndexOf(std::int64_t source) const;
+    std::int64_t EndIndexOf(std::int64_t source) const;
+    void TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
+                         std::int64_t& end) const;
+
   private:
     std::int64_t IndexOf(std::int64_t t) const;
     std::int64_t SourceBegin(std::int64_t i) const;
