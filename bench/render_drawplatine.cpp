@@ -18,13 +18,13 @@ constexpr std::uint32_t k600Dpi = 23622;  // pixels per metre
 
 // A fixed pseudo-random sequence, so every run draws the same artwork.
 class Sequence {
-  public:
+public:
     int Next(int low, int high) {
         state_ = state_ * 6364136223846793005u + 1442695040888963407u;
         return low + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(high - low + 1));
     }
 
-  private:
+private:
     std::uint64_t state_ = 88172645463325252u;
 };
 

@@ -14,12 +14,12 @@ namespace render {
 // with AND (black wins) or, on a black board, with OR (white wins). Works on whole 64-pixel
 // words and on runs of equal pixels, and touches only the visible part of each piece.
 class FullModePainter {
-  public:
+public:
     FullModePainter(raster::Bitmap& board, bool black);
 
     void Paint(const TPart& part, const PiecePlacement& placement);
 
-  private:
+private:
     // The work image and the part of its columns that reaches the board.
     struct Source {
         const raster::Bitmap& work;

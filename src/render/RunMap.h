@@ -10,7 +10,7 @@ namespace render {
 // Where runs of source pixels land on one stretch axis, for every run within a source range.
 // Artwork rows hold many runs; looking their ends up here saves two divisions per run.
 class RunMap {
-  public:
+public:
     RunMap(const StretchAxis& axis, std::int64_t sourceBegin, std::int64_t sourceEnd);
 
     // Target coordinates, clipped, of the pixels that take sources [sourceBegin, sourceEnd),
@@ -21,7 +21,7 @@ class RunMap {
                               end);
     }
 
-  private:
+private:
     const StretchAxis& axis_;
     std::int64_t base_;
     std::vector<std::int64_t> firstIndex_;

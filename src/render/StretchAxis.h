@@ -11,7 +11,7 @@ namespace render {
 // floor((i+1)*S/D) - 1, at least the first one; when shrinking those are combined so black
 // wins. A negative extent -D covers origin-D .. origin-1 with source pixel 0 at origin-1.
 class StretchAxis {
-  public:
+public:
     StretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source, std::int64_t limit);
 
     // Target coordinates that the rectangle covers inside the target: [First(), End()).
@@ -38,7 +38,7 @@ class StretchAxis {
     void TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
                          std::int64_t& end) const;
 
-  private:
+private:
     std::int64_t IndexOf(std::int64_t t) const;
     std::int64_t SourceBegin(std::int64_t i) const;
     std::int64_t SourceEnd(std::int64_t i) const;

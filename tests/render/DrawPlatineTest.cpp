@@ -368,7 +368,7 @@ TEST(DrawPlatineExtremes, HugeOrUndefinedValuesDrawFarAwayOrNothing) {
 // --- progress and a board that changes while it is drawn -------------------------------------
 
 class RecordingProgress final : public ProgressSink {
-  public:
+public:
     std::string calls;
     void Show() override { calls += "show "; }
     void Hide() override { calls += "hide "; }
@@ -399,7 +399,7 @@ TEST(DrawPlatineProgress, StepsAfterEveryPieceInFullModeOnly) {
 // Removes a piece the way the main window does (the last piece moves into its slot) and moves
 // another while the drawing lets messages run.
 class MeddlingProgress final : public ProgressSink {
-  public:
+public:
     explicit MeddlingProgress(TPlatine& board) : board_(board) {}
     void Show() override {}
     void Hide() override {}
@@ -415,7 +415,7 @@ class MeddlingProgress final : public ProgressSink {
         }
     }
 
-  private:
+private:
     TPlatine& board_;
     int calls_ = 0;
 };
