@@ -44,11 +44,6 @@ void StretchAxis::VisibleSource(std::int64_t& begin, std::int64_t& end) const {
     end = SourceEnd(high);
 }
 
-void StretchAxis::TargetOf(std::int64_t sourceBegin, std::int64_t sourceEnd, std::int64_t& begin,
-                           std::int64_t& end) const {
-    TargetOfIndices(FirstIndexOf(sourceBegin), EndIndexOf(sourceEnd), begin, end);
-}
-
 // A run of sources j0 .. j1-1 maps to the indices floor((j0*D + min(D,S) - 1) / S) up to
 // ceil(j1*D/S), excluded. Growing, every index takes the one source floor(i*S/D); shrinking,
 // the indices' source ranges partition the source and index floor(((j+1)*D - 1) / S) holds j.

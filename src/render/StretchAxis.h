@@ -25,14 +25,10 @@ public:
     // Source pixels that the visible target coordinates take, as [begin, end).
     void VisibleSource(std::int64_t& begin, std::int64_t& end) const;
 
-    // Target coordinates [begin, end), clipped to the visible ones, whose pixels take at least
-    // one source pixel of [sourceBegin, sourceEnd).
-    void TargetOf(std::int64_t sourceBegin, std::int64_t sourceEnd, std::int64_t& begin,
-                  std::int64_t& end) const;
-
-    // The same in two steps: the first index a run starting at source j reaches, the index
-    // after the last one a run ending before source j reaches, and the target coordinates of
-    // indices [first, last), clipped.
+    // Where a run of sources [j0, j1) lands, in two steps so that the first two can be
+    // tabulated: the first index a run starting at source j0 reaches, the index after the last
+    // one a run ending before source j1 reaches, and the target coordinates [begin, end) of
+    // indices [first, last), clipped to the visible ones.
     std::int64_t FirstIndexOf(std::int64_t source) const;
     std::int64_t EndIndexOf(std::int64_t source) const;
     void TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
