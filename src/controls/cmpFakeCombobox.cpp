@@ -1,5 +1,6 @@
 #include "controls/cmpFakeCombobox.h"
 
+#include <qdrawutil.h>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionButton>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "controls/DeferredEvent.h"
@@ -158,19 +159,21 @@ void TFakeCombobox::PaintButton(QPainter& painter) {
     if (ButtonWidth() == 0) {
         return;
     }
-    QStyleOptionButton face;
-    face.initFrom(this);
-    face.rect = ButtonRect();
-    face.state = QStyle::State_Enabled | (pressed_ ? QStyle::State_Sunken : QStyle::State_Raised);
-    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &face, &painter, this);
-    painter.setPen(face.palette.color(QPalette::ButtonText));
+    // The classic raised face, drawn sunken while pressed.
+    const QBrush face = palette().brush(QPalette::Button);
+    qDrawWinButton(&painter, ButtonRect(), palette(), pressed_, &face);
+    painter.setPen(palette().color(QPalette::ButtonText));
     if (specialButton_) {
-        // The dots sit on the base line; lifting them centres them on the face.
-        painter.drawText(ButtonRect().translated(0, -4), Qt::AlignCenter | Qt::TextSingleLine,
+        // The dots sit on the base line, below the middle of a centred line of text; lifting
+        // them by half the line's ink above the base line centres them on the face.
+        const QFontMetrics metrics(font());
+        const int lift = std::max(0, (metrics.ascent() - metrics.descent()) / 2 - 1);
+        painter.drawText(ButtonRect().translated(0, -lift), Qt::AlignCenter | Qt::TextSingleLine,
                          QStringLiteral("..."));
         return;
     }
-    QStyleOption arrow = face;
+    QStyleOption arrow;
+    arrow.initFrom(this);
     arrow.rect = ButtonRect().adjusted(2, 2, -2, -2).translated(pressed_ ? 1 : 0, pressed_ ? 1 : 0);
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
 }

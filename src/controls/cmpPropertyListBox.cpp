@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,6 +12,22 @@
 
 #include "controls/DeferredEvent.h"
 #include "controls/ErrorReport.h"
+
+namespace {
+
+// Text of rows without a value. The styles' disabled-text colour is too faint on the grid's
+// background to read, so the grey lies half-way between the text and the background.
+QColor GreyText(const QPalette& colors) {
+    const QColor text = colors.color(QPalette::WindowText);
+    const QColor back = colors.color(QPalette::Window);
+    return QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                  (text.blue() + back.blue()) / 2);
+}
+
+// The editor's text starts where the grid draws the values of the other rows.
+constexpr int kEditorTextIndent = 2;
+
+}  // namespace
 
 TPropertyListBox::TPropertyListBox(QWidget* parent)
     : QAbstractScrollArea(parent),
@@ -103,6 +120,7 @@ void TPropertyListBox::CreateEditor() {
     const TPropertyListProperty& row = properties_->Items(itemIndex_);
     auto* editor = new TFakeCombobox(viewport());  // owned by the viewport
     editor->setObjectName(QStringLiteral("Editor"));
+    editor->Edit()->setTextMargins(kEditorTextIndent, 0, 0, 0);
     HookEditor(*editor);
     switch (row.PropertyType()) {
         case ptBoolean:
@@ -394,8 +412,7 @@ void TPropertyListBox::PaintRow(QPainter& painter, int index, int top) {
     const int width = viewport()->width();
     const QRect rowRect(0, top + 1, width, rowHeight_ - 1);
     painter.fillRect(rowRect, colors.color(QPalette::Window));
-    painter.setPen(row.Value().IsEmpty() ? colors.color(QPalette::Disabled, QPalette::WindowText)
-                                         : colors.color(QPalette::WindowText));
+    painter.setPen(row.Value().IsEmpty() ? GreyText(colors) : colors.color(QPalette::WindowText));
     // Name and value share one text line, two pixels below the row's top line, where the editor
     // shows its text too. A name too long for its column is shortened rather than run into the
     // value.
