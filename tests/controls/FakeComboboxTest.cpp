@@ -55,7 +55,7 @@ QImage ButtonImage(TFakeCombobox& combo) {
 
 class FakeComboboxTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void editMakesRoomForTheButton();
     void listKeys_data();
     void listKeys();

@@ -6,7 +6,7 @@
 
 class PropertyListBoxTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void firstSelectionWaitsForTheWindow();
     void movesTheCurrentRow_data();
     void movesTheCurrentRow();
