@@ -53,7 +53,7 @@ TPropertyListBox::~TPropertyListBox() {
 }
 
 void TPropertyListBox::SetNameColWidth(int w) {
-    if (w == nameColWidth_ || w <= 0 || w >= viewport()->width()) {
+    if (w == nameColWidth_ || w <= 0 || w >= ClientWidth()) {
         return;
     }
     nameColWidth_ = w;
@@ -328,6 +328,11 @@ void TPropertyListBox::changeEvent(QEvent* event) {
 void TPropertyListBox::scrollContentsBy(int, int) {
     PlaceEditor();
     viewport()->update();
+}
+
+int TPropertyListBox::ClientWidth() const {
+    // Qt lays the viewport out when the grid is first shown; until then the frame tells.
+    return windowCreated_ ? viewport()->width() : contentsRect().width();
 }
 
 int TPropertyListBox::ScrollPosition() const {

@@ -79,6 +79,7 @@ private:
     void PlaceEditor();
     void ScrollToCurrentRow();
     bool InSizingZone(int x) const;
+    int ClientWidth() const;
     int ScrollPosition() const;
     void PaintRow(class QPainter& painter, int index, int top);
     // Runs work from an event handler; a failure goes to the application's error report.

@@ -20,6 +20,8 @@ private slots:
     void editorFitsTheRowType();
     void hostValuesShowAtOnceAndRaiseNothing();
     void destroyingTheGridRaisesNothing();
+    void nameColumnWidthLimits_data();
+    void nameColumnWidthLimits();
     void draggingTheColumnBorder_data();
     void draggingTheColumnBorder();
     void paintsRowsLinesAndFrame();
@@ -315,6 +317,35 @@ void PropertyListBoxTest::destroyingTheGridRaisesNothing() {
     QCoreApplication::processEvents();
     QVERIFY(f.changedRows.isEmpty());
     QVERIFY(f.errors.isEmpty());
+}
+
+// Widths set by the host on a grid 212 pixels wide (210 inside its border), before and after the
+// window is shown.
+void PropertyListBoxTest::nameColumnWidthLimits_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("width");
+    for (bool shown : {false, true}) {
+        const char* when = shown ? "shown: " : "hidden: ";
+        QTest::addRow("%swider", when) << shown << 150 << 150;
+        QTest::addRow("%sone less than the client width", when) << shown << 209 << 209;
+        QTest::addRow("%sthe client width", when) << shown << 210 << 90;
+        QTest::addRow("%szero", when) << shown << 0 << 90;
+        QTest::addRow("%snegative", when) << shown << -5 << 90;
+    }
+}
+
+void PropertyListBoxTest::nameColumnWidthLimits() {
+    QFETCH(bool, shown);
+    QFETCH(int, asked);
+    QFETCH(int, width);
+    GridFixture f;
+    f.AddRows("++");
+    if (shown) {
+        QVERIFY(f.Show());
+    }
+    f.grid->SetNameColWidth(asked);
+    QCOMPARE(f.grid->NameColWidth(), width);
 }
 
 // The border is pressed at its position and dragged to x1, then to x2.
