@@ -237,7 +237,8 @@ void TPropertyListBox::EditorDblClick() {
         row.SetValue(!row.Value().AsBoolean());
     } else if (row.PropertyType() == ptEnum) {
         const int index = row.Value().IsEmpty() ? 0 : row.Value().AsInteger();
-        const bool last = index == row.EnumValues().size() - 1;
+        // The largest index has no successor either; counting past it would overflow.
+        const bool last = index == row.EnumValues().size() - 1 || index == INT_MAX;
         row.SetValue(last ? 0 : index + 1);
     } else {
         return;

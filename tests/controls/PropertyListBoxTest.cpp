@@ -1,6 +1,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <climits>
 
 #include "GridFixture.h"
 
@@ -238,6 +239,7 @@ void PropertyListBoxTest::doubleClickFlipsAndCycles_data() {
     QTest::newRow("enum next") << ptEnum << TPropertyValue(0) << "B" << 1;
     QTest::newRow("enum wraps") << ptEnum << TPropertyValue(2) << "a" << 1;
     QTest::newRow("enum empty") << ptEnum << TPropertyValue() << "B" << 1;
+    QTest::newRow("enum at the largest index") << ptEnum << TPropertyValue(INT_MAX) << "a" << 1;
     QTest::newRow("text row") << ptString << TPropertyValue("x") << "x" << 0;
 }
 
