@@ -46,7 +46,8 @@ inline void SwapWithin(V4& v) {
 // Swap the off-diagonal quadrants of ever smaller sub-blocks: 32 x 32 first, then 16 x 16
 // inside each, down to single bits, each step a mask and two shifts on whole words.
 __attribute__((target_clones("avx2", "default"))) void Transpose64(
-    const std::uint8_t* const rows[64], std::size_t offset, std::uint64_t out[64]) {
+    const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
+    const std::size_t outOffsets[64]) {
     V4 block[16];
 #pragma GCC unroll 16
     for (int v = 0; v < 16; ++v) {
@@ -58,12 +59,13 @@ __attribute__((target_clones("avx2", "default"))) void Transpose64(
     SwapAcross<8>(block, 0x00FF00FF00FF00FFULL);
     SwapAcross<4>(block, 0x0F0F0F0F0F0F0F0FULL);
 #pragma GCC unroll 16
-    for (V4& v : block) {
-        SwapWithin(v);
-    }
-#pragma GCC unroll 16
     for (int v = 0; v < 16; ++v) {
-        std::memcpy(out + 4 * v, &block[v], sizeof block[v]);
+        SwapWithin(block[v]);
+#pragma GCC unroll 4
+        for (int lane = 0; lane < 4; ++lane) {
+            const std::uint64_t word = block[v][lane];
+            std::memcpy(out + outOffsets[4 * v + lane], &word, 8);
+        }
     }
 }
 

@@ -21,8 +21,7 @@ class MonoRotation final {
   private:
     void PickRows(std::size_t k);
     void Prefetch(std::size_t k, std::size_t offset, std::size_t bytes) const;
-    void Transpose(std::size_t cw, std::uint64_t* block) const;
-    void Store(std::size_t k, std::size_t cw, const std::uint64_t* block) const;
+    void Turn(std::size_t k, std::size_t cw) const;
 
     const Bitmap& src_;
     Bitmap& dst_;
@@ -31,6 +30,8 @@ class MonoRotation final {
     const std::uint8_t* rows_[64] = {};
     // Where each transposed word goes, from the block's first target row.
     std::size_t targetOffset_[64] = {};
+    // Where each transposed word goes in a plain buffer of 64 words.
+    std::size_t blockOffset_[64] = {};
 };
 
 }  // namespace raster
