@@ -40,8 +40,8 @@ bool IsWhiteOrPadding(PixelFormat format, const std::uint8_t* row, int x) {
 
 std::uint8_t GreyOf(Color color) {
     // Weights add up to 256, so pure white maps to 255 and pure black to 0.
-    return static_cast<std::uint8_t>((RedOf(color) * 77 + GreenOf(color) * 150 + BlueOf(color) * 29) >>
-                                     8);
+    return static_cast<std::uint8_t>(
+        (RedOf(color) * 77 + GreenOf(color) * 150 + BlueOf(color) * 29) >> 8);
 }
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) : format_(format) {
@@ -65,8 +65,12 @@ std::size_t Bitmap::StrideFor(int width, PixelFormat format) {
     return static_cast<std::size_t>((bits + 31) / 32 * 4);
 }
 
-void Bitmap::SetWidth(int width) { SetSize(width, height_); }
-void Bitmap::SetHeight(int height) { SetSize(width_, height); }
+void Bitmap::SetWidth(int width) {
+    SetSize(width, height_);
+}
+void Bitmap::SetHeight(int height) {
+    SetSize(width_, height);
+}
 
 void Bitmap::SetSize(int width, int height) {
     CheckDimension(width);

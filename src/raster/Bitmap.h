@@ -20,7 +20,7 @@ enum class PixelFormat {
 // Stride(). Every row is padded to a multiple of 4 bytes; padding is kept white.
 // A new bitmap, and every bitmap after its size or width or height changed, is all white.
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgb32);
 
@@ -58,7 +58,7 @@ public:
 
     friend bool operator==(const Bitmap& a, const Bitmap& b);
 
-private:
+  private:
     void Allocate();
 
     int width_ = 0;

@@ -19,7 +19,12 @@ namespace raster {
 // back.
 Bitmap ReadBmp(std::span<const std::uint8_t> data, std::size_t& offset);
 
-// Reads a whole BMP file from disk; Error("Cannot open file <path>") when it cannot be opened.
+// Reads a complete BMP file held in memory. Unlike ReadBmp, the pixel data is found at bfOffBits,
+// as in any ordinary BMP file, which may leave a gap behind the colour table.
+Bitmap ReadBmpImage(std::span<const std::uint8_t> file);
+
+// Reads a whole BMP file from disk, as ReadBmpImage does; Error("Cannot open file <path>") when it
+// cannot be opened.
 Bitmap ReadBmpFile(const std::string& path);
 
 // Appends bmp as the 1-bit BMP form of a layout file: 14-byte file header, 40-byte information

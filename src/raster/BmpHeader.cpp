@@ -1,0 +1,207 @@
+#include "raster/BmpHeader.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+#include "raster/Error.h"
+
+namespace raster {
+
+namespace {
+
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+// The bitmap type holds no side longer than this; a larger file is refused before any work.
+constexpr int kMaxSide = 1 << 20;
+
+[[noreturn]] void Invalid() {
+    throw Error("Bitmap image is not valid");
+}
+
+std::uint32_t MaskAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} | (std::uint32_t{bytes[at + 1]} << 8) |
+           (std::uint32_t{bytes[at + 2]} << 16) | (std::uint32_t{bytes[at + 3]} << 24);
+}
+
+// A channel mask must be one run of set bits (or empty), or its value has no meaning.
+bool Contiguous(std::uint32_t mask) {
+    return mask == 0 || std::has_single_bit((mask >> std::countr_zero(mask)) + 1);
+}
+
+bool ValidBitCount(int bits, bool core) {
+    switch (bits) {
+        case 1:
+        case 4:
+        case 8:
+        case 24:
+            return true;
+        case 16:
+        case 32:
+            return !core;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+BmpHeader BmpHeader::Read(ByteReader& reader, BmpPixelPlacement placement) {
+    BmpHeader header;
+    const std::size_t fileStart = reader.Position();
+    if (reader.U8() != 'B' || reader.U8() != 'M') {
+        Invalid();
+    }
+    reader.Skip(8);  // file size and reserved words: never trusted
+    header.offBits_ = reader.U32();
+    std::span<const std::uint8_t> extra;
+    header.ReadInfoHeader(reader, extra);
+    header.Check();
+    header.ReadMasks(reader, extra);
+    header.headerEnd_ = reader.Position() - fileStart;
+    header.ReadPalette(reader, placement);
+    header.LocatePixels(reader, fileStart, placement);
+    return header;
+}
+
+void BmpHeader::ReadInfoHeader(ByteReader& reader, std::span<const std::uint8_t>& extra) {
+    const std::uint32_t size = reader.U32();
+    if (size == kCoreHeaderSize) {
+        ReadCoreHeader(reader);
+        return;
+    }
+    if (size < kInfoHeaderSize) {
+        Invalid();
+    }
+    width = reader.I32();
+    rawHeight_ = reader.I32();
+    planes_ = reader.U16();
+    bitCount = reader.U16();
+    compression = reader.U32();
+    sizeImage_ = reader.U32();
+    reader.Skip(8);  // resolution: the caller reads it from the file itself when it wants it
+    colorsUsed_ = reader.U32();
+    reader.Skip(4);  // important colours
+    extra = reader.Bytes(size - kInfoHeaderSize);
+}
+
+void BmpHeader::ReadCoreHeader(ByteReader& reader) {
+    core_ = true;
+    width = reader.U16();
+    rawHeight_ = reader.U16();
+    planes_ = reader.U16();
+    bitCount = reader.U16();
+}
+
+void BmpHeader::Check() const {
+    if (planes_ != 1 || !ValidBitCount(bitCount, core_)) {
+        Invalid();
+    }
+    if (width <= 0 || width > kMaxSide || rawHeight_ == 0 || rawHeight_ == INT_MIN ||
+        rawHeight_ > kMaxSide || rawHeight_ < -kMaxSide) {
+        Invalid();
+    }
+    switch (compression) {
+        case kRgb:
+            break;
+        case kRle8:
+        case kRle4:
+            // Run-length data is always stored bottom-up.
+            if (bitCount != (compression == kRle8 ? 8 : 4) || rawHeight_ < 0) {
+                Invalid();
+            }
+            break;
+        case kBitFields:
+        case kAlphaBitFields:
+            if (bitCount != 16 && bitCount != 32) {
+                Invalid();
+            }
+            break;
+        default:
+            Invalid();
+    }
+}
+
+void BmpHeader::ReadMasks(ByteReader& reader, std::span<const std::uint8_t> extra) {
+    topDown = rawHeight_ < 0;
+    height = topDown ? -rawHeight_ : rawHeight_;
+    if (compression == kBitFields || compression == kAlphaBitFields) {
+        // Newer headers carry the masks inside; after the 40-byte header they follow it.
+        if (extra.size() < 12) {
+            extra = reader.Bytes(compression == kAlphaBitFields ? 16 : 12);
+        }
+        masks = {MaskAt(extra, 0), MaskAt(extra, 4), MaskAt(extra, 8)};
+        if (!std::all_of(masks.begin(), masks.end(), Contiguous)) {
+            Invalid();
+        }
+    } else if (bitCount == 16) {
+        masks = {0x7C00, 0x03E0, 0x001F};
+    } else if (bitCount == 32) {
+        masks = {0xFF0000, 0x00FF00, 0x0000FF};
+    }
+}
+
+void BmpHeader::ReadPalette(ByteReader& reader, BmpPixelPlacement placement) {
+    const std::uint64_t entrySize = core_ ? 3 : 4;
+    std::uint64_t count = colorsUsed_;
+    if (bitCount <= 8 && count == 0) {
+        count = std::uint64_t{1} << bitCount;
+    }
+    // A file whose pixels begin inside its declared table has only the entries before them.
+    if (placement == BmpPixelPlacement::AtFileOffset && offBits_ >= headerEnd_ &&
+        offBits_ < headerEnd_ + count * entrySize) {
+        count = (offBits_ - headerEnd_) / entrySize;
+    }
+    const std::span<const std::uint8_t> table = reader.Bytes(count * entrySize);
+    palette.fill(kUndefinedColor);
+    const std::uint64_t used = bitCount <= 8 ? std::min<std::uint64_t>(count, 1u << bitCount) : 0;
+    for (std::size_t i = 0; i < used; ++i) {
+        const std::uint8_t* entry = table.data() + i * entrySize;
+        palette[i] = MakeColor(entry[2], entry[1], entry[0]);
+    }
+}
+
+void BmpHeader::LocatePixels(const ByteReader& reader, std::size_t fileStart,
+                             BmpPixelPlacement placement) {
+    pixelStart = reader.Position();
+    if (placement == BmpPixelPlacement::AtFileOffset && offBits_ >= headerEnd_) {
+        pixelStart = fileStart + offBits_;
+    }
+    const std::size_t size = reader.Data().size();
+    if (pixelStart > size) {
+        throw Error("Stream read error");
+    }
+    const std::uint64_t available = size - pixelStart;
+    const std::uint64_t needed = Stride() * static_cast<std::uint64_t>(height);
+    std::uint64_t bytes = needed;
+    if (Rle()) {
+        // Run-length data has no size of its own: the header gives it, or the file's end does.
+        if (sizeImage_ != 0) {
+            bytes = sizeImage_;
+        } else if (placement == BmpPixelPlacement::AtFileOffset) {
+            bytes = available;
+        } else {
+            Invalid();
+        }
+    } else if (placement == BmpPixelPlacement::AfterColorTable && sizeImage_ != 0) {
+        bytes = sizeImage_;
+        if (bytes < needed) {
+            Invalid();
+        }
+    }
+    if (bytes > available) {
+        throw Error("Stream read error");
+    }
+    pixelBytes = static_cast<std::size_t>(bytes);
+}
+
+bool BmpHeader::BlackAndWhite() const {
+    return bitCount == 1 && ((palette[0] == kBlack && palette[1] == kWhite) ||
+                             (palette[0] == kWhite && palette[1] == kBlack));
+}
+
+std::uint64_t BmpHeader::Stride() const {
+    return (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitCount) + 31) / 32 * 4;
+}
+
+}  // namespace raster

@@ -1,0 +1,93 @@
+#include <cstdio>
+#include <memory>
+
+#include "raster/Bmp.h"
+#include "raster/Error.h"
+
+namespace raster {
+
+namespace {
+
+constexpr std::uint32_t kHeadersSize = 14 + 40 + 8;
+
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    Put16(out, static_cast<std::uint16_t>(value));
+    Put16(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+void PutHeaders(std::vector<std::uint8_t>& out, const Bitmap& bmp, std::uint32_t imageSize) {
+    out.push_back('B');
+    out.push_back('M');
+    Put32(out, kHeadersSize + imageSize);
+    Put32(out, 0);  // reserved
+    Put32(out, kHeadersSize);
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(bmp.Width()));
+    Put32(out, static_cast<std::uint32_t>(bmp.Height()));
+    Put16(out, 1);  // planes
+    Put16(out, 1);  // bits per pixel
+    Put32(out, 0);  // uncompressed
+    Put32(out, imageSize);
+    Put32(out, 0);  // resolution: a piece keeps its own
+    Put32(out, 0);
+    Put32(out, 2);           // colours used
+    Put32(out, 0);           // colours important
+    Put32(out, 0x00000000);  // entry 0 black
+    Put32(out, 0x00FFFFFF);  // entry 1 white
+}
+
+// Appends the rows bottom-up. Bits and bytes behind the last pixel are written as 0, whatever
+// the bitmap keeps there.
+void PutRows(std::vector<std::uint8_t>& out, const Bitmap& mono) {
+    const std::size_t stride = mono.Stride();
+    const std::size_t used = (static_cast<std::size_t>(mono.Width()) + 7) / 8;
+    const int tail = mono.Width() % 8;
+    for (int y = mono.Height() - 1; y >= 0; --y) {
+        const std::size_t start = out.size();
+        const std::uint8_t* row = mono.ScanLine(y);
+        out.insert(out.end(), row, row + used);
+        out.resize(start + stride, 0);
+        if (tail != 0) {
+            out[start + used - 1] &= static_cast<std::uint8_t>(0xFF << (8 - tail));
+        }
+    }
+}
+
+}  // namespace
+
+void AppendMonoBmp(const Bitmap& bmp, std::vector<std::uint8_t>& out) {
+    // A file without pixels could never be read back, which would lose the layout around it.
+    if (bmp.Empty()) {
+        throw Error("Bitmap image is not valid");
+    }
+    const Bitmap converted =
+        bmp.Format() == PixelFormat::Mono1 ? Bitmap() : bmp.ConvertedTo(PixelFormat::Mono1);
+    const Bitmap& mono = bmp.Format() == PixelFormat::Mono1 ? bmp : converted;
+    const std::uint64_t imageSize = static_cast<std::uint64_t>(mono.Stride()) * mono.Height();
+    if (imageSize > 0xFFFFFFFFu - kHeadersSize) {
+        throw Error("Bitmap image is not valid");
+    }
+    out.reserve(out.size() + kHeadersSize + imageSize);
+    PutHeaders(out, mono, static_cast<std::uint32_t>(imageSize));
+    PutRows(out, mono);
+}
+
+void WriteMonoBmpFile(const Bitmap& bmp, const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    AppendMonoBmp(bmp, bytes);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                               &std::fclose);
+    if (!file) {
+        throw Error("Cannot create file " + path);
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
+        std::fflush(file.get()) != 0) {
+        throw Error("Stream write error");
+    }
+}
+}  // namespace raster
