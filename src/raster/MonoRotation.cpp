@@ -39,7 +39,6 @@ void MonoRotation::Run() {
     for (std::size_t cw0 = 0; cw0 < sourceWords; cw0 += kTile) {
         for (std::size_t k = 0; k < targetWords; ++k) {
             PickRows(k);
-            Prefetch(k + 1, cw0 * 8, kTile * 8);
             for (std::size_t cw = cw0; cw < std::min(cw0 + kTile, sourceWords); ++cw) {
                 Turn(k, cw);
             }
@@ -52,22 +51,6 @@ void MonoRotation::PickRows(std::size_t k) {
     for (int i = 0; i < 64; ++i) {
         const long long r = h - 1 - 64 * static_cast<long long>(k) - MemoryOrder(i);
         rows_[i] = r < 0 ? white_.data() : src_.ScanLine(static_cast<int>(r));
-    }
-}
-
-// Fetches bytes offset .. offset+bytes-1 of the source rows of target word k ahead of use:
-// 64 rows at once are too many streams for the hardware to follow.
-void MonoRotation::Prefetch(std::size_t k, std::size_t offset, std::size_t bytes) const {
-    const long long h = src_.Height();
-    const std::size_t end = std::min(offset + bytes, src_.Stride());
-    for (int i = 0; i < 64; ++i) {
-        const long long r = h - 1 - 64 * static_cast<long long>(k) - i;
-        if (r < 0) {
-            return;
-        }
-        const std::uint8_t* row = src_.ScanLine(static_cast<int>(r));
-        __builtin_prefetch(row + offset);
-        __builtin_prefetch(row + end - 1);
     }
 }
 
