@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "io/Layout.h"
+#include "model/ProgressSink.h"
+
+namespace io {
+
+// Parses an uncompressed layout body into a new layout, checking every count and length against
+// the bytes present. Steps the progress once per piece in the phases "Verarbeite Platine 1 ..."
+// and "Verarbeite Platine 2 ...". Bytes behind the third text are ignored.
+TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress);
+
+}  // namespace io

@@ -1,0 +1,122 @@
+#include "io/LayoutBodyWriter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <limits>
+#include <string>
+
+#include "raster/Bmp.h"
+#include "raster/Error.h"
+
+namespace io {
+
+namespace {
+
+constexpr std::size_t kMaxPieces = 65535;
+// Names and texts carry one length byte; longer strings keep their first 255 bytes.
+constexpr std::size_t kMaxTextLength = 255;
+constexpr std::size_t kHeadSize = 36;
+constexpr std::size_t kMonoBmpHeaderSize = 62;
+
+void PutU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+void PutF32(std::vector<std::uint8_t>& out, float value) {
+    PutU32(out, std::bit_cast<std::uint32_t>(value));
+}
+
+void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
+    const std::size_t length = std::min(text.size(), kMaxTextLength);
+    out.push_back(static_cast<std::uint8_t>(length));
+    out.insert(out.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
+void PutHead(std::vector<std::uint8_t>& out, const TPartHead& head) {
+    PutU32(out, head.PixelWidth);
+    PutU32(out, head.PixelHeight);
+    PutU32(out, head.ResolutionX);
+    PutU32(out, head.ResolutionY);
+    out.push_back(head.MirrorH ? 1 : 0);
+    out.push_back(head.MirrorV ? 1 : 0);
+    out.push_back(head.Rotate90 ? 1 : 0);
+    out.push_back(head.Invert ? 1 : 0);
+    PutF32(out, head.ScaleX);
+    PutF32(out, head.ScaleY);
+    PutF32(out, head.PosX);
+    PutF32(out, head.PosY);
+}
+
+// The head is written as it stands, so a bitmap of another size would make a file that cannot be
+// opened again; such a piece is refused while the old file is still untouched.
+std::uint64_t PieceRecordSize(const TPart& part) {
+    const raster::Bitmap* bmp = part.Bitmap.get();
+    if (bmp == nullptr || static_cast<std::uint32_t>(bmp->Width()) != part.PixelWidth ||
+        static_cast<std::uint32_t>(bmp->Height()) != part.PixelHeight) {
+        throw raster::Error("Bitmap image is not valid");
+    }
+    const std::uint64_t stride = (std::uint64_t{part.PixelWidth} + 31) / 32 * 4;
+    return kHeadSize + 1 + std::min(part.Name.size(), kMaxTextLength) + kMonoBmpHeaderSize +
+           stride * part.PixelHeight;
+}
+
+std::uint64_t BoardRecordSize(const TPlatine& board, int number) {
+    if (board.size() > kMaxPieces) {
+        throw raster::Error("Platine " + std::to_string(number) +
+                            " hat mehr als 65535 Teile und kann nicht gespeichert werden");
+    }
+    std::uint64_t size = 2;
+    for (const TPart& part : board) {
+        size += PieceRecordSize(part);
+    }
+    return size;
+}
+
+std::uint64_t BodySize(const TLayout& layout) {
+    std::uint64_t size = BoardRecordSize(layout.PlatineO, 1) + BoardRecordSize(layout.PlatineU, 2);
+    for (const std::string* text : {&layout.Foot1, &layout.Foot2, &layout.Title}) {
+        size += 1 + std::min(text->size(), kMaxTextLength);
+    }
+    if (size > std::numeric_limits<std::uint32_t>::max()) {
+        throw raster::Error("Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)");
+    }
+    return size;
+}
+
+void PutBoard(std::vector<std::uint8_t>& out, const TPlatine& board, const char* stepText,
+              ProgressSink& progress) {
+    progress.SetMax(static_cast<int>(board.size()));
+    progress.SetPosition(0);
+    progress.SetStepText(stepText);
+    PutU16(out, static_cast<std::uint16_t>(board.size()));
+    for (const TPart& part : board) {
+        PutHead(out, part.Head());
+        PutText(out, part.Name);
+        raster::AppendMonoBmp(*part.Bitmap, out);
+        progress.Step();
+        progress.ProcessMessages();
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteLayoutBody(const TLayout& layout, ProgressSink& progress) {
+    std::vector<std::uint8_t> body;
+    body.reserve(static_cast<std::size_t>(BodySize(layout)));
+    PutBoard(body, layout.PlatineO, "Verarbeite Platine 1 ...", progress);
+    PutBoard(body, layout.PlatineU, "Verarbeite Platine 2 ...", progress);
+    PutText(body, layout.Foot1);
+    PutText(body, layout.Foot2);
+    PutText(body, layout.Title);
+    return body;
+}
+
+}  // namespace io

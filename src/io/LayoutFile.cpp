@@ -1,0 +1,31 @@
+#include "io/LayoutFile.h"
+
+#include "io/AtomicFile.h"
+#include "io/InputFile.h"
+#include "io/LayoutDecoder.h"
+#include "io/LayoutEncoder.h"
+
+#include <memory>
+
+void SaveLayout(const std::string& path, const TLayout& layout, ProgressSink& progress) {
+    // The body is built before the file is created, so a refused layout touches no file; the
+    // old file is replaced only by Commit, once the whole stream is on disk.
+    std::unique_ptr<io::AtomicFile> file;
+    io::EncodeLayout(
+        layout,
+        [&](std::span<const std::uint8_t> bytes) {
+            if (!file) {
+                file = std::make_unique<io::AtomicFile>(path);
+            }
+            file->Write(bytes);
+        },
+        progress);
+    file->Commit();
+}
+
+TLayout LoadLayout(const std::string& path, ProgressSink& progress) {
+    io::InputFile file(path);
+    return io::DecodeLayout(
+        [&file](std::uint8_t* buffer, std::size_t size) { return file.Read(buffer, size); },
+        file.Size(), progress);
+}

@@ -1,0 +1,39 @@
+#include "raster/Rotate.h"
+
+#include <cstring>
+
+#include "raster/MonoRotation.h"
+
+namespace raster {
+
+namespace {
+
+// Other formats move whole pixels: target row y is source column y read from the bottom up.
+void RotateBytes(const Bitmap& src, Bitmap& dst) {
+    const std::size_t bytes = static_cast<std::size_t>(Bitmap::BitsPerPixel(src.Format()) / 8);
+    const int h = src.Height();
+    for (int y = 0; y < dst.Height(); ++y) {
+        std::uint8_t* out = dst.ScanLine(y);
+        const std::size_t column = static_cast<std::size_t>(y) * bytes;
+        for (int x = 0; x < h; ++x, out += bytes) {
+            std::memcpy(out, src.ScanLine(h - 1 - x) + column, bytes);
+        }
+    }
+}
+
+}  // namespace
+
+Bitmap RotateClockwise(const Bitmap& src) {
+    Bitmap dst(src.Height(), src.Width(), src.Format());
+    if (dst.Empty()) {
+        return dst;
+    }
+    if (src.Format() == PixelFormat::Mono1) {
+        MonoRotation(src, dst).Run();
+    } else {
+        RotateBytes(src, dst);
+    }
+    return dst;
+}
+
+}  // namespace raster

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace render {
+
+// One row of 1-bit pixels held as 64-bit words, bit 63 of word k being pixel 64k; a set bit is
+// white, as in a Mono1 scan line. Lets the renderer work on 64 pixels at a time.
+class BitRow {
+public:
+    // Sizes the row for `pixels` pixels; the content is unspecified until filled or loaded.
+    void Resize(std::int64_t pixels);
+
+    // Takes pixels [begin, end) of a Mono1 scan line of `bytes` bytes, a word at a time (so a
+    // few neighbours come along); with invert, black and white are exchanged.
+    void Load(const std::uint8_t* scan, std::size_t bytes, bool invert, std::int64_t begin,
+              std::int64_t end);
+    // Combines those pixels of another scan line into the row so that black wins.
+    void AndLoad(const std::uint8_t* scan, std::size_t bytes, bool invert, std::int64_t begin,
+                 std::int64_t end);
+
+    void FillWhite();
+    void ClearRange(std::int64_t begin, std::int64_t end);  // blackens [begin, end)
+
+    // First pixel at or after `from` and before `end` that is black (or white); `end` if none.
+    std::int64_t FindBlack(std::int64_t from, std::int64_t end) const;
+    std::int64_t FindWhite(std::int64_t from, std::int64_t end) const;
+
+    // Combines pixels [begin, end) into a Mono1 scan line of `bytes` bytes: with AND black
+    // wins, with OR white wins. Pixels outside the range are left as they are.
+    void CombineInto(std::uint8_t* scan, std::size_t bytes, std::int64_t begin, std::int64_t end,
+                     bool orMode) const;
+
+private:
+    std::int64_t Find(std::int64_t from, std::int64_t end, std::uint64_t flip) const;
+
+    std::vector<std::uint64_t> words_;
+};
+
+}  // namespace render

@@ -1,0 +1,98 @@
+#include "render/FullModePainter.h"
+
+#include "raster/Rotate.h"
+
+namespace render {
+
+FullModePainter::FullModePainter(raster::Bitmap& board, bool black) : board_(board), black_(black) {
+    stretched_.Resize(board.Width());
+}
+
+void FullModePainter::Paint(const TPart& part, const PiecePlacement& placement) {
+    if (!placement.drawable || !part.Bitmap || part.Bitmap->Empty()) {
+        return;
+    }
+    const raster::Bitmap* art = part.Bitmap.get();
+    raster::Bitmap mono;
+    if (art->Format() != raster::PixelFormat::Mono1) {
+        mono = art->ConvertedTo(raster::PixelFormat::Mono1);
+        art = &mono;
+    }
+
+    // A mirrored axis keeps its rectangle: the origin moves to the far side and the extent
+    // turns negative.
+    std::int64_t x = placement.x;
+    std::int64_t y = placement.y;
+    std::int64_t w = placement.w;
+    std::int64_t h = placement.h;
+    if (part.MirrorH) {
+        x += w;
+        w = -w;
+    }
+    if (part.MirrorV) {
+        y += h;
+        h = -h;
+    }
+    const int workWidth = part.Rotate90 ? art->Height() : art->Width();
+    const int workHeight = part.Rotate90 ? art->Width() : art->Height();
+    const StretchAxis across(x, w, workWidth, board_.Width());
+    const StretchAxis down(y, h, workHeight, board_.Height());
+    // Checked before turning so that a piece off the board costs nothing.
+    if (across.Empty() || down.Empty()) {
+        return;
+    }
+    if (part.Rotate90) {
+        Stretch(raster::RotateClockwise(*art), part.Invert, across, down);
+    } else {
+        Stretch(*art, part.Invert, across, down);
+    }
+}
+
+void FullModePainter::Stretch(const raster::Bitmap& work, bool invert, const StretchAxis& across,
+                              const StretchAxis& down) {
+    std::int64_t columnBegin = 0;
+    std::int64_t columnEnd = 0;
+    across.VisibleSource(columnBegin, columnEnd);
+    const RunMap columns(across, columnBegin, columnEnd);
+    const Source source{work, invert, columnBegin, columnEnd};
+    source_.Resize(work.Width());
+    std::int64_t builtBegin = -1;
+    std::int64_t builtEnd = -1;
+    for (std::int64_t ty = down.First(); ty < down.End(); ++ty) {
+        std::int64_t rowBegin = 0;
+        std::int64_t rowEnd = 0;
+        down.SourceOf(ty, rowBegin, rowEnd);
+        // Where the height grows, neighbouring board rows repeat one source row: build it once.
+        if (rowBegin != builtBegin || rowEnd != builtEnd) {
+            BuildRow(source, rowBegin, rowEnd, columns);
+            builtBegin = rowBegin;
+            builtEnd = rowEnd;
+        }
+        stretched_.CombineInto(board_.ScanLine(static_cast<int>(ty)), board_.Stride(),
+                               across.First(), across.End(), black_);
+    }
+}
+
+void FullModePainter::BuildRow(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd,
+                               const RunMap& columns) {
+    const raster::Bitmap& work = source.work;
+    source_.Load(work.ScanLine(static_cast<int>(rowBegin)), work.Stride(), source.invert,
+                 source.columnBegin, source.columnEnd);
+    for (std::int64_t row = rowBegin + 1; row < rowEnd; ++row) {
+        source_.AndLoad(work.ScanLine(static_cast<int>(row)), work.Stride(), source.invert,
+                        source.columnBegin, source.columnEnd);
+    }
+    // Only the black runs need drawing into the stretched row; artwork is mostly long runs.
+    stretched_.FillWhite();
+    const std::int64_t end = source.columnEnd;
+    for (std::int64_t j = source_.FindBlack(source.columnBegin, end); j < end;) {
+        const std::int64_t runEnd = source_.FindWhite(j, end);
+        std::int64_t begin = 0;
+        std::int64_t stop = 0;
+        columns.TargetOf(j, runEnd, begin, stop);
+        stretched_.ClearRange(begin, stop);
+        j = source_.FindBlack(runEnd, end);
+    }
+}
+
+}  // namespace render

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+namespace render {
+
+// One axis of a nearest-neighbour stretch of a source of `source` pixels onto a target rectangle
+// with origin `origin` and signed extent `extent`, on a target of `limit` pixels.
+//
+// Target pixel i, counted from the origin side, takes source pixels floor(i*S/D) up to
+// floor((i+1)*S/D) - 1, at least the first one; when shrinking those are combined so black
+// wins. A negative extent -D covers origin-D .. origin-1 with source pixel 0 at origin-1.
+class StretchAxis {
+public:
+    StretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source, std::int64_t limit);
+
+    // Target coordinates that the rectangle covers inside the target: [First(), End()).
+    bool Empty() const { return first_ >= end_; }
+    std::int64_t First() const { return first_; }
+    std::int64_t End() const { return end_; }
+
+    // Source pixels [begin, end) that target coordinate t takes.
+    void SourceOf(std::int64_t t, std::int64_t& begin, std::int64_t& end) const;
+
+    // Source pixels that the visible target coordinates take, as [begin, end).
+    void VisibleSource(std::int64_t& begin, std::int64_t& end) const;
+
+    // Where a run of sources [j0, j1) lands, in two steps so that the first two can be
+    // tabulated: the first index a run starting at source j0 reaches, the index after the last
+    // one a run ending before source j1 reaches, and the target coordinates [begin, end) of
+    // indices [first, last), clipped to the visible ones.
+    std::int64_t FirstIndexOf(std::int64_t source) const;
+    std::int64_t EndIndexOf(std::int64_t source) const;
+    void TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
+                         std::int64_t& end) const;
+
+private:
+    std::int64_t IndexOf(std::int64_t t) const;
+    std::int64_t SourceBegin(std::int64_t i) const;
+    std::int64_t SourceEnd(std::int64_t i) const;
+
+    std::int64_t origin_;
+    bool mirrored_;
+    std::int64_t d_;  // target pixels of the whole rectangle
+    std::int64_t s_;  // source pixels
+    std::int64_t first_ = 0;
+    std::int64_t end_ = 0;
+};
+
+}  // namespace render

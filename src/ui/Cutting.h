@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+#include "raster/Bitmap.h"
+#include "ui/CropGeometry.h"
+
+class CropPaintBox;
+class QLabel;
+class QMouseEvent;
+class QPainter;
+class QPushButton;
+class QScrollBar;
+class QSpinBox;
+
+// The crop dialog: shows a picture one screen pixel per picture pixel in a 400 x 400 view and
+// lets the user set the four edges of the rectangle to cut out, with the mouse or the four
+// fields. The caller creates one dialog per picture, fills the three fields below, runs it
+// modally and, when it was accepted with "Fertig", reads the four edge fields.
+class TForm3 final : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    // The whole picture; the dialog owns it. Set before the dialog is shown.
+    std::unique_ptr<raster::Bitmap> SourceBitmap;
+    // Pixels per metre, never 0: the caller substitutes 10000 for a missing value.
+    float ResolutionX = 10000.0f;
+    float ResolutionY = 10000.0f;
+
+    // Which edge the mouse is moving.
+    TDragEdge DragEdge = TDragEdge::None;
+
+    CropPaintBox* PaintBox1;
+    QScrollBar* ScrollX;
+    QScrollBar* ScrollY;
+    QSpinBox* CropL;  // first column inside the crop
+    QSpinBox* CropT;  // first row inside the crop
+    QSpinBox* CropR;  // last column inside the crop
+    QSpinBox* CropB;  // last row inside the crop
+    QLabel* SizePix;
+    QLabel* Sizecm;
+    QPushButton* Button1;  // "Fertig"
+    QPushButton* Button2;  // "Abbrechen"
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void CreateControls();
+    QSpinBox* CreateCropField(const char* name, const QString& caption, int x, int y);
+    void SetTabOrder();
+    void SizeAndCentre();
+
+    void FormShow();
+    void PaintBox1Paint(QPainter& painter);
+    void DrawEdgeLines(QPainter& painter);
+    void CropChange();
+    void ScrollXChange();
+    void PaintBox1MouseDown(QMouseEvent& event);
+    void PaintBox1MouseMove(QMouseEvent& event);
+    void PaintBox1MouseUp(QMouseEvent& event);
+    void MoveDraggedEdge(const QMouseEvent& event);
+
+    std::optional<CropGeometry> geometry_;
+};

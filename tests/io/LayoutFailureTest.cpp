@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "IoTestSupport.h"
+#include "WorkedExample.h"
+#include "io/LayoutFile.h"
+#include "raster/Error.h"
+
+using namespace iotest;
+
+namespace {
+
+std::string LoadError(const std::string& path) {
+    NullProgress progress;
+    try {
+        LoadLayout(path, progress);
+    } catch (const raster::Error& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+std::string LoadErrorOf(const Bytes& file) {
+    TempFolder folder;
+    WriteAll(folder.File("bad.pla"), file);
+    return LoadError(folder.File("bad.pla"));
+}
+
+Bytes WithLength(Bytes file, std::uint32_t length) {
+    for (int i = 0; i < 4; ++i) {
+        file[i] = static_cast<std::uint8_t>(length >> (8 * i));
+    }
+    return file;
+}
+
+Bytes Cut(Bytes bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+Bytes Patched(Bytes bytes, std::size_t at, std::uint8_t value) {
+    bytes[at] = value;
+    return bytes;
+}
+
+TEST(LayoutFailure, EachDamageGivesItsText) {
+    const Bytes kGood = LayoutFileBytes(kWorkedBody);
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* text;
+    } cases[] = {
+        {"no bytes", {}, "Stream read error"},
+        {"shorter than the length field", {0x07, 0x00, 0x00}, "Stream read error"},
+        {"length field only", {0x07, 0x00, 0x00, 0x00}, "Stream read error"},
+        {"stream cut short", Cut(kGood, kGood.size() / 2), "Stream read error"},
+        {"BodyLength beyond the stream", WithLength(kGood, 122), "Stream read error"},
+        {"4 GB claimed by a small file", WithLength(kGood, 0xFFFFFFFFu), "Stream read error"},
+        {"wrong zlib header", Patched(kGood, 5, 0x02), "data error"},
+        {"invalid deflate block", {0x07, 0, 0, 0, 0x78, 0x01, 0xFF, 0xFF, 0xFF}, "data error"},
+        {"preset dictionary", {0x07, 0, 0, 0, 0x78, 0xBB, 1, 2, 3, 4, 0, 0}, "data error"},
+        {"checksum wrong", Patched(kGood, kGood.size() - 1, kGood.back() ^ 1), "data error"},
+        {"empty body", LayoutFileBytes({}), "Stream read error"},
+        {"body ends inside a text", LayoutFileBytes(Cut(kWorkedBody, 120)), "Stream read error"},
+        {"body ends inside a piece head", LayoutFileBytes(Cut(kWorkedBody, 30)),
+         "Stream read error"},
+        {"body ends inside the colour table", LayoutFileBytes(Cut(kWorkedBody, 102)),
+         "Stream read error"},
+        {"more pieces than bytes", LayoutFileBytes({0xFF, 0xFF, 0, 0, 0, 0, 0}),
+         "Stream read error"},
+        {"bitmap without BM", LayoutFileBytes(Patched(kWorkedBody, 45, 'X')),
+         "Bitmap image is not valid"},
+        {"bitmap with two planes", LayoutFileBytes(Patched(kWorkedBody, 70, 2)),
+         "Bitmap image is not valid"},
+        {"head wider than its bitmap", LayoutFileBytes(Patched(kWorkedBody, 2, 9)),
+         "Bitmap image is not valid"},
+        {"head taller than its bitmap", LayoutFileBytes(Patched(kWorkedBody, 6, 3)),
+         "Bitmap image is not valid"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadErrorOf(c.file), c.text) << c.name;
+    }
+}
+
+TEST(LayoutFailure, MissingFileOrFolderCannotBeOpened) {
+    TempFolder folder;
+    EXPECT_EQ(LoadError(folder.File("none.pla")), "Cannot open file " + folder.File("none.pla"));
+    EXPECT_EQ(LoadError(folder.Path()), "Cannot open file " + folder.Path());
+}
+
+[[noreturn]] void LoadWithLittleMemory(const std::string& path) {
+    const rlimit limit{256u << 20, 256u << 20};
+    setrlimit(RLIMIT_AS, &limit);
+    std::exit(LoadError(path) == "Stream read error" ? 0 : 1);
+}
+
+// A file of a hundred bytes that claims a 4 GB body must fail on the missing data, not on memory:
+// under a 256 MB address-space limit, reserving what BodyLength claims would throw bad_alloc.
+TEST(LayoutFailureDeathTest, HugeBodyLengthTakesNoMemoryTheFileCannotBack) {
+    TempFolder folder;
+    Bytes file = WithLength(LayoutFileBytes(Bytes(90, 0)), 0xFFFFFFF0u);
+    WriteAll(folder.File("huge.pla"), file);
+    EXPECT_EXIT(LoadWithLittleMemory(folder.File("huge.pla")), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "IoTestSupport.h"
+#include "WorkedExample.h"
+#include "io/LayoutFile.h"
+#include "raster/Error.h"
+
+using namespace iotest;
+
+namespace {
+
+// Fails on the n-th step of the given phase, as a user's window could while saving.
+class ThrowingProgress : public RecordingProgress {
+  public:
+    ThrowingProgress(std::string phase, int failAt) : phase_(std::move(phase)), failAt_(failAt) {}
+    void SetStepText(const std::string& text) override { current_ = text; }
+    void Step() override {
+        if (current_ == phase_ && ++steps_ == failAt_) {
+            throw std::runtime_error("interrupted");
+        }
+    }
+
+  private:
+    std::string phase_;
+    std::string current_;
+    int failAt_;
+    int steps_ = 0;
+};
+
+// A layout whose body spans several 16384-byte chunks.
+TLayout BigLayout() {
+    TLayout layout;
+    for (unsigned i = 0; i < 3; ++i) {
+        layout.PlatineO.push_back(MakePiece(400, 300, i, "p" + std::to_string(i) + ".bmp"));
+    }
+    return layout;
+}
+
+std::string SaveError(const std::string& path, const TLayout& layout, ProgressSink& progress) {
+    try {
+        SaveLayout(path, layout, progress);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+// Every failed save leaves the previous file byte for byte and nothing else in its folder.
+TEST(LayoutSaveSafety, FailureMidSaveKeepsTheOldFile) {
+    const struct {
+        const char* phase;
+        int failAt;
+    } cases[] = {
+        {"Verarbeite Platine 1 ...", 2},
+        {"Komprimieren ...", 1},
+        {"Komprimieren ...", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.phase) + " step " + std::to_string(c.failAt));
+        TempFolder folder;
+        const std::string path = folder.File("old.pla");
+        const Bytes old = LayoutFileBytes(kWorkedBody);
+        WriteAll(path, old);
+        ThrowingProgress progress(c.phase, c.failAt);
+        EXPECT_EQ(SaveError(path, BigLayout(), progress), "interrupted");
+        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
+    }
+}
+
+TEST(LayoutSaveSafety, FullDiskGivesWriteErrorAndKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string path = folder.File("old.pla");
+    const Bytes old = LayoutFileBytes(kWorkedBody);
+    WriteAll(path, old);
+    // A file size limit makes write() fail the way a full disk does.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const rlimit limit{4096, saved.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    NullProgress progress;
+    const std::string error = SaveError(path, BigLayout(), progress);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(error, "Stream write error");
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
+}
+
+TEST(LayoutSaveSafety, TargetThatCannotBeCreated) {
+    TempFolder folder;
+    NullProgress progress;
+    const std::string dir = folder.File("sub.pla");
+    mkdir(dir.c_str(), 0755);
+    EXPECT_EQ(SaveError(dir, WorkedLayout(), progress), "Cannot create file " + dir);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"sub.pla"});
+
+    const std::string inMissing = folder.File("missing/x.pla");
+    EXPECT_EQ(SaveError(inMissing, WorkedLayout(), progress), "Cannot create file " + inMissing);
+}
+
+TEST(LayoutSaveSafety, ReplacingKeepsTheFilesPermissions) {
+    TempFolder folder;
+    const std::string path = folder.File("x.pla");
+    WriteAll(path, {1, 2, 3});
+    chmod(path.c_str(), 0640);
+    NullProgress progress;
+    SaveLayout(path, WorkedLayout(), progress);
+    struct stat info {};
+    stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(ReadAll(path), LayoutFileBytes(kWorkedBody));
+}
+
+// Layouts the format cannot hold are refused before any file is touched.
+TEST(LayoutSaveSafety, RefusesWhatTheFormatCannotHold) {
+    TLayout tooMany;
+    tooMany.PlatineU.assign(65536, MakePiece(1, 1, 1, "x"));
+    TLayout mismatched = WorkedLayout();
+    mismatched.PlatineO[0].PixelWidth = 9;
+    TLayout noBitmap = WorkedLayout();
+    noBitmap.PlatineO[0].Bitmap.reset();
+    const struct {
+        const char* name;
+        const TLayout& layout;
+        const char* text;
+    } cases[] = {
+        {"65536 pieces", tooMany,
+         "Platine 2 hat mehr als 65535 Teile und kann nicht gespeichert werden"},
+        {"head and bitmap disagree", mismatched, "Bitmap image is not valid"},
+        {"piece without bitmap", noBitmap, "Bitmap image is not valid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File("old.pla");
+        WriteAll(path, {1, 2, 3});
+        RecordingProgress progress;
+        EXPECT_EQ(SaveError(path, c.layout, progress), c.text);
+        EXPECT_EQ(progress.log, "");
+        EXPECT_EQ(ReadAll(path), (Bytes{1, 2, 3}));
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
+    }
+}
+
+}  // namespace
