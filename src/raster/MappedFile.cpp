@@ -13,7 +13,7 @@ namespace {
 
 // Closes the descriptor on every way out.
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) {
@@ -24,7 +24,7 @@ class Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
 
-  private:
+private:
     int fd_;
 };
 

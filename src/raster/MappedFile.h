@@ -12,7 +12,7 @@ namespace raster {
 // read in one go otherwise. Mapping spares a copy of a large scan and, more so, the page faults
 // of a fresh buffer of the same size.
 class MappedFile final {
-  public:
+public:
     // Throws Error("Cannot open file <path>") when the file cannot be opened or is no regular
     // file, Error("Stream read error") when reading it fails.
     explicit MappedFile(const std::string& path);
@@ -22,7 +22,7 @@ class MappedFile final {
 
     std::span<const std::uint8_t> Bytes() const { return {data_, size_}; }
 
-  private:
+private:
     void ReadAll(int fd);
 
     const std::uint8_t* data_ = nullptr;
