@@ -107,6 +107,16 @@ TEST(LayoutSaveSafety, TargetThatCannotBeCreated) {
     EXPECT_EQ(SaveError(inMissing, WorkedLayout(), progress), "Cannot create file " + inMissing);
 }
 
+// The temporary name must fit wherever the target's name fits.
+TEST(LayoutSaveSafety, SavesUnderANameOfMaximalLength) {
+    TempFolder folder;
+    const std::string path = folder.File(std::string(251, 'n') + ".pla");
+    NullProgress progress;
+    SaveLayout(path, WorkedLayout(), progress);
+    EXPECT_EQ(ReadAll(path), LayoutFileBytes(kWorkedBody));
+    EXPECT_EQ(folder.Entries().size(), 1u);
+}
+
 TEST(LayoutSaveSafety, ReplacingKeepsTheFilesPermissions) {
     TempFolder folder;
     const std::string path = folder.File("x.pla");
