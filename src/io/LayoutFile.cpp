@@ -1,11 +1,11 @@
 #include "io/LayoutFile.h"
 
+#include <memory>
+
 #include "io/AtomicFile.h"
 #include "io/InputFile.h"
 #include "io/LayoutDecoder.h"
 #include "io/LayoutEncoder.h"
-
-#include <memory>
 
 void SaveLayout(const std::string& path, const TLayout& layout, ProgressSink& progress) {
     // The file is created with the first bytes of output, after the layout has been checked, so
