@@ -21,6 +21,7 @@
 #include "ui/ShowPlatine.h"
 #include "ui/TBevel.h"
 #include "ui/TPaintBox.h"
+#include "ui/UiFont.h"
 
 namespace {
 
@@ -69,11 +70,7 @@ struct TForm1::BoardControls {
 TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Veltrano"));
-    // The closest installed match of the design's 8-point sans serif, small enough for every
-    // caption to fit at the designed places.
-    QFont font(QStringLiteral("Nimbus Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(UiFont());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
