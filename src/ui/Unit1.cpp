@@ -9,10 +9,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "controls/cmpPropertyListBox.h"
 #include "io/LayoutFile.h"
 #include "model/Ansi.h"
 #include "ui/Application.h"
@@ -47,6 +49,39 @@ void FillList(QListWidget& list, const TPlatine& board) {
     }
 }
 
+// The twelve rows of a board's property grid; the lower grid has its own spelling of row 3.
+void AddPropertyRows(TPropertyListBox& grid, bool lower) {
+    struct Row {
+        const char* name;
+        TPropertyType type;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"Originalbreite", ptString, false},
+        {"Originalhöhe", ptString, false},
+        {"Hor spiegeln", ptBoolean, true},
+        {lower ? "Vert Speigeln" : "Vert spiegeln", ptBoolean, true},
+        {"90° Drehen", ptBoolean, true},
+        {"Invertieren", ptBoolean, true},
+        {"SkalierungX", ptString, true},
+        {"SkalierungY", ptString, true},
+        {"Zielbeite", ptInteger, false},
+        {"Zielhöhe", ptInteger, false},
+        {"PositionX", ptString, true},
+        {"PositionY", ptString, true},
+    };
+    TPropertyListProperties& properties = grid.Properties();
+    properties.BeginUpdate();
+    for (const Row& row : rows) {
+        TPropertyListProperty& item = properties.Add();
+        item.SetPropertyName(QString::fromUtf8(row.name));
+        item.SetPropertyType(row.type);
+        item.SetEnabled(row.enabled);
+        item.SetTag(0);
+    }
+    properties.EndUpdate();
+}
+
 QFrame* CreateBoardPanel(const char* name, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
@@ -65,6 +100,7 @@ struct TForm1::BoardControls {
     QPushButton* Add;
     QPushButton* Del;
     QCheckBox* Schwarz;
+    TPropertyListBox* Properties;
 };
 
 TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
@@ -160,6 +196,7 @@ void TForm1::CreateBoards() {
     AddO = upper.Add;
     DelO = upper.Del;
     SchwarzO = upper.Schwarz;
+    PropertiesO = upper.Properties;
     const BoardControls lower =
         CreateBoard(Unten, QStringLiteral("U"), QStringLiteral("Panel2"), 92);
     ImgU = lower.Img;
@@ -169,6 +206,7 @@ void TForm1::CreateBoards() {
     AddU = lower.Add;
     DelU = lower.Del;
     SchwarzU = lower.Schwarz;
+    PropertiesU = lower.Properties;
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
 }
@@ -204,6 +242,11 @@ TForm1::BoardControls TForm1::CreateBoard(QFrame* panel, const QString& suffix,
     board.Schwarz = new QCheckBox(QStringLiteral("Schwarz"), board.Options);
     board.Schwarz->setObjectName(QStringLiteral("Schwarz") + suffix);
     board.Schwarz->setGeometry(schwarzX, 192, 65, 17);
+    board.Properties = new TPropertyListBox(board.Options);
+    board.Properties->setObjectName(QStringLiteral("Properties") + suffix);
+    board.Properties->setGeometry(161, 4, 212, 206);
+    board.Properties->verticalScrollBar()->setSingleStep(17);
+    AddPropertyRows(*board.Properties, suffix == QStringLiteral("U"));
     return board;
 }
 

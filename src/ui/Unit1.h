@@ -17,13 +17,14 @@ class QSplitter;
 class TBevel;
 class TForm2;
 class TPaintBox;
+class TPropertyListBox;
 struct TLayout;
 
 // The main window: the sheet texts on top, board 1 above the splitter, board 2 below it, each
 // with its view, list of pieces, buttons, property grid and "Schwarz" box. It owns both boards.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     explicit TForm1(DialogService& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -74,6 +75,8 @@ class TForm1 final : public QMainWindow {
     QPushButton* DelU;
     QCheckBox* SchwarzO;
     QCheckBox* SchwarzU;
+    TPropertyListBox* PropertiesO;
+    TPropertyListBox* PropertiesU;
 
     QAction* Neu1;
     QAction* ffnen1;
@@ -91,11 +94,11 @@ class TForm1 final : public QMainWindow {
     FileDialogSettings SaveDialog1;
     FileDialogSettings OpenPictureDialog1;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     struct BoardControls;
 
     void FormCreate();

@@ -5,7 +5,7 @@
 
 class ShowPlatineTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void boardFitsAtWholeMultiplesOfItsShape_data();
     void boardFitsAtWholeMultiplesOfItsShape();
     void viewDrawsTheBoardOnTheButtonFace_data();

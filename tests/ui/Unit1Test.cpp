@@ -9,6 +9,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "controls/cmpPropertyListBox.h"
 #include "ui/Progress.h"
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
@@ -82,9 +83,10 @@ void ComparePieces(const TPlatine& actual, const TPlatine& expected) {
 
 class Unit1Test : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
+    void propertyGridsHoldTheTwelveRows();
     void panelProportion_data();
     void panelProportion();
     void blackModeBelongsToItsBoard();
@@ -97,7 +99,7 @@ class Unit1Test : public QObject {
     void cancelledDialogsChangeNothing();
     void quitItemClosesTheWindow();
 
-  private:
+private:
     void ShowWithClientHeight(int clientHeight);
     void FillLayout();
 
@@ -128,6 +130,27 @@ void Unit1Test::ShowWithClientHeight(int clientHeight) {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(form_->centralWidget()->height(), clientHeight);
+}
+
+void Unit1Test::propertyGridsHoldTheTwelveRows() {
+    const QStringList upper = {"Originalbreite", "Originalhöhe", "Hor spiegeln", "Vert spiegeln",
+                               "90° Drehen",     "Invertieren",  "SkalierungX",  "SkalierungY",
+                               "Zielbeite",      "Zielhöhe",     "PositionX",    "PositionY"};
+    QStringList lower = upper;
+    lower[3] = QStringLiteral("Vert Speigeln");
+    const TPropertyType types[] = {ptString, ptString, ptBoolean, ptBoolean, ptBoolean, ptBoolean,
+                                   ptString, ptString, ptInteger, ptInteger, ptString,  ptString};
+    const bool enabled[] = {false, false, true,  true,  true, true,
+                            true,  true,  false, false, true, true};
+    for (auto [grid, names] : {std::pair{form_->PropertiesO, upper}, {form_->PropertiesU, lower}}) {
+        const TPropertyListProperties& rows = grid->Properties();
+        QCOMPARE(rows.Count(), 12);
+        for (int i = 0; i < rows.Count(); ++i) {
+            QCOMPARE(rows.Items(i).PropertyName(), names[i]);
+            QCOMPARE(rows.Items(i).PropertyType(), types[i]);
+            QCOMPARE(rows.Items(i).Enabled(), enabled[i]);
+        }
+    }
 }
 
 void Unit1Test::panelProportion_data() {
