@@ -164,6 +164,8 @@ void TForm1::CreatePanel1() {
         auto* edit = new QLineEdit(Panel1);
         edit->setObjectName(QString::fromLatin1(field.name));
         edit->setGeometry(field.editX, 6, 153, 21);
+        // A layout file holds at most 255 characters per text; longer input would be cut on saving.
+        edit->setMaxLength(255);
         label->setBuddy(edit);
         *field.edit = edit;
     }

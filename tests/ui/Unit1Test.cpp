@@ -262,7 +262,8 @@ void Unit1Test::FillLayout() {
     AddToBoard(form_->PlatineU, *form_->ListU, MakePiece("drei.bmp", 33, 40, 0.0f));
     form_->Title->setText(QStringLiteral("Netzteil für Röhren"));
     form_->Foot1->setText(QStringLiteral("Fußnote"));
-    form_->Foot2->setText(QString(255, QLatin1Char('x')));
+    // More than a layout file can hold: the field keeps what will be saved.
+    form_->Foot2->setText(QString(300, QLatin1Char('x')));
 }
 
 void Unit1Test::saveThenOpenGivesTheLayoutBack() {
