@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -97,6 +98,7 @@ private slots:
     void failedOpenKeepsEverything();
     void saveAsksForANameOnlyWhenNeeded();
     void cancelledDialogsChangeNothing();
+    void failedSaveKeepsTheCurrentFile();
     void quitItemClosesTheWindow();
 
 private:
@@ -276,6 +278,9 @@ void Unit1Test::saveThenOpenGivesTheLayoutBack() {
     QVERIFY(dialogs_.boxes.empty());
     QCOMPARE(form_->OpenDialog1.FileName, path);
     QVERIFY(QFile::exists(path));
+    // The progress window was driven through the saving phases and is gone again.
+    QCOMPARE(progress_->GroupBox1->title(), QStringLiteral("Komprimieren ..."));
+    QVERIFY(!progress_->isVisible());
 
     form_->Neu1->trigger();
     form_->Title->setText(QStringLiteral("anders"));
@@ -301,6 +306,7 @@ void Unit1Test::saveThenOpenGivesTheLayoutBack() {
     QCOMPARE(form_->Foot1->text(), QStringLiteral("Fußnote"));
     QCOMPARE(form_->Foot2->text(), QString(255, QLatin1Char('x')));
     QCOMPARE(form_->OpenDialog1.FileName, path);
+    QCOMPARE(progress_->GroupBox1->title(), QStringLiteral("Verarbeite Platine 2 ..."));
     QVERIFY(!progress_->isVisible());
     QVERIFY(form_->isEnabled());
 }
@@ -386,6 +392,22 @@ void Unit1Test::cancelledDialogsChangeNothing() {
     QCOMPARE(form_->Title->text(), QStringLiteral("Netzteil für Röhren"));
     QVERIFY(QDir(dir_->path()).isEmpty());
     QVERIFY(dialogs_.boxes.empty());
+}
+
+void Unit1Test::failedSaveKeepsTheCurrentFile() {
+    FillLayout();
+    form_->OpenDialog1.FileName = QStringLiteral("/tmp/vorher.pla");
+    const QString path = dir_->filePath(QStringLiteral("fehlt/neu.pla"));
+    dialogs_.fileAnswers = {path};
+
+    form_->Speichernunter1->trigger();
+
+    QCOMPARE(dialogs_.boxes.size(), size_t{1});
+    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Cannot create file %1.").arg(path));
+    QCOMPARE(dialogs_.boxes[0].caption, QStringLiteral("Veltrano"));
+    QCOMPARE(form_->OpenDialog1.FileName, QStringLiteral("/tmp/vorher.pla"));
+    QVERIFY(!progress_->isVisible());
+    QVERIFY(form_->isEnabled());
 }
 
 void Unit1Test::quitItemClosesTheWindow() {
