@@ -52,7 +52,7 @@ struct GlyphImage {
 // Windows font does, each rounded up to whole pixels.
 //
 // Open faces and rendered glyphs are kept for reuse; the glyph store is emptied when it grows
-// past a few megabytes.
+// past 16 MB.
 class FontRenderer final {
   public:
     FontRenderer();

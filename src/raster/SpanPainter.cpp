@@ -13,15 +13,16 @@ SpanPainter::SpanPainter(Bitmap& target, const Rect& clip) : target_(target) {
 }
 
 void SpanPainter::Fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
-    const int left = static_cast<int>(std::max<std::int64_t>(x0, clip_.left));
-    const int top = static_cast<int>(std::max<std::int64_t>(y0, clip_.top));
-    const int right = static_cast<int>(std::min<std::int64_t>(x1, clip_.right));
-    const int bottom = static_cast<int>(std::min<std::int64_t>(y1, clip_.bottom));
+    // Compared in 64 bits first: only a range already inside the clip is narrowed to int.
+    const std::int64_t left = std::max<std::int64_t>(x0, clip_.left);
+    const std::int64_t top = std::max<std::int64_t>(y0, clip_.top);
+    const std::int64_t right = std::min<std::int64_t>(x1, clip_.right);
+    const std::int64_t bottom = std::min<std::int64_t>(y1, clip_.bottom);
     if (left >= right || top >= bottom) {
         return;
     }
-    for (int y = top; y < bottom; ++y) {
-        FillRow(target_.ScanLine(y), left, right);
+    for (auto y = static_cast<int>(top); y < bottom; ++y) {
+        FillRow(target_.ScanLine(y), static_cast<int>(left), static_cast<int>(right));
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -212,6 +215,80 @@ TEST(CanvasLine, WideDashesScaleWithThePen) {
     EXPECT_EQ(DashRow(bmp, 2), std::string(40, '.'));
 }
 
+// The plain way to draw a line: walk the thin path pixel by pixel and put the pen's square on
+// each, the gaps of a dashed pen first. The canvas works row by row instead; both must agree.
+struct PathPixel {
+    int x;
+    int y;
+    bool on;
+};
+
+std::vector<PathPixel> ReferencePath(int x0, int y0, int x1, int y1, const Pen& pen, int phase) {
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    const int w = std::max(pen.width, 1);
+    std::vector<PathPixel> path;
+    for (int i = 0; i < n; ++i) {
+        // The minor axis is rounded to the nearest pixel, halves away from the start.
+        const bool xMajor = std::abs(dx) >= std::abs(dy);
+        const int minor = (2 * i * (xMajor ? std::abs(dy) : std::abs(dx)) + n) / (2 * n);
+        const int x = x0 + (dx < 0 ? -1 : 1) * (xMajor ? i : minor);
+        const int y = y0 + (dy < 0 ? -1 : 1) * (xMajor ? minor : i);
+        const bool on = pen.style == PenStyle::Solid || (phase + i) % (8 * w) < 6 * w;
+        path.push_back({x, y, on});
+    }
+    return path;
+}
+
+void ReferenceStamp(Bitmap& bmp, const std::vector<PathPixel>& path, const Pen& pen, Color gap) {
+    const int w = std::max(pen.width, 1);
+    for (bool dashes : {false, true}) {
+        for (const PathPixel& p : path) {
+            if (p.on != dashes) {
+                continue;
+            }
+            for (int y = p.y - w / 2; y < p.y - w / 2 + w; ++y) {
+                for (int x = p.x - w / 2; x < p.x - w / 2 + w; ++x) {
+                    if (x >= 0 && y >= 0 && x < bmp.Width() && y < bmp.Height()) {
+                        bmp.SetPixel(x, y, dashes ? pen.color : gap);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(CanvasLine, MatchesPixelByPixelStampingOnRandomPolylines) {
+    std::mt19937 random(20261215);
+    auto pick = [&random](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+    for (int round = 0; round < 400; ++round) {
+        const Pen pen{kRed, pick(0, 6), pick(0, 1) ? PenStyle::Dash : PenStyle::Solid};
+        Bitmap actual(pick(1, 40), pick(1, 30), PixelFormat::Rgb32);
+        Bitmap expected(actual.Width(), actual.Height(), PixelFormat::Rgb32);
+        Canvas canvas(actual);
+        canvas.pen = pen;
+        canvas.brush.color = kGrey;
+        int x = pick(-15, 55);
+        int y = pick(-15, 45);
+        int phase = 0;
+        canvas.MoveTo(x, y);
+        for (int segment = pick(1, 3); segment > 0; --segment) {
+            const int nx = pick(-15, 55);
+            const int ny = pick(-15, 45);
+            canvas.LineTo(nx, ny);
+            ReferenceStamp(expected, ReferencePath(x, y, nx, ny, pen, phase), pen, kGrey);
+            phase += std::max(std::abs(nx - x), std::abs(ny - y));
+            x = nx;
+            y = ny;
+        }
+        ASSERT_EQ(Art(actual), Art(expected)) << "round " << round;
+        ASSERT_EQ(actual, expected) << "round " << round;
+    }
+}
+
 TEST(CanvasLine, HugeCoordinatesAreClippedExactly) {
     Bitmap bmp(8, 8, PixelFormat::Mono1);
     Canvas canvas(bmp);
@@ -252,7 +329,8 @@ TEST(Canvas, ExtremeCoordinatesAndPensStayExact) {
             canvas.MoveTo(INT_MIN, INT_MAX);
             canvas.LineTo(INT_MAX, INT_MIN + 1);
             EXPECT_EQ(Art(bmp), Filled(bmp, '#'));
-            canvas.TextRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX, INT_MIN, "Platine");
+            // Glyphs past the end of int must not wrap round onto the target.
+            canvas.TextRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, INT_MAX - 5, -2, "WWWW");
             EXPECT_EQ(Art(bmp), Filled(bmp, '.'));
         }
     }
