@@ -18,7 +18,7 @@ struct TPictureResolution;
 // the "+" and "-" of each board with that board's array, list and view; the list line of a piece
 // is its index in the array, and both commands keep the two in step.
 class PartCommands final {
-  public:
+public:
     // owner: the main window, over which every dialog and box is modal. pictureDialog: the
     // settings of its picture dialog, which remember the last file chosen.
     PartCommands(QWidget& owner, DialogService& dialogs, FileDialogSettings& pictureDialog);
@@ -40,7 +40,7 @@ class PartCommands final {
     // The crop dialog of the last import; it lives until the next one.
     TForm3* CropDialog() const { return form3_.get(); }
 
-  private:
+private:
     void WarnAbout(const TPictureResolution& resolution);
     TPart PartFromCrop(const TPictureResolution& resolution, const QString& path) const;
 

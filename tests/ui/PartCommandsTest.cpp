@@ -155,7 +155,7 @@ void SetCrop(TForm3& crop, int left, int top, int right, int bottom) {
 class PartCommandsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void importReadsResolutionAndWarns_data();
     void importReadsResolutionAndWarns();
@@ -170,7 +170,7 @@ class PartCommandsTest : public QObject {
     void removalMovesLastPieceIntoSlot();
     void removalNeedsSelectionAndYes();
 
-  private:
+private:
     QString Write(const QString& name, const QByteArray& bytes);
     std::unique_ptr<QTemporaryDir> dir_;
 };
