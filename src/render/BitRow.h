@@ -9,7 +9,7 @@ namespace render {
 // One row of 1-bit pixels held as 64-bit words, bit 63 of word k being pixel 64k; a set bit is
 // white, as in a Mono1 scan line. Lets the renderer work on 64 pixels at a time.
 class BitRow {
-  public:
+public:
     // Sizes the row for `pixels` pixels; the content is unspecified until filled or loaded.
     void Resize(std::int64_t pixels);
 
@@ -33,7 +33,7 @@ class BitRow {
     void CombineInto(std::uint8_t* scan, std::size_t bytes, std::int64_t begin, std::int64_t end,
                      bool orMode) const;
 
-  private:
+private:
     std::int64_t Find(std::int64_t from, std::int64_t end, std::uint64_t flip) const;
 
     std::vector<std::uint64_t> words_;

@@ -20,6 +20,9 @@ void DrawFrame(raster::Bitmap& target, bool black) {
 }
 
 void DrawFast(raster::Bitmap& target, const TPlatine& pieces, bool black) {
+    if (target.Empty()) {
+        return;
+    }
     DrawFrame(target, black);
     const float sx = render::PiecePlacement::ScaleX(target.Width());
     const float sy = render::PiecePlacement::ScaleY(target.Height());

@@ -9,12 +9,12 @@ namespace render {
 
 // Draws pieces as outlined rectangles with their names inside, on a target of any format.
 class FastModePainter {
-  public:
+public:
     FastModePainter(raster::Bitmap& target, bool black);
 
     void Paint(const TPart& part, const PiecePlacement& placement);
 
-  private:
+private:
     void WriteName(const TPart& part, const PiecePlacement& placement);
     int ClampX(std::int64_t x) const;
     int ClampY(std::int64_t y) const;

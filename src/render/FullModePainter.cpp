@@ -50,6 +50,11 @@ void FullModePainter::Paint(const TPart& part, const PiecePlacement& placement) 
 
 void FullModePainter::Stretch(const raster::Bitmap& work, bool invert, const StretchAxis& across,
                               const StretchAxis& down) {
+    std::int64_t columnBegin = 0;
+    std::int64_t columnEnd = 0;
+    across.VisibleSource(columnBegin, columnEnd);
+    const RunMap columns(across, columnBegin, columnEnd);
+    const Source source{work, invert, columnBegin, columnEnd};
     source_.Resize(work.Width());
     std::int64_t builtBegin = -1;
     std::int64_t builtEnd = -1;
@@ -59,7 +64,7 @@ void FullModePainter::Stretch(const raster::Bitmap& work, bool invert, const Str
         down.SourceOf(ty, rowBegin, rowEnd);
         // Where the height grows, neighbouring board rows repeat one source row: build it once.
         if (rowBegin != builtBegin || rowEnd != builtEnd) {
-            BuildRow(work, invert, rowBegin, rowEnd, across);
+            BuildRow(source, rowBegin, rowEnd, columns);
             builtBegin = rowBegin;
             builtEnd = rowEnd;
         }
@@ -68,26 +73,25 @@ void FullModePainter::Stretch(const raster::Bitmap& work, bool invert, const Str
     }
 }
 
-void FullModePainter::BuildRow(const raster::Bitmap& work, bool invert, std::int64_t rowBegin,
-                               std::int64_t rowEnd, const StretchAxis& across) {
-    std::int64_t columnBegin = 0;
-    std::int64_t columnEnd = 0;
-    across.VisibleSource(columnBegin, columnEnd);
-    source_.Load(work.ScanLine(static_cast<int>(rowBegin)), work.Stride(), invert, columnBegin,
-                 columnEnd);
+void FullModePainter::BuildRow(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd,
+                               const RunMap& columns) {
+    const raster::Bitmap& work = source.work;
+    source_.Load(work.ScanLine(static_cast<int>(rowBegin)), work.Stride(), source.invert,
+                 source.columnBegin, source.columnEnd);
     for (std::int64_t row = rowBegin + 1; row < rowEnd; ++row) {
-        source_.AndLoad(work.ScanLine(static_cast<int>(row)), work.Stride(), invert, columnBegin,
-                        columnEnd);
+        source_.AndLoad(work.ScanLine(static_cast<int>(row)), work.Stride(), source.invert,
+                        source.columnBegin, source.columnEnd);
     }
     // Only the black runs need drawing into the stretched row; artwork is mostly long runs.
     stretched_.FillWhite();
-    for (std::int64_t j = source_.FindBlack(columnBegin, columnEnd); j < columnEnd;) {
-        const std::int64_t runEnd = source_.FindWhite(j, columnEnd);
+    const std::int64_t end = source.columnEnd;
+    for (std::int64_t j = source_.FindBlack(source.columnBegin, end); j < end;) {
+        const std::int64_t runEnd = source_.FindWhite(j, end);
         std::int64_t begin = 0;
-        std::int64_t end = 0;
-        across.TargetOf(j, runEnd, begin, end);
-        stretched_.ClearRange(begin, end);
-        j = source_.FindBlack(runEnd, columnEnd);
+        std::int64_t stop = 0;
+        columns.TargetOf(j, runEnd, begin, stop);
+        stretched_.ClearRange(begin, stop);
+        j = source_.FindBlack(runEnd, end);
     }
 }
 

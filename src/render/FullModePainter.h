@@ -4,6 +4,7 @@
 #include "raster/Bitmap.h"
 #include "render/BitRow.h"
 #include "render/PiecePlacement.h"
+#include "render/RunMap.h"
 #include "render/StretchAxis.h"
 
 namespace render {
@@ -13,16 +14,24 @@ namespace render {
 // with AND (black wins) or, on a black board, with OR (white wins). Works on whole 64-pixel
 // words and on runs of equal pixels, and touches only the visible part of each piece.
 class FullModePainter {
-  public:
+public:
     FullModePainter(raster::Bitmap& board, bool black);
 
     void Paint(const TPart& part, const PiecePlacement& placement);
 
-  private:
+private:
+    // The work image and the part of its columns that reaches the board.
+    struct Source {
+        const raster::Bitmap& work;
+        bool invert;
+        std::int64_t columnBegin;
+        std::int64_t columnEnd;
+    };
+
     void Stretch(const raster::Bitmap& work, bool invert, const StretchAxis& across,
                  const StretchAxis& down);
-    void BuildRow(const raster::Bitmap& work, bool invert, std::int64_t rowBegin,
-                  std::int64_t rowEnd, const StretchAxis& across);
+    void BuildRow(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd,
+                  const RunMap& columns);
 
     raster::Bitmap& board_;
     bool black_;

@@ -44,20 +44,25 @@ void StretchAxis::VisibleSource(std::int64_t& begin, std::int64_t& end) const {
     end = SourceEnd(high);
 }
 
-void StretchAxis::TargetOf(std::int64_t sourceBegin, std::int64_t sourceEnd, std::int64_t& begin,
-                           std::int64_t& end) const {
-    // A run of sources j0 .. j1-1 maps to the indices floor((j0*D + min(D,S) - 1) / S) up to
-    // ceil(j1*D/S), excluded. Growing, every index takes the one source floor(i*S/D); shrinking,
-    // the indices' source ranges partition the source and index floor(((j+1)*D - 1) / S) holds j.
-    const std::int64_t least = std::min(d_, s_);
-    const std::int64_t i0 = (sourceBegin * d_ + least - 1) / s_;
-    const std::int64_t i1 = (sourceEnd * d_ + s_ - 1) / s_;
+// A run of sources j0 .. j1-1 maps to the indices floor((j0*D + min(D,S) - 1) / S) up to
+// ceil(j1*D/S), excluded. Growing, every index takes the one source floor(i*S/D); shrinking,
+// the indices' source ranges partition the source and index floor(((j+1)*D - 1) / S) holds j.
+std::int64_t StretchAxis::FirstIndexOf(std::int64_t source) const {
+    return (source * d_ + std::min(d_, s_) - 1) / s_;
+}
+
+std::int64_t StretchAxis::EndIndexOf(std::int64_t source) const {
+    return (source * d_ + s_ - 1) / s_;
+}
+
+void StretchAxis::TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
+                                  std::int64_t& end) const {
     if (mirrored_) {
-        begin = origin_ - i1;
-        end = origin_ - i0;
+        begin = origin_ - last;
+        end = origin_ - first;
     } else {
-        begin = origin_ + i0;
-        end = origin_ + i1;
+        begin = origin_ + first;
+        end = origin_ + last;
     }
     begin = std::max(begin, first_);
     end = std::min(end, end_);

@@ -11,7 +11,7 @@ namespace render {
 // floor((i+1)*S/D) - 1, at least the first one; when shrinking those are combined so black
 // wins. A negative extent -D covers origin-D .. origin-1 with source pixel 0 at origin-1.
 class StretchAxis {
-  public:
+public:
     StretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source, std::int64_t limit);
 
     // Target coordinates that the rectangle covers inside the target: [First(), End()).
@@ -25,12 +25,16 @@ class StretchAxis {
     // Source pixels that the visible target coordinates take, as [begin, end).
     void VisibleSource(std::int64_t& begin, std::int64_t& end) const;
 
-    // Target coordinates [begin, end), clipped to the visible ones, whose pixels take at least
-    // one source pixel of [sourceBegin, sourceEnd).
-    void TargetOf(std::int64_t sourceBegin, std::int64_t sourceEnd, std::int64_t& begin,
-                  std::int64_t& end) const;
+    // Where a run of sources [j0, j1) lands, in two steps so that the first two can be
+    // tabulated: the first index a run starting at source j0 reaches, the index after the last
+    // one a run ending before source j1 reaches, and the target coordinates [begin, end) of
+    // indices [first, last), clipped to the visible ones.
+    std::int64_t FirstIndexOf(std::int64_t source) const;
+    std::int64_t EndIndexOf(std::int64_t source) const;
+    void TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
+                         std::int64_t& end) const;
 
-  private:
+private:
     std::int64_t IndexOf(std::int64_t t) const;
     std::int64_t SourceBegin(std::int64_t i) const;
     std::int64_t SourceEnd(std::int64_t i) const;

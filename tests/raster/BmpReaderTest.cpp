@@ -4,6 +4,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "BmpBuilder.h"
 #include "raster/Bmp.h"
 #include "raster/Error.h"
 
@@ -112,6 +113,112 @@ TEST(BmpReader, ReadsEmbeddedFilesUpToTheirEnd) {
         EXPECT_EQ(Compare([&] { return ReadBmp(data, offset); }, name + ".ppm"), "same");
         EXPECT_EQ(offset, data.size() - 1);
     }
+}
+
+// Rows given top row first, one character per pixel: W white, K black, R red, B blue.
+Bitmap Picture(const std::vector<std::string>& rows) {
+    Bitmap bmp(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    for (int y = 0; y < bmp.Height(); ++y) {
+        for (int x = 0; x < bmp.Width(); ++x) {
+            const char c = rows[y][x];
+            bmp.SetPixel(x, y, c == 'K' ? kBlack : c == 'R' ? kRed : c == 'B' ? 0x0000FF : kWhite);
+        }
+    }
+    return bmp;
+}
+
+TEST(BmpReader, RleSkipsLeaveWhite) {
+    BmpBuilder rle;
+    rle.compression = 1;
+    rle.width = 4;
+    rle.height = 4;
+    rle.pixels = {
+        2, 1,              // bottom row: two red
+        0, 2, 1, 1,        // delta one right, one up
+        1, 0,              // one blue at column 3
+        0, 0,              // end of line
+        0, 3, 0, 1, 0, 0,  // literal blue, red, blue; padded
+        0, 0,              // end of line: the top row stays unwritten
+        0, 1,              // end of bitmap
+        5, 1,              // never reached
+    };
+    rle.sizeImage = static_cast<std::uint32_t>(rle.pixels.size());
+    EXPECT_EQ(Difference(ReadBmpImage(rle.Bytes()), Picture({"WWWW", "BRBW", "WWWB", "RRWW"})),
+              "same");
+    // Without its end marker the data simply stops.
+    rle.pixels.resize(6);
+    rle.sizeImage = 6;
+    EXPECT_EQ(Difference(ReadBmpImage(rle.Bytes()), Picture({"WWWW", "WWWW", "WWWW", "RRWW"})),
+              "same");
+}
+
+TEST(BmpReader, OneBitFilesAreMonoOnlyForBlackAndWhite) {
+    struct Case {
+        std::vector<std::uint32_t> palette;
+        PixelFormat format;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {{0x000000, 0xFFFFFF}, PixelFormat::Mono1, "KWWK"},
+        {{0xFFFFFF, 0x000000}, PixelFormat::Mono1, "WKKW"},
+        {{0xFF000000, 0xFFFFFFFF}, PixelFormat::Mono1, "KWWK"},  // reserved bytes set
+        {{0x000000, 0x000000}, PixelFormat::Rgb32, "KKKK"},
+        {{0xFF0000, 0x0000FF}, PixelFormat::Rgb32, "RBBR"},
+    };
+    for (const Case& c : cases) {
+        BmpBuilder one;
+        one.bitCount = 1;
+        one.height = 1;
+        one.palette = c.palette;
+        one.pixels = {0x60, 0, 0, 0};
+        const Bitmap bmp = ReadBmpImage(one.Bytes());
+        EXPECT_EQ(bmp.Format(), c.format);
+        EXPECT_EQ(Difference(bmp, Picture({c.picture})), "same") << c.picture;
+    }
+}
+
+TEST(BmpReader, BitFieldsWidenEveryChannelToEightBits) {
+    struct Case {
+        std::uint32_t headerSize;
+        std::uint16_t bits;
+        std::vector<std::uint32_t> masks;
+        std::vector<std::uint8_t> pixels;
+        std::vector<Color> colors;
+    };
+    const Case cases[] = {
+        // 4-4-4 after a 40-byte header: 0xF widens to 0xFF, 0x1 to 0x11.
+        {40, 16, {0x0F00, 0x00F0, 0x000F}, {0xFF, 0x0F, 0x23, 0x01}, {kWhite, 0x112233}},
+        // 5-6-5 inside a 52-byte header.
+        {52, 16, {0xF800, 0x07E0, 0x001F}, {0x00, 0xF8, 0x1F, 0x00}, {kRed, 0x0000FF}},
+        // 1-bit channels and an empty one in a 108-byte header, 32 bits.
+        {108, 32, {0x1, 0x2, 0x0}, {3, 0, 0, 0, 2, 0, 0, 0}, {0xFFFF00, 0x00FF00}},
+    };
+    for (const Case& c : cases) {
+        BmpBuilder fields;
+        fields.headerSize = c.headerSize;
+        fields.bitCount = c.bits;
+        fields.compression = 3;
+        fields.masks = c.masks;
+        fields.palette.clear();
+        fields.colorsUsed = 0;
+        fields.width = 2;
+        fields.height = 1;
+        fields.pixels = c.pixels;
+        fields.pixels.resize(fields.pixels.size() <= 4 ? 4 : 8, 0);
+        const Bitmap bmp = ReadBmpImage(fields.Bytes());
+        EXPECT_EQ(bmp.Pixel(0, 0), c.colors[0]) << c.headerSize;
+        EXPECT_EQ(bmp.Pixel(1, 0), c.colors[1]) << c.headerSize;
+    }
+}
+
+// A file may declare a full table but place its pixels right behind the entries it uses.
+TEST(BmpReader, FileOffsetCutsTheColourTableShort) {
+    BmpBuilder short_table;
+    short_table.colorsUsed = 0;  // 256 entries declared, 2 present
+    const std::vector<std::uint8_t> file = short_table.Bytes();
+    EXPECT_EQ(Difference(ReadBmpImage(file), Picture({"RRBB", "BRRB"})), "same");
+    short_table.pixels[0] = 2;
+    EXPECT_THROW(ReadBmpImage(short_table.Bytes()), Error);
 }
 
 }  // namespace

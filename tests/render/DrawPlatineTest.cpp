@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "ReferenceRenderer.h"
 
@@ -97,8 +99,11 @@ std::string FirstDifference(const Bitmap& actual, const Bitmap& expected) {
 // --- full mode against the plain reference ---------------------------------------------------
 
 std::shared_ptr<const Bitmap> RandomArt(std::mt19937& random) {
+    // Mostly small, sometimes wider than one or two 64-pixel words.
     std::uniform_int_distribution<int> size(1, 24);
-    auto art = std::make_shared<Bitmap>(size(random), size(random), PixelFormat::Mono1);
+    std::uniform_int_distribution<int> wide(60, 150);
+    const int width = std::bernoulli_distribution(0.2)(random) ? wide(random) : size(random);
+    auto art = std::make_shared<Bitmap>(width, size(random), PixelFormat::Mono1);
     // Noise of any density, plus solid blocks, so both short and long runs occur.
     const double density = std::uniform_real_distribution<double>(0.0, 1.0)(random);
     std::bernoulli_distribution black(density);
@@ -256,6 +261,54 @@ TEST(DrawPlatineFrame, EmptyBoardIsFramedWhiteOrAllBlack) {
     }
 }
 
+// --- fast mode ------------------------------------------------------------------------------
+
+TEST(DrawPlatineFast, MatchesPlainReferenceOnRandomBoards) {
+    static const char* const kNames[] = {"a.bmp", "Platine_Oberseite_endg\xfcltig.bmp",
+                                         "\xdc\x80 Mitte", "", "x"};
+    std::mt19937 random(1512);
+    std::uniform_int_distribution<int> width(1, 400);
+    std::uniform_int_distribution<int> height(1, 250);
+    std::uniform_int_distribution<int> pieces(1, 6);
+    std::uniform_int_distribution<int> name(0, 4);
+    std::uniform_real_distribution<float> scale(0.0f, 3.0f);
+    std::bernoulli_distribution flag(0.5);
+    for (int round = 0; round < 300; ++round) {
+        TPlatine board;
+        for (int n = pieces(random); n > 0; --n) {
+            TPart part = RandomPiece(random);
+            part.ScaleX = scale(random);
+            part.ScaleY = scale(random);
+            part.Name = kNames[name(random)];
+            board.push_back(part);
+        }
+        const bool black = flag(random);
+        const PixelFormat format = flag(random) ? PixelFormat::Mono1 : PixelFormat::Rgb32;
+        Bitmap expected(width(random), height(random), format);
+        Bitmap actual(expected.Width(), expected.Height(), format);
+        ReferenceDrawPlatine(expected, board, true, black);
+        NullProgress progress;
+        DrawPlatine(actual, board, true, black, progress);
+        ASSERT_EQ(FirstDifference(actual, expected), "") << Describe(board, expected, black);
+    }
+}
+
+TEST(DrawPlatineFast, LaterPieceHidesEarlierOutlineAndTinyPieceHasNoName) {
+    // Two 100 x 50 pieces, the second 0.5 cm (50 pixels) to the right of the first.
+    TPlatine board = {Piece(Art(100, 50, raster::kBlack)),
+                      Piece(Art(100, 50, raster::kBlack), 1.5f)};
+    board[0].Name = board[1].Name = "";
+    const Bitmap overlapping = Draw(board, true);
+    EXPECT_EQ(overlapping.Pixel(150, 200), raster::kBlack);  // the second's left edge
+    EXPECT_EQ(overlapping.Pixel(199, 225), raster::kWhite);  // the first's right edge, hidden
+    EXPECT_EQ(overlapping.Pixel(249, 225), raster::kBlack);  // the second's right edge
+
+    // 4 pixels wide: the outline alone, 4 + 4 + 2 x 48 pixels, whatever the name.
+    TPart tiny = Piece(Art(4, 50, raster::kBlack));
+    tiny.Name = "a long name that would show";
+    EXPECT_EQ(BlackInside(Draw({tiny}, true)), (BlackPixels{100, 200, 104, 250, 104}));
+}
+
 // --- values no placement can make sense of -----------------------------------------------------
 
 struct ExtremeCase {
@@ -315,7 +368,7 @@ TEST(DrawPlatineExtremes, HugeOrUndefinedValuesDrawFarAwayOrNothing) {
 // --- progress and a board that changes while it is drawn -------------------------------------
 
 class RecordingProgress final : public ProgressSink {
-  public:
+public:
     std::string calls;
     void Show() override { calls += "show "; }
     void Hide() override { calls += "hide "; }
@@ -331,19 +384,22 @@ TEST(DrawPlatineProgress, StepsAfterEveryPieceInFullModeOnly) {
     invisible.ResolutionX = 0;
     const TPlatine board = {Piece(Art(10, 10, raster::kBlack)), invisible,
                             Piece(Art(10, 10, raster::kBlack), 40.0f)};
-    Bitmap target(160, 100, PixelFormat::Mono1);
-    RecordingProgress full;
-    DrawPlatine(target, board, false, false, full);
-    EXPECT_EQ(full.calls, "step messages step messages step messages ");
-    RecordingProgress fast;
-    DrawPlatine(target, board, true, false, fast);
-    EXPECT_EQ(fast.calls, "");
+    // A target without pixels shows nothing but still counts the pieces.
+    for (const auto& [width, height] : {std::pair{160, 100}, std::pair{0, 0}, std::pair{0, 40}}) {
+        Bitmap target(width, height, PixelFormat::Mono1);
+        RecordingProgress full;
+        DrawPlatine(target, board, false, false, full);
+        EXPECT_EQ(full.calls, "step messages step messages step messages ");
+        RecordingProgress fast;
+        DrawPlatine(target, board, true, false, fast);
+        EXPECT_EQ(fast.calls, "");
+    }
 }
 
 // Removes a piece the way the main window does (the last piece moves into its slot) and moves
 // another while the drawing lets messages run.
 class MeddlingProgress final : public ProgressSink {
-  public:
+public:
     explicit MeddlingProgress(TPlatine& board) : board_(board) {}
     void Show() override {}
     void Hide() override {}
@@ -359,7 +415,7 @@ class MeddlingProgress final : public ProgressSink {
         }
     }
 
-  private:
+private:
     TPlatine& board_;
     int calls_ = 0;
 };

@@ -1,0 +1,199 @@
+// The board renderer at the board view's size and at 300, 600 and 1200 dpi, against the plain
+// reference of the tests on the same boards in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ReferenceRenderer.h"
+#include "render/DrawPlatine.h"
+
+namespace {
+
+using raster::Bitmap;
+using raster::PixelFormat;
+
+constexpr std::uint32_t k600Dpi = 23622;  // pixels per metre
+
+// A fixed pseudo-random sequence, so every run draws the same artwork.
+class Sequence {
+public:
+    int Next(int low, int high) {
+        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
+        return low + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(high - low + 1));
+    }
+
+private:
+    std::uint64_t state_ = 88172645463325252u;
+};
+
+void FillBox(Bitmap& art, int x, int y, int w, int h, raster::Color color) {
+    for (int row = std::max(y, 0); row < std::min(y + h, art.Height()); ++row) {
+        for (int column = std::max(x, 0); column < std::min(x + w, art.Width()); ++column) {
+            art.SetPixel(column, row, color);
+        }
+    }
+}
+
+// Circuit-like artwork of 2400 x 1500 pixels: black tracks with bends, and pads with holes.
+std::shared_ptr<const Bitmap> CircuitArtwork(Sequence& random) {
+    auto art = std::make_shared<Bitmap>(2400, 1500, PixelFormat::Mono1);
+    for (int track = 0; track < 160; ++track) {
+        int x = random.Next(0, 2400);
+        int y = random.Next(0, 1500);
+        const int width = random.Next(8, 24);
+        for (int leg = 0; leg < 3; ++leg) {
+            const int length = random.Next(-600, 600);
+            if (leg % 2 == 0) {
+                FillBox(*art, std::min(x, x + length), y, std::abs(length) + width, width,
+                        raster::kBlack);
+                x += length;
+            } else {
+                FillBox(*art, x, std::min(y, y + length), width, std::abs(length) + width,
+                        raster::kBlack);
+                y += length;
+            }
+        }
+    }
+    for (int pad = 0; pad < 400; ++pad) {
+        const int size = random.Next(30, 60);
+        const int x = random.Next(0, 2400);
+        const int y = random.Next(0, 1500);
+        FillBox(*art, x, y, size, size, raster::kBlack);
+        FillBox(*art, x + size / 2 - 5, y + size / 2 - 5, 10, 10, raster::kWhite);
+    }
+    return art;
+}
+
+struct Placement {
+    float posX, posY, scaleX, scaleY;
+    bool mirrorH, mirrorV, rotate, invert;
+};
+
+// Eight pieces: turned, mirrored, inverted and scaled by 0.97, 1.0 and 2.0.
+const TPlatine& EightPieces() {
+    static const TPlatine board = [] {
+        const Placement placements[] = {
+            {0.5f, 0.5f, 1.0f, 1.0f, false, false, false, false},
+            {9.0f, 0.2f, 1.0f, 1.0f, false, false, true, false},
+            {4.0f, 3.0f, 0.97f, 0.97f, true, false, false, false},
+            {5.0f, 3.5f, 1.0f, 1.0f, false, false, false, true},
+            {12.0f, 1.0f, 0.97f, 0.97f, false, true, true, false},
+            {-2.0f, -1.0f, 2.0f, 2.0f, false, false, false, false},
+            {1.0f, 4.0f, 1.0f, 1.0f, true, true, false, true},
+            {8.0f, 4.0f, 2.0f, 1.0f, false, false, true, true},
+        };
+        Sequence random;
+        TPlatine pieces;
+        for (const Placement& p : placements) {
+            TPart part;
+            part.Bitmap = CircuitArtwork(random);
+            part.PixelWidth = 2400;
+            part.PixelHeight = 1500;
+            part.ResolutionX = part.ResolutionY = k600Dpi;
+            part.PosX = p.posX;
+            part.PosY = p.posY;
+            part.ScaleX = p.scaleX;
+            part.ScaleY = p.scaleY;
+            part.MirrorH = p.mirrorH;
+            part.MirrorV = p.mirrorV;
+            part.Rotate90 = p.rotate;
+            part.Invert = p.invert;
+            part.Name = "circuit.bmp";
+            pieces.push_back(part);
+        }
+        return pieces;
+    }();
+    return board;
+}
+
+// Small labelled pieces spread over the board, as a board view shows them in fast mode.
+const TPlatine& FiveHundredPieces() {
+    static const TPlatine board = [] {
+        auto art = std::make_shared<Bitmap>(150, 100, PixelFormat::Mono1);
+        Sequence random;
+        TPlatine pieces;
+        for (int i = 0; i < 500; ++i) {
+            TPart part;
+            part.Bitmap = art;
+            part.PixelWidth = 150;
+            part.PixelHeight = 100;
+            part.ResolutionX = part.ResolutionY = k600Dpi;
+            part.PosX = static_cast<float>(random.Next(-50, 1550)) / 100.0f;
+            part.PosY = static_cast<float>(random.Next(-50, 950)) / 100.0f;
+            part.Rotate90 = i % 3 == 0;
+            part.Name = "Teil " + std::to_string(i) + ".bmp";
+            pieces.push_back(part);
+        }
+        return pieces;
+    }();
+    return board;
+}
+
+struct Target {
+    const char* label;
+    int width, height;
+    PixelFormat format;
+};
+
+// The board view's size on screen, then whole boards at 300, 600 and 1200 dpi.
+const Target kTargets[] = {
+    {"view 336x210 Rgb32", 336, 210, PixelFormat::Rgb32},
+    {"300 dpi 1889x1181", 1889, 1181, PixelFormat::Mono1},
+    {"600 dpi 3779x2362", 3779, 2362, PixelFormat::Mono1},
+    {"1200 dpi 7559x4724", 7559, 4724, PixelFormat::Mono1},
+};
+
+void SetLabel(benchmark::State& state, const Target& target, bool black) {
+    state.SetLabel(std::string(target.label) + (black ? " black" : " normal"));
+}
+
+void BM_DrawPlatineFull(benchmark::State& state) {
+    const Target& t = kTargets[state.range(0)];
+    const bool black = state.range(1) != 0;
+    Bitmap target(t.width, t.height, t.format);
+    NullProgress progress;
+    for (auto _ : state) {
+        DrawPlatine(target, EightPieces(), false, black, progress);
+        benchmark::DoNotOptimize(target.Bits());
+    }
+    SetLabel(state, t, black);
+}
+
+void BM_ReferenceFull(benchmark::State& state) {
+    const Target& t = kTargets[state.range(0)];
+    const bool black = state.range(1) != 0;
+    Bitmap target(t.width, t.height, t.format);
+    for (auto _ : state) {
+        ReferenceDrawPlatine(target, EightPieces(), false, black);
+        benchmark::DoNotOptimize(target.Bits());
+    }
+    SetLabel(state, t, black);
+}
+
+void BM_DrawPlatineFast(benchmark::State& state) {
+    const Target& t = kTargets[state.range(0)];
+    Bitmap target(t.width, t.height, t.format);
+    NullProgress progress;
+    for (auto _ : state) {
+        DrawPlatine(target, FiveHundredPieces(), true, false, progress);
+        benchmark::DoNotOptimize(target.Bits());
+    }
+    SetLabel(state, t, false);
+}
+
+void TargetsAndModes(benchmark::internal::Benchmark* bench) {
+    for (int target = 0; target < 4; ++target) {
+        bench->Args({target, 0})->Args({target, 1});
+    }
+    bench->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawPlatineFull)->Apply(TargetsAndModes);
+BENCHMARK(BM_ReferenceFull)->Apply(TargetsAndModes);
+BENCHMARK(BM_DrawPlatineFast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,22 @@
+#include "cli/FileCommands.h"
+
+#include "cli/UsageError.h"
+#include "io/LayoutFile.h"
+#include "raster/Bmp.h"
+
+int RunResave(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        throw UsageError("resave takes IN.pla and OUT.pla");
+    }
+    NullProgress progress;
+    SaveLayout(args[1], LoadLayout(args[0], progress), progress);
+    return 0;
+}
+
+int RunConvert(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        throw UsageError("convert takes IN.bmp and OUT.bmp");
+    }
+    raster::WriteMonoBmpFile(raster::ReadBmpFile(args[0]), args[1]);
+    return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// info LAYOUT.pla: prints the layout as one JSON object.
+int RunInfo(const std::vector<std::string>& args);

@@ -1,0 +1,52 @@
+// veltrano-cli: layout files and boards without a window, for scripts and checks.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/BoardCommand.h"
+#include "cli/FileCommands.h"
+#include "cli/InfoCommand.h"
+#include "cli/UsageError.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: veltrano-cli info LAYOUT.pla\n"
+    "       veltrano-cli board LAYOUT.pla 1|2 WIDTH HEIGHT OUT.bmp [--fast] [--black] [--rgb]\n"
+    "       veltrano-cli resave IN.pla OUT.pla\n"
+    "       veltrano-cli convert IN.bmp OUT.bmp\n";
+
+int Dispatch(const std::string& command, const std::vector<std::string>& args) {
+    if (command == "info") {
+        return RunInfo(args);
+    }
+    if (command == "board") {
+        return RunBoard(args);
+    }
+    if (command == "resave") {
+        return RunResave(args);
+    }
+    if (command == "convert") {
+        return RunConvert(args);
+    }
+    throw UsageError("unknown command " + command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    try {
+        return Dispatch(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const UsageError& error) {
+        std::cerr << "veltrano-cli: " << error.what() << "\n" << kUsage;
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+}

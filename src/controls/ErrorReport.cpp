@@ -1,0 +1,39 @@
+#include "controls/ErrorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <utility>
+
+namespace {
+
+void ShowErrorBox(const QString& text) {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+                          ErrorReportText(text));
+}
+
+TErrorReportHandler& Installed() {
+    static TErrorReportHandler handler = ShowErrorBox;
+    return handler;
+}
+
+}  // namespace
+
+TErrorReportHandler SetErrorReportHandler(TErrorReportHandler handler) {
+    if (!handler) {
+        handler = ShowErrorBox;
+    }
+    return std::exchange(Installed(), std::move(handler));
+}
+
+void ReportError(const QString& text) {
+    // Called through a copy, so a handler may install another one while it runs.
+    const TErrorReportHandler handler = Installed();
+    handler(text);
+}
+
+QString ErrorReportText(const QString& text) {
+    if (text.isEmpty() || text.endsWith(QLatin1Char('.'))) {
+        return text;
+    }
+    return text + QLatin1Char('.');
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What the rows of a grid need from the grid that shows them. Kept narrow so the rows work, and
+// can be tried, without a window.
+class TPropertyGridLink {
+  public:
+    virtual ~TPropertyGridLink() = default;
+
+    virtual void RepaintRows() = 0;
+    virtual int CurrentIndex() const = 0;
+    virtual bool HasEditor() const = 0;
+    virtual void SetEditorText(const QString& text) = 0;
+    // The collection finished an update: refresh metrics, paint and the editor.
+    virtual void RowsUpdated() = 0;
+};

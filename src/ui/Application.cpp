@@ -1,0 +1,37 @@
+#include "ui/Application.h"
+
+#include "ui/QtDialogService.h"
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportException(std::current_exception());
+        return false;
+    }
+}
+
+QString Application::ErrorText(std::exception_ptr failure) {
+    QString text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("Unknown error");
+    }
+    if (!text.endsWith(QLatin1Char('.'))) {
+        text += QLatin1Char('.');
+    }
+    return text;
+}
+
+void Application::ReportException(std::exception_ptr failure) {
+    // Without an installed answerer the real message box still shows, so no failure goes unseen.
+    static QtDialogService fallback;
+    auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+    DialogService& dialogs = app != nullptr && app->dialogs_ != nullptr ? *app->dialogs_ : fallback;
+    dialogs.Error(QApplication::activeWindow(), applicationName(), ErrorText(failure));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What a common file dialog keeps between two runs: its settings and the last name chosen.
+struct FileDialogSettings {
+    QString Title;          // empty: the platform's standard title
+    QString Filter;         // "Platinenlayouts (*.pla)"
+    QString DefaultSuffix;  // appended to a name typed without one, e.g. "pla"
+    QString FileName;       // offered when the dialog opens; the chosen name after it
+};
+
+// The one way the windows ask the user something. The program answers with real dialogs; tests
+// install a scripted answerer so that no person is needed.
+class DialogService {
+  public:
+    virtual ~DialogService() = default;
+
+    // Both return false when the user cancels; on confirmation dialog.FileName holds the full
+    // path. Neither asks before overwriting, and the open dialog accepts names that do not exist.
+    virtual bool ExecuteOpen(QWidget* parent, FileDialogSettings& dialog) = 0;
+    virtual bool ExecuteSave(QWidget* parent, FileDialogSettings& dialog) = 0;
+
+    // Modal message boxes with the given caption and text. Question offers Yes and No.
+    virtual bool Question(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual void Warning(QWidget* parent, const QString& caption, const QString& text) = 0;
+    virtual void Error(QWidget* parent, const QString& caption, const QString& text) = 0;
+};

@@ -1,0 +1,53 @@
+#include "ui/PictureResolution.h"
+
+#include <fstream>
+
+#include "raster/Error.h"
+
+namespace {
+
+constexpr std::size_t kHeaderSizeOffset = 14;
+constexpr std::size_t kResolutionXOffset = 38;
+constexpr std::size_t kResolutionYOffset = 42;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+
+std::uint32_t ReadUint32(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return std::uint32_t{bytes[offset]} | std::uint32_t{bytes[offset + 1]} << 8 |
+           std::uint32_t{bytes[offset + 2]} << 16 | std::uint32_t{bytes[offset + 3]} << 24;
+}
+
+}  // namespace
+
+TPictureResolution TPictureResolution::Probe(std::span<const std::uint8_t> fileStart) {
+    TPictureResolution result;
+    if (fileStart.size() < kHeaderSizeOffset + 4) {
+        return result;
+    }
+    if (ReadUint32(fileStart, kHeaderSizeOffset) < kInfoHeaderSize) {
+        result.Warning = TWarning::NoInfoHeader;
+        return result;
+    }
+    if (fileStart.size() < kResolutionYOffset + 4) {
+        return result;
+    }
+    const std::uint32_t x = ReadUint32(fileStart, kResolutionXOffset);
+    const std::uint32_t y = ReadUint32(fileStart, kResolutionYOffset);
+    // One missing value makes the pair unreliable, so both fall back together.
+    if (x == 0 || y == 0) {
+        result.Warning = TWarning::ZeroResolution;
+        return result;
+    }
+    result.X = x;
+    result.Y = y;
+    return result;
+}
+
+TPictureResolution TPictureResolution::ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw raster::Error("Cannot open file " + path);
+    }
+    std::uint8_t bytes[kProbeBytes];
+    file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    return Probe({bytes, static_cast<std::size_t>(file.gcount())});
+}

@@ -1,0 +1,54 @@
+#include "ui/QtDialogService.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+bool ExecuteFileDialog(QWidget* parent, FileDialogSettings& settings,
+                       QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, settings.Title);
+    dialog.setAcceptMode(mode);
+    // The open dialog accepts names that do not exist: reading them then fails with a message.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(settings.Filter);
+    dialog.setDefaultSuffix(settings.DefaultSuffix);
+    if (!settings.FileName.isEmpty()) {
+        dialog.selectFile(settings.FileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    settings.FileName = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace
+
+bool QtDialogService::ExecuteOpen(QWidget* parent, FileDialogSettings& dialog) {
+    return ExecuteFileDialog(parent, dialog, QFileDialog::AcceptOpen);
+}
+
+bool QtDialogService::ExecuteSave(QWidget* parent, FileDialogSettings& dialog) {
+    return ExecuteFileDialog(parent, dialog, QFileDialog::AcceptSave);
+}
+
+bool QtDialogService::Question(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogService::Warning(QWidget* parent, const QString& caption, const QString& text) {
+    ShowBox(parent, QMessageBox::Warning, caption, text);
+}
+
+void QtDialogService::Error(QWidget* parent, const QString& caption, const QString& text) {
+    ShowBox(parent, QMessageBox::Critical, caption, text);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/DialogService.h"
+
+// The program's answerer: Qt's file dialogs and message boxes.
+class QtDialogService final : public DialogService {
+  public:
+    bool ExecuteOpen(QWidget* parent, FileDialogSettings& dialog) override;
+    bool ExecuteSave(QWidget* parent, FileDialogSettings& dialog) override;
+    bool Question(QWidget* parent, const QString& caption, const QString& text) override;
+    void Warning(QWidget* parent, const QString& caption, const QString& text) override;
+    void Error(QWidget* parent, const QString& caption, const QString& text) override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+// A surface that commands draw on. What was drawn stays on its canvas and is shown on every
+// paint. When the box's size changes the canvas is stale and OnPaint is asked, from the event
+// loop and not from inside the paint event, to draw it again: a full drawing lets pending
+// events run, and Qt cannot paint a widget while that widget is painting.
+class TPaintBox final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+
+    int Tag = 0;                    // the window's own use: black mode of the board, 1 = black
+    std::function<void()> OnPaint;  // draws the whole canvas, e.g. ShowPlatine
+
+    // The canvas, sized to the box; a new or resized canvas is filled with the button face.
+    QImage& Canvas();
+    QColor ButtonFace() const;
+    // Shows the canvas as it is now.
+    void Invalidate() { update(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void RequestPaint();
+
+    QImage canvas_;
+    bool paintRequested_ = false;
+};

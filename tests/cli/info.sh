@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# info prints the whole layout as one JSON object; failures go to stderr with exit 1.
+set -u
+cli=$1
+data=$(dirname "$0")/data
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Names and texts arrive as UTF-8 from Windows-1252 with quotes, backslashes and tabs escaped;
+# floats read back exactly; bmpCrc32 is the checksum of the embedded 1-bit BMP.
+expected='{"boards":[[{"name":"a.bmp","pixelWidth":8,"pixelHeight":2,"resolutionX":10000,"resolutionY":10000,"mirrorH":false,"mirrorV":false,"rotate90":false,"invert":false,"scaleX":1,"scaleY":1,"posX":2.5,"posY":0.5,"bmpCrc32":391448983}],[{"name":"Ätz \"q\"\\.bmp","pixelWidth":40,"pixelHeight":5,"resolutionX":11811,"resolutionY":11811,"mirrorH":true,"mirrorV":false,"rotate90":true,"invert":true,"scaleX":0.5,"scaleY":-2,"posX":1.25,"posY":3,"bmpCrc32":1676741174}]],"foot1":"Fußnote groß","foot2":"","title":"Titel\u0009€"}'
+out=$("$cli" info "$data/two.pla") || fail "info exited with $?"
+[ "$out" = "$expected" ] || fail "info printed: $out"
+
+# Damaged and missing files: the error text on stderr, nothing on stdout, exit 1.
+head -c 40 "$data/two.pla" > "$tmp/cut.pla"
+head -c 3 "$data/two.pla" > "$tmp/tiny.pla"
+printf '\x07\x00\x00\x00\x12\x34\x56' > "$tmp/header.pla"
+while IFS='|' read -r file text; do
+    "$cli" info "$file" > "$tmp/out" 2> "$tmp/err"
+    rc=$?
+    [ $rc -eq 1 ] || fail "$file: exit $rc"
+    [ ! -s "$tmp/out" ] || fail "$file: wrote to stdout"
+    [ "$(cat "$tmp/err")" = "$text" ] || fail "$file: stderr $(cat "$tmp/err")"
+done <<CASES
+$tmp/cut.pla|Stream read error
+$tmp/tiny.pla|Stream read error
+$tmp/header.pla|data error
+$tmp/none.pla|Cannot open file $tmp/none.pla
+CASES
+echo "info: ok"

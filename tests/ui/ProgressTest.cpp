@@ -1,0 +1,99 @@
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QScreen>
+#include <stdexcept>
+
+#include "TestMain.h"
+#include "ui/Progress.h"
+#include "ui/ProgressSession.h"
+
+class ProgressTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startsHiddenWithItsCaptions();
+    void showsCentredAndRefusesToClose();
+    void barStaysWithinItsRange_data();
+    void barStaysWithinItsRange();
+    void sessionGivesTheMainWindowBackOnEveryWayOut_data();
+    void sessionGivesTheMainWindowBackOnEveryWayOut();
+};
+
+void ProgressTest::startsHiddenWithItsCaptions() {
+    TForm2 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Bitte warten ..."));
+    QCOMPARE(form.GroupBox1->title(), QStringLiteral("Status"));
+    QCOMPARE(form.size(), QSize(241, 49));
+    QCOMPARE(form.ProgressBar1->minimum(), 0);
+    QCOMPARE(form.ProgressBar1->maximum(), 100);
+    QVERIFY(!form.isVisible());
+
+    form.SetStepText("Verarbeite Platine 1 ...");
+    QCOMPARE(form.GroupBox1->title(), QStringLiteral("Verarbeite Platine 1 ..."));
+}
+
+void ProgressTest::showsCentredAndRefusesToClose() {
+    TForm2 form;
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint screenCentre = form.screen()->geometry().center();
+    QVERIFY((form.frameGeometry().center() - screenCentre).manhattanLength() <= 1);
+
+    QVERIFY(!form.close());
+    QVERIFY(form.isVisible());
+
+    form.Hide();
+    QVERIFY(!form.isVisible());
+}
+
+void ProgressTest::barStaysWithinItsRange_data() {
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("position");
+    QTest::newRow("three steps of three") << 3 << 3 << 3;
+    QTest::newRow("past the maximum stays full") << 3 << 5 << 3;
+    QTest::newRow("empty phase") << 0 << 1 << 0;
+}
+
+void ProgressTest::barStaysWithinItsRange() {
+    QFETCH(int, max);
+    QFETCH(int, steps);
+    QFETCH(int, position);
+    TForm2 form;
+    form.SetMax(max);
+    form.SetPosition(0);
+    for (int i = 0; i < steps; ++i) {
+        form.Step();
+    }
+    QCOMPARE(form.ProgressBar1->value(), position);
+    QCOMPARE(form.ProgressBar1->maximum(), max);
+}
+
+void ProgressTest::sessionGivesTheMainWindowBackOnEveryWayOut_data() {
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("finished") << false;
+    QTest::newRow("failed") << true;
+}
+
+void ProgressTest::sessionGivesTheMainWindowBackOnEveryWayOut() {
+    QFETCH(bool, fails);
+    QWidget mainWindow;
+    TForm2 form;
+    bool thrown = false;
+    try {
+        ProgressSession session(form, mainWindow);
+        QVERIFY(form.isVisible());
+        QVERIFY(!mainWindow.isEnabled());
+        if (fails) {
+            throw std::runtime_error("Stream read error");
+        }
+    } catch (const std::runtime_error&) {
+        thrown = true;
+    }
+    QCOMPARE(thrown, fails);
+    QVERIFY(!form.isVisible());
+    QVERIFY(mainWindow.isEnabled());
+    QVERIFY(mainWindow.isVisible());
+}
+
+VELTRANO_TEST_MAIN(ProgressTest)
+#include "ProgressTest.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "ui/DialogService.h"
+
+// Answers the windows' dialogs from a script and records what was asked, so tests need no
+// person. A file dialog with no scripted answer counts as cancelled.
+class ScriptedDialogs final : public DialogService {
+  public:
+    struct Box {
+        QString kind;  // "question", "warning" or "error"
+        QString caption;
+        QString text;
+    };
+    struct FileAsk {
+        QString kind;  // "open" or "save"
+        FileDialogSettings settings;
+    };
+
+    std::deque<std::optional<QString>> fileAnswers;  // nullopt: the user cancels
+    std::deque<bool> questionAnswers;
+    std::vector<Box> boxes;
+    std::vector<FileAsk> fileAsks;
+
+    bool ExecuteOpen(QWidget*, FileDialogSettings& dialog) override {
+        return AnswerFile(QStringLiteral("open"), dialog);
+    }
+    bool ExecuteSave(QWidget*, FileDialogSettings& dialog) override {
+        return AnswerFile(QStringLiteral("save"), dialog);
+    }
+    bool Question(QWidget*, const QString& caption, const QString& text) override {
+        boxes.push_back({QStringLiteral("question"), caption, text});
+        if (questionAnswers.empty()) {
+            return false;
+        }
+        const bool yes = questionAnswers.front();
+        questionAnswers.pop_front();
+        return yes;
+    }
+    void Warning(QWidget*, const QString& caption, const QString& text) override {
+        boxes.push_back({QStringLiteral("warning"), caption, text});
+    }
+    void Error(QWidget*, const QString& caption, const QString& text) override {
+        boxes.push_back({QStringLiteral("error"), caption, text});
+    }
+
+  private:
+    bool AnswerFile(const QString& kind, FileDialogSettings& dialog) {
+        fileAsks.push_back({kind, dialog});
+        if (fileAnswers.empty() || !fileAnswers.front()) {
+            if (!fileAnswers.empty()) {
+                fileAnswers.pop_front();
+            }
+            return false;
+        }
+        dialog.FileName = *fileAnswers.front();
+        fileAnswers.pop_front();
+        return true;
+    }
+};
