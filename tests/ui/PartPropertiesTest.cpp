@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include "controls/cmpPropertyListBox.h"
 #include "ui/PartProperties.h"
 #include "ui/TPaintBox.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -361,6 +363,51 @@ private slots:
         QCOMPARE(panel.Shown(kPosX), QStringLiteral("2,500 cm"));
         QCOMPARE(panel.redraws, 1);
         QCOMPARE(panel.grid->ItemIndex(), kPosY);
+    }
+    // The main window hands each board's list and grid to the panel routines with its own board,
+    // paint box and fast flag; the other board is left alone.
+    void mainWindowWiresEachBoard() {
+        ScriptedDialogs dialogs;
+        TForm1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TPart piece;
+        piece.PixelWidth = 254;
+        piece.PixelHeight = 127;
+        piece.Bitmap = std::make_shared<raster::Bitmap>(254, 127, raster::PixelFormat::Mono1);
+        piece.Name = "u.bmp";
+        form.PlatineU.push_back(piece);
+        form.ListU->addItem(QStringLiteral("u.bmp"));
+        form.ListU->setCurrentRow(0);
+        TPropertyListProperties& rows = form.PropertiesU->Properties();
+        QCOMPARE(rows.Items(0).DisplayText(), QStringLiteral("2,540 cm (254 px)"));
+        QVERIFY(form.PropertiesO->Properties().Items(0).DisplayText().isEmpty());
+
+        const QImage upper = form.ImgO->Canvas().copy();
+        const QImage before = form.ImgU->Canvas().copy();
+        form.PropertiesU->SetItemIndex(kPosX);
+        rows.Items(kPosX).SetValue(QStringLiteral("8"));
+        form.PropertiesU->DoPropertyChanged();
+        QCOMPARE(form.PlatineU[0].PosX, 8.0f);
+        QCOMPARE(rows.Items(kPosX).DisplayText(), QStringLiteral("8,000 cm"));
+        QVERIFY(form.ImgU->Canvas() != before);  // the outline moved
+        QCOMPARE(form.ImgO->Canvas(), upper);
+
+        rows.Items(kPosX).SetValue(QStringLiteral("acht"));
+        form.PropertiesU->DoPropertyChanged();
+        QCOMPARE(form.PlatineU[0].PosX, 0.0f);
+        QCOMPARE(dialogs.boxes.size(), std::size_t(1));
+        QCOMPARE(dialogs.boxes[0].text, QStringLiteral("Keine gültige Fließkommazahl"));
+
+        // In full mode inverting shows at once.
+        form.DrawFast->setChecked(false);
+        form.RepaintClick();
+        const QImage normal = form.ImgU->Canvas().copy();
+        form.PropertiesU->SetItemIndex(kInvert);
+        rows.Items(kInvert).SetValue(true);
+        form.PropertiesU->DoPropertyChanged();
+        QVERIFY(form.PlatineU[0].Invert);
+        QVERIFY(form.ImgU->Canvas() != normal);
     }
 };
 
