@@ -212,6 +212,8 @@ private slots:
             "0,000 cm", true);
         add("beyond double", kGerman, kPosX, QByteArray(400, '9').constData(), 0.0f, "0,000 cm",
             true);
+        const QByteArray tiny = "0," + QByteArray(400, '0') + "1";
+        add("below double", kGerman, kPosX, tiny.constData(), 0.0f, "0,000 cm", false);
         add("English comma", kEnglish, kPosX, "2,5", 2.5f, "2.500 cm", false);
         add("English grouping", kEnglish, kPosX, "1,234.5", 0.0f, "0.000 cm", true);
     }
