@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QtTest>
 #include <cfloat>
@@ -410,6 +411,51 @@ private slots:
         form.PropertiesU->DoPropertyChanged();
         QVERIFY(form.PlatineU[0].Invert);
         QVERIFY(form.ImgU->Canvas() != normal);
+    }
+    // A Boolean row can take a text that is no Boolean only while no line is selected; once a piece
+    // is shown, both filling the grid and writing the row back fail into the application's error
+    // report, and the piece keeps its value.
+    void booleanTextReachesTheErrorReport() {
+        ScriptedDialogs dialogs;
+        auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+        app->SetDialogs(&dialogs);
+        const auto restore = qScopeGuard([app] { app->SetDialogs(nullptr); });
+        TForm1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        TPart piece;
+        piece.PixelWidth = 254;
+        piece.PixelHeight = 127;
+        piece.Bitmap = std::make_shared<raster::Bitmap>(254, 127, raster::PixelFormat::Mono1);
+        form.PlatineU.push_back(piece);
+        form.ListU->addItem(QStringLiteral("u.bmp"));
+        TPropertyListBox& grid = *form.PropertiesU;
+        auto type = [&grid](int row, const QString& text) {
+            const int height = grid.RowHeight();
+            auto click = [&](int r) {
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                                  QPoint(20, r * height + height / 2));
+                QCoreApplication::processEvents();
+            };
+            click(row);
+            grid.Editor()->Edit()->selectAll();
+            QTest::keyClicks(grid.Editor()->Edit(), text);
+            click(row + 1);
+        };
+        type(kMirrorV, QStringLiteral("vielleicht"));
+        QVERIFY(dialogs.boxes.empty());
+
+        form.ListU->setCurrentRow(0);
+        type(kMirrorV, QStringLiteral("nein"));
+        QVERIFY(!form.PlatineU[0].MirrorV);
+        const QString text =
+            QStringLiteral("Could not convert variant of type (String) into type (Boolean).");
+        QCOMPARE(dialogs.boxes.size(), std::size_t(2));
+        for (const ScriptedDialogs::Box& box : dialogs.boxes) {
+            QCOMPARE(box.kind, QStringLiteral("error"));
+            QCOMPARE(box.caption, QCoreApplication::applicationName());
+            QCOMPARE(box.text, text);
+        }
     }
 };
 
