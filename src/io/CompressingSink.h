@@ -14,14 +14,14 @@ namespace io {
 // and steps the progress after each chunk, the last one short or not, in the phase
 // "Komprimieren ..." whose maximum it sets from the body's size.
 class CompressingSink final : public BodySink {
-  public:
+public:
     CompressingSink(ZlibDeflater& deflater, std::uint32_t bodySize, ProgressSink& progress);
 
     void Append(std::span<const std::uint8_t> bytes) override;
     // Steps for a last short chunk and ends the stream.
     void Finish();
 
-  private:
+private:
     ZlibDeflater& deflater_;
     ProgressSink& progress_;
     std::size_t filled_ = 0;

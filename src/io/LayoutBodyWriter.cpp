@@ -104,13 +104,13 @@ void WriteBoard(const TPlatine& board, std::vector<std::uint8_t>& scratch, BodyS
 }
 
 class VectorSink final : public BodySink {
-  public:
+public:
     explicit VectorSink(std::vector<std::uint8_t>& out) : out_(out) {}
     void Append(std::span<const std::uint8_t> bytes) override {
         out_.insert(out_.end(), bytes.begin(), bytes.end());
     }
 
-  private:
+private:
     std::vector<std::uint8_t>& out_;
 };
 

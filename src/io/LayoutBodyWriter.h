@@ -11,7 +11,7 @@ namespace io {
 
 // Where the body writer puts its bytes, in order.
 class BodySink {
-  public:
+public:
     virtual ~BodySink() = default;
     virtual void Append(std::span<const std::uint8_t> bytes) = 0;
 };

@@ -18,7 +18,7 @@ namespace {
 
 // Fails on the n-th step of the given phase, as a user's window could while saving.
 class ThrowingProgress : public RecordingProgress {
-  public:
+public:
     ThrowingProgress(std::string phase, int failAt) : phase_(std::move(phase)), failAt_(failAt) {}
     void SetStepText(const std::string& text) override { current_ = text; }
     void Step() override {
@@ -27,7 +27,7 @@ class ThrowingProgress : public RecordingProgress {
         }
     }
 
-  private:
+private:
     std::string phase_;
     std::string current_;
     int failAt_;
