@@ -6,7 +6,7 @@
 // has finished: the grid selects row WParam, the drop-down edit closes its list (WParam 1 takes
 // the highlighted entry).
 class TDeferredEvent final : public QEvent {
-  public:
+public:
     explicit TDeferredEvent(int wParam) : QEvent(Type()), WParam(wParam) {}
 
     static QEvent::Type Type();

@@ -5,7 +5,7 @@
 // What the rows of a grid need from the grid that shows them. Kept narrow so the rows work, and
 // can be tried, without a window.
 class TPropertyGridLink {
-  public:
+public:
     virtual ~TPropertyGridLink() = default;
 
     virtual void RepaintRows() = 0;

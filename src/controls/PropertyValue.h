@@ -8,7 +8,7 @@ enum TValueKind { vkEmpty, vkText, vkInteger, vkBoolean };
 // The value of a grid row: empty, a text, an integer or a Boolean, with the conversions the grid
 // and its host rely on. Conversions that cannot succeed throw TPropertyError.
 class TPropertyValue {
-  public:
+public:
     TPropertyValue() = default;
     TPropertyValue(const QString& text);  // NOLINT: a text converts implicitly, like the others
     TPropertyValue(const char* utf8);     // keeps string literals from turning into a Boolean
@@ -35,7 +35,7 @@ class TPropertyValue {
     // empty. Throws when a needed conversion fails.
     bool SameAs(const TPropertyValue& other) const;
 
-  private:
+private:
     [[noreturn]] void ThrowConversion(const char* target) const;
 
     TValueKind kind_ = vkEmpty;

@@ -10,7 +10,7 @@ class TPropertyGridLink;
 // The rows of a property grid, owned by the grid. Adding rows and every EndUpdate refresh the
 // grid.
 class TPropertyListProperties {
-  public:
+public:
     explicit TPropertyListProperties(TPropertyGridLink* grid);
     TPropertyListProperties(const TPropertyListProperties&) = delete;
     TPropertyListProperties& operator=(const TPropertyListProperties&) = delete;
@@ -30,7 +30,7 @@ class TPropertyListProperties {
 
     TPropertyGridLink* Grid() const { return grid_; }
 
-  private:
+private:
     TPropertyGridLink* grid_;
     std::vector<std::unique_ptr<TPropertyListProperty>> rows_;
     int updateCount_ = 0;

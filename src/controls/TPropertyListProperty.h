@@ -14,7 +14,7 @@ enum TPropertyType { ptString, ptInteger, ptBoolean, ptEnum, ptSpecial };
 // One row of a property grid: a name, a type and a value. Changing what the row shows repaints the
 // grid; nothing a row does raises the grid's change event.
 class TPropertyListProperty {
-  public:
+public:
     explicit TPropertyListProperty(TPropertyListProperties& collection);
 
     int Tag() const { return tag_; }
@@ -44,7 +44,7 @@ class TPropertyListProperty {
     // Called with this row when the "..." button of its editor is pressed.
     std::function<void(TPropertyListProperty& sender)> OnSpecialButtonClick;
 
-  private:
+private:
     TPropertyValue EnumIndexFor(const TPropertyValue& value) const;
     QString EnumDisplayText() const;
     void Repaint();

@@ -17,11 +17,12 @@ namespace {
 
 constexpr int kMaxVisibleItems = 6;
 
-// Focus that leaves because another window became active, or a context menu opened, does not
-// leave the control for another control.
+// Focus that leaves because another window became active, or a menu or context menu opened, comes
+// back afterwards: it does not leave the control for another control.
 bool LeavesForAnotherControl(const QEvent* event) {
     const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class QLineEdit;
 // Handlers must not throw: they run inside Qt's event handling.
 class TFakeCombobox final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit TFakeCombobox(QWidget* parent = nullptr);
     ~TFakeCombobox() override;
 
@@ -58,7 +58,7 @@ class TFakeCombobox final : public QWidget {
     std::function<void(TFakeCombobox& sender)> OnDblClick;
     std::function<void(TFakeCombobox& sender)> OnSpecialButtonClick;
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -67,7 +67,7 @@ class TFakeCombobox final : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void ItemsChanged(bool hadItems);
     void LayoutEdit();
     bool EditKeyDown(QKeyEvent* event);

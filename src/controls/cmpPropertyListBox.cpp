@@ -53,7 +53,7 @@ TPropertyListBox::~TPropertyListBox() {
 }
 
 void TPropertyListBox::SetNameColWidth(int w) {
-    if (w == nameColWidth_ || w <= 0 || w >= viewport()->width()) {
+    if (w == nameColWidth_ || w <= 0 || w >= ClientWidth()) {
         return;
     }
     nameColWidth_ = w;
@@ -237,7 +237,8 @@ void TPropertyListBox::EditorDblClick() {
         row.SetValue(!row.Value().AsBoolean());
     } else if (row.PropertyType() == ptEnum) {
         const int index = row.Value().IsEmpty() ? 0 : row.Value().AsInteger();
-        const bool last = index == row.EnumValues().size() - 1;
+        // The largest index has no successor either; counting past it would overflow.
+        const bool last = index == row.EnumValues().size() - 1 || index == INT_MAX;
         row.SetValue(last ? 0 : index + 1);
     } else {
         return;
@@ -328,6 +329,11 @@ void TPropertyListBox::changeEvent(QEvent* event) {
 void TPropertyListBox::scrollContentsBy(int, int) {
     PlaceEditor();
     viewport()->update();
+}
+
+int TPropertyListBox::ClientWidth() const {
+    // Qt lays the viewport out when the grid is first shown; until then the frame tells.
+    return windowCreated_ ? viewport()->width() : contentsRect().width();
 }
 
 int TPropertyListBox::ScrollPosition() const {

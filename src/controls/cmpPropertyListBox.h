@@ -18,7 +18,7 @@ enum TBorderStyle { bsNone, bsSingle };
 // The grid takes no keyboard focus of its own; keys reach it through the editor.
 class TPropertyListBox final : public QAbstractScrollArea, private TPropertyGridLink {
     Q_OBJECT
-  public:
+public:
     explicit TPropertyListBox(QWidget* parent = nullptr);
     ~TPropertyListBox() override;
 
@@ -50,7 +50,7 @@ class TPropertyListBox final : public QAbstractScrollArea, private TPropertyGrid
     // Raised after the user changed a row; ItemIndex names that row.
     std::function<void(TPropertyListBox& sender)> OnPropertyChanged;
 
-  protected:
+protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -62,7 +62,7 @@ class TPropertyListBox final : public QAbstractScrollArea, private TPropertyGrid
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
-  private:
+private:
     void RepaintRows() override;
     int CurrentIndex() const override { return itemIndex_; }
     bool HasEditor() const override { return editor_ != nullptr; }
@@ -79,6 +79,7 @@ class TPropertyListBox final : public QAbstractScrollArea, private TPropertyGrid
     void PlaceEditor();
     void ScrollToCurrentRow();
     bool InSizingZone(int x) const;
+    int ClientWidth() const;
     int ScrollPosition() const;
     void PaintRow(class QPainter& painter, int index, int top);
     // Runs work from an event handler; a failure goes to the application's error report.

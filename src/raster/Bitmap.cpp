@@ -146,6 +146,63 @@ void Bitmap::Fill(Color color) {
     }
 }
 
+namespace {
+
+// Row converters: each reads one row of `width` pixels in its source format and writes it in the
+// target format, with no per-pixel dispatch, so converting a board view costs little.
+void MonoRowToRgb32(const std::uint8_t* src, std::uint8_t* dst, int width) {
+    for (int x = 0; x < width; ++x) {
+        const bool white = (src[x >> 3] >> (7 - (x & 7))) & 1;
+        const std::uint32_t value = white ? kWhite : kBlack;
+        std::memcpy(dst + 4 * static_cast<std::size_t>(x), &value, 4);
+    }
+}
+
+void MonoRowToIndexed8(const std::uint8_t* src, std::uint8_t* dst, int width) {
+    for (int x = 0; x < width; ++x) {
+        dst[x] = ((src[x >> 3] >> (7 - (x & 7))) & 1) ? 255 : 0;
+    }
+}
+
+void Indexed8RowToRgb32(const std::uint8_t* src, std::uint8_t* dst, int width) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t value = MakeColor(src[x], src[x], src[x]);
+        std::memcpy(dst + 4 * static_cast<std::size_t>(x), &value, 4);
+    }
+}
+
+void Rgb32RowToIndexed8(const std::uint8_t* src, std::uint8_t* dst, int width) {
+    for (int x = 0; x < width; ++x) {
+        std::uint32_t value;
+        std::memcpy(&value, src + 4 * static_cast<std::size_t>(x), 4);
+        dst[x] = GreyOf(value & 0xFFFFFF);
+    }
+}
+
+// The destination row starts all white; only non-white pixels clear their bit.
+void RowToMono(PixelFormat from, const std::uint8_t* src, std::uint8_t* dst, int width) {
+    for (int x = 0; x < width; ++x) {
+        if (!IsWhiteOrPadding(from, src, x)) {
+            dst[x >> 3] &= static_cast<std::uint8_t>(~(0x80 >> (x & 7)));
+        }
+    }
+}
+
+void ConvertRow(PixelFormat from, PixelFormat to, const std::uint8_t* src, std::uint8_t* dst,
+                int width) {
+    if (to == PixelFormat::Mono1) {
+        RowToMono(from, src, dst, width);
+    } else if (to == PixelFormat::Rgb32) {
+        from == PixelFormat::Mono1 ? MonoRowToRgb32(src, dst, width)
+                                   : Indexed8RowToRgb32(src, dst, width);
+    } else {
+        from == PixelFormat::Mono1 ? MonoRowToIndexed8(src, dst, width)
+                                   : Rgb32RowToIndexed8(src, dst, width);
+    }
+}
+
+}  // namespace
+
 Bitmap Bitmap::ConvertedTo(PixelFormat format) const {
     Bitmap result(width_, height_, format);
     if (format == format_) {
@@ -153,23 +210,7 @@ Bitmap Bitmap::ConvertedTo(PixelFormat format) const {
         return result;
     }
     for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* src = ScanLine(y);
-        std::uint8_t* dst = result.ScanLine(y);
-        for (int x = 0; x < width_; ++x) {
-            switch (format) {
-                case PixelFormat::Mono1:
-                    if (!IsWhiteOrPadding(format_, src, x)) {
-                        dst[x >> 3] &= static_cast<std::uint8_t>(~(0x80 >> (x & 7)));
-                    }
-                    break;
-                case PixelFormat::Indexed8:
-                    dst[x] = GreyOf(Pixel(x, y));
-                    break;
-                case PixelFormat::Rgb32:
-                    result.SetPixel(x, y, Pixel(x, y));
-                    break;
-            }
-        }
+        ConvertRow(format_, format, ScanLine(y), result.ScanLine(y), width_);
     }
     return result;
 }

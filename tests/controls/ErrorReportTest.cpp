@@ -7,7 +7,7 @@
 
 class ErrorReportTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void fullStopAppendedWhenMissing_data();
     void fullStopAppendedWhenMissing();
     void defaultShowsAnErrorBoxWithTheApplicationsName();

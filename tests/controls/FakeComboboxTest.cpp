@@ -55,8 +55,9 @@ QImage ButtonImage(TFakeCombobox& combo) {
 
 class FakeComboboxTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void editMakesRoomForTheButton();
+    void paintsItsFrame();
     void listKeys_data();
     void listKeys();
     void listSitsBelowTheFieldInTheParent();
@@ -83,6 +84,28 @@ void FakeComboboxTest::editMakesRoomForTheButton() {
     combo.SetSpecialButton(true);
     QCOMPARE(combo.Edit()->width(), 124);
     QCOMPARE(combo.ButtonWidth(), 17);
+}
+
+void FakeComboboxTest::paintsItsFrame() {
+    QWidget parent;
+    parent.resize(200, 60);
+    auto* combo = new TFakeCombobox(&parent);  // owned by parent
+    combo->SetItems({"x"});
+    const QImage image = combo->grab().toImage();
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb face = combo->palette().color(QPalette::Button).rgb();
+    // Outer line: black along the top and left, the button face along the bottom and right.
+    QCOMPARE(image.pixel(60, 0), black);
+    QCOMPARE(image.pixel(0, 10), black);
+    QCOMPARE(image.pixel(60, 20), face);
+    QCOMPARE(image.pixel(144, 3), face);
+    // Inner line: white, where the button does not cover it.
+    QCOMPARE(image.pixel(60, 1), white);
+    QCOMPARE(image.pixel(1, 10), white);
+    QCOMPARE(image.pixel(60, 19), white);
+    // The button's face fills its rectangle inside its bevel.
+    QCOMPARE(image.pixel(combo->ButtonRect().left() + 3, combo->ButtonRect().top() + 3), face);
 }
 
 // The list opened by Page Down with the field's text, then keys pressed in the list.

@@ -1,12 +1,13 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <climits>
 
 #include "GridFixture.h"
 
 class PropertyListBoxTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void firstSelectionWaitsForTheWindow();
     void movesTheCurrentRow_data();
     void movesTheCurrentRow();
@@ -20,6 +21,8 @@ class PropertyListBoxTest : public QObject {
     void editorFitsTheRowType();
     void hostValuesShowAtOnceAndRaiseNothing();
     void destroyingTheGridRaisesNothing();
+    void nameColumnWidthLimits_data();
+    void nameColumnWidthLimits();
     void draggingTheColumnBorder_data();
     void draggingTheColumnBorder();
     void paintsRowsLinesAndFrame();
@@ -236,6 +239,7 @@ void PropertyListBoxTest::doubleClickFlipsAndCycles_data() {
     QTest::newRow("enum next") << ptEnum << TPropertyValue(0) << "B" << 1;
     QTest::newRow("enum wraps") << ptEnum << TPropertyValue(2) << "a" << 1;
     QTest::newRow("enum empty") << ptEnum << TPropertyValue() << "B" << 1;
+    QTest::newRow("enum at the largest index") << ptEnum << TPropertyValue(INT_MAX) << "a" << 1;
     QTest::newRow("text row") << ptString << TPropertyValue("x") << "x" << 0;
 }
 
@@ -315,6 +319,35 @@ void PropertyListBoxTest::destroyingTheGridRaisesNothing() {
     QCoreApplication::processEvents();
     QVERIFY(f.changedRows.isEmpty());
     QVERIFY(f.errors.isEmpty());
+}
+
+// Widths set by the host on a grid 212 pixels wide (210 inside its border), before and after the
+// window is shown.
+void PropertyListBoxTest::nameColumnWidthLimits_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("width");
+    for (bool shown : {false, true}) {
+        const char* when = shown ? "shown: " : "hidden: ";
+        QTest::addRow("%swider", when) << shown << 150 << 150;
+        QTest::addRow("%sone less than the client width", when) << shown << 209 << 209;
+        QTest::addRow("%sthe client width", when) << shown << 210 << 90;
+        QTest::addRow("%szero", when) << shown << 0 << 90;
+        QTest::addRow("%snegative", when) << shown << -5 << 90;
+    }
+}
+
+void PropertyListBoxTest::nameColumnWidthLimits() {
+    QFETCH(bool, shown);
+    QFETCH(int, asked);
+    QFETCH(int, width);
+    GridFixture f;
+    f.AddRows("++");
+    if (shown) {
+        QVERIFY(f.Show());
+    }
+    f.grid->SetNameColWidth(asked);
+    QCOMPARE(f.grid->NameColWidth(), width);
 }
 
 // The border is pressed at its position and dragged to x1, then to x2.

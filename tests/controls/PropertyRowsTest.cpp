@@ -13,7 +13,7 @@ namespace {
 
 // Records what the rows ask of their grid.
 class RecordingGrid final : public TPropertyGridLink {
-  public:
+public:
     void RepaintRows() override { ++repaints; }
     int CurrentIndex() const override { return current; }
     bool HasEditor() const override { return hasEditor; }
@@ -33,7 +33,7 @@ const QStringList kEnum = {"a", "B", "c"};
 
 class PropertyRowsTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void displayText_data();
     void displayText();
