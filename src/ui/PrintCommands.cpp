@@ -18,40 +18,36 @@ constexpr int kScreenPpi = 96;
 
 }  // namespace
 
-PrintCommands::PrintCommands(QWidget& mainWindow, DialogService& dialogs, ProgressSink& progress,
-                             TForm4& preview)
+PrintCommands::PrintCommands(QWidget& mainWindow, DialogService& dialogs)
     : mainWindow_(mainWindow),
       dialogs_(dialogs),
-      progress_(progress),
-      preview_(preview),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
 PrintCommands::~PrintCommands() = default;
 
-void PrintCommands::Print(const PrintSheet& sheet) {
+void PrintCommands::Print(const PrintSheet& sheet, ProgressSink& progress) {
     if (!dialogs_.ExecutePrint(&mainWindow_, *printer_)) {
         return;
     }
-    PrintJob(*printer_, progress_, mainWindow_).Run(sheet);
+    PrintJob(*printer_, progress, mainWindow_).Run(sheet);
 }
 
 void PrintCommands::PrinterSetup() {
     dialogs_.ExecutePrinterSetup(&mainWindow_, *printer_);
 }
 
-void PrintCommands::Preview(const PrintSheet& sheet) {
+void PrintCommands::Preview(const PrintSheet& sheet, ProgressSink& progress, TForm4& preview) {
     // The old page goes first, so two pages are never held at once.
-    preview_.SetPageBitmap(nullptr);
+    preview.SetPageBitmap(nullptr);
     auto page =
         std::make_unique<raster::Bitmap>(kPreviewWidth, kPreviewHeight, raster::PixelFormat::Mono1);
     {
-        ProgressSession session(progress_, mainWindow_);
+        ProgressSession session(progress, mainWindow_);
         raster::Canvas canvas(*page);
         canvas.brush.color = raster::kWhite;
         canvas.font.pixelsPerInch = kScreenPpi;
-        PrintPage(canvas, kPreviewWidth, kPreviewHeight, kPreviewDpi, kPreviewDpi, sheet,
-                  progress_);
+        PrintPage(canvas, kPreviewWidth, kPreviewHeight, kPreviewDpi, kPreviewDpi, sheet, progress);
     }
-    preview_.SetPageBitmap(std::move(page));
-    preview_.exec();
+    preview.SetPageBitmap(std::move(page));
+    preview.exec();
 }

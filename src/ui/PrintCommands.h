@@ -14,24 +14,21 @@ class TForm4;
 // up the printer for later jobs, and the page preview.
 class PrintCommands final {
 public:
-    PrintCommands(QWidget& mainWindow, DialogService& dialogs, ProgressSink& progress,
-                  TForm4& preview);
+    PrintCommands(QWidget& mainWindow, DialogService& dialogs);
     ~PrintCommands();
 
     // "&Drucken ...": the print dialog, then one job of one page per copy; nothing when the
     // dialog is cancelled.
-    void Print(const PrintSheet& sheet);
+    void Print(const PrintSheet& sheet, ProgressSink& progress);
     // "Drucker &einrichten ...": the choice is kept for later jobs.
     void PrinterSetup();
     // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally.
-    void Preview(const PrintSheet& sheet);
+    void Preview(const PrintSheet& sheet, ProgressSink& progress, TForm4& preview);
 
     QPrinter& Printer() { return *printer_; }
 
 private:
     QWidget& mainWindow_;
     DialogService& dialogs_;
-    ProgressSink& progress_;
-    TForm4& preview_;
     std::unique_ptr<QPrinter> printer_;
 };

@@ -79,7 +79,7 @@ struct Fixture {
     TForm2 progress;
     TForm4 preview;
     ScriptedDialogs dialogs;
-    PrintCommands commands{mainWindow, dialogs, progress, preview};
+    PrintCommands commands{mainWindow, dialogs};
 };
 
 // Fails on the first step of the renderer, as a printer or memory failure would mid-page.
@@ -120,7 +120,7 @@ void PrintTest::oneJobHasOnePagePerCopy() {
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     Fixture f;
     f.dialogs.printAnswer = PrintToPdf(pdf, copies);
-    f.commands.Print(SheetWithOnePiece());
+    f.commands.Print(SheetWithOnePiece(), f.progress);
     QCOMPARE(f.dialogs.printAsks, 1);
     QVERIFY(f.mainWindow.isEnabled());
     QVERIFY(f.progress.isHidden());
@@ -150,7 +150,7 @@ void PrintTest::printedBoardsMeasureTrueSize() {
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     Fixture f;
     f.dialogs.printAnswer = PrintToPdf(pdf, 1);
-    f.commands.Print(SheetWithOnePiece());
+    f.commands.Print(SheetWithOnePiece(), f.progress);
     // Cairo puts an unscaled image pixel for pixel; poppler's own rasteriser stretches images
     // by a pixel, which would be measured as the program's error.
     Run(QStringLiteral("pdftocairo"),
@@ -189,7 +189,7 @@ void PrintTest::cancelledDialogStartsNoJob() {
         PrintToPdf(pdf, 2)(printer);
         return false;
     };
-    f.commands.Print(SheetWithOnePiece());
+    f.commands.Print(SheetWithOnePiece(), f.progress);
     QCOMPARE(f.dialogs.printAsks, 1);
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(f.commands.Printer().printerState(), QPrinter::Idle);
@@ -198,12 +198,11 @@ void PrintTest::cancelledDialogStartsNoJob() {
 void PrintTest::failureAbortsTheJobAndGivesTheWindowBack() {
     QTemporaryDir dir;
     QWidget mainWindow;
-    TForm4 preview;
     ScriptedDialogs dialogs;
     FailingProgress progress;
-    PrintCommands commands(mainWindow, dialogs, progress, preview);
+    PrintCommands commands(mainWindow, dialogs);
     dialogs.printAnswer = PrintToPdf(dir.filePath(QStringLiteral("sheet.pdf")), 2);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, commands.Print(SheetWithOnePiece()));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, commands.Print(SheetWithOnePiece(), progress));
     QVERIFY(mainWindow.isEnabled());
     QCOMPARE(progress.shown, 0);
     QVERIFY(commands.Printer().printerState() != QPrinter::Active);
@@ -222,7 +221,7 @@ void PrintTest::previewComposesTheCurrentSheetEachTime() {
     });
     closer.start(10);
     for (int opening = 0; opening < 2; ++opening) {
-        f.commands.Preview(sheet);
+        f.commands.Preview(sheet, f.progress, f.preview);
         QVERIFY(f.mainWindow.isEnabled());
         QVERIFY(f.progress.isHidden());
         const raster::Bitmap* shown = f.preview.PageBitmap();
