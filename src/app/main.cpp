@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     auto form3 = std::make_unique<TForm3>();
     auto form4 = std::make_unique<TForm4>();
     form1->UseProgressWindow(*form2);
+    form1->UsePreviewWindow(*form4);
 
     // Only the main window keeps the program running: closing it ends the program at once.
     form1->show();

@@ -19,6 +19,8 @@
 #include "model/Ansi.h"
 #include "ui/Application.h"
 #include "ui/PartProperties.h"
+#include "ui/Preview.h"
+#include "ui/PrintCommands.h"
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
 #include "ui/ShowPlatine.h"
@@ -122,6 +124,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
     CreateMenu();
     ConnectHandlers();
     client->installEventFilter(this);
+    printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
 
     setMinimumHeight(500);
     move(195, 105);
@@ -130,6 +133,32 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
 }
 
 TForm1::~TForm1() = default;
+
+PrintSheet TForm1::Sheet() const {
+    return {PlatineO,
+            PlatineU,
+            ImgO->Tag == 1,
+            ImgU->Tag == 1,
+            Title->text().toStdString(),
+            Foot1->text().toStdString(),
+            Foot2->text().toStdString()};
+}
+
+void TForm1::Drucken1Click() {
+    printing_->Print(Sheet(), Progress());
+}
+
+void TForm1::Druckereinrichten1Click() {
+    printing_->PrinterSetup();
+}
+
+void TForm1::Seitenansicht1Click() {
+    if (preview_ == nullptr) {
+        ownPreview_ = std::make_unique<TForm4>();
+        preview_ = ownPreview_.get();
+    }
+    printing_->Preview(Sheet(), Progress(), *preview_);
+}
 
 ProgressSink& TForm1::Progress() {
     if (progress_ != nullptr) {
@@ -274,11 +303,12 @@ void TForm1::CreateMenu() {
     Speichernunter1 = AddMenuItem(datei, QStringLiteral("Speichern &unter ..."), "Speichernunter1",
                                   &TForm1::Speichernunter1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Drucken1 = AddMenuItem(datei, QStringLiteral("&Drucken ..."), "Drucken1", nullptr);
+    Drucken1 = AddMenuItem(datei, QStringLiteral("&Drucken ..."), "Drucken1",
+                           &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, QStringLiteral("Drucker &einrichten ..."),
-                                     "Druckereinrichten1", nullptr);
-    Seitenansicht1 =
-        AddMenuItem(datei, QStringLiteral("Seiten&ansicht"), "Seitenansicht1", nullptr);
+                                     "Druckereinrichten1", &TForm1::Druckereinrichten1Click);
+    Seitenansicht1 = AddMenuItem(datei, QStringLiteral("Seiten&ansicht"), "Seitenansicht1",
+                                 &TForm1::Seitenansicht1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     Beenden1 = AddMenuItem(datei, QStringLiteral("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "model/Part.h"
 #include "model/ProgressSink.h"
+#include "render/PrintSheet.h"
 #include "ui/DialogService.h"
 #include "ui/PanelHost.h"
 
@@ -16,7 +18,9 @@ class QListWidget;
 class QPushButton;
 class QSplitter;
 class TBevel;
+class PrintCommands;
 class TForm2;
+class TForm4;
 class TPaintBox;
 class TPropertyListBox;
 struct TLayout;
@@ -32,6 +36,11 @@ public:
     // The progress window that long operations show; until one is given they run without.
     void UseProgressWindow(TForm2& progress) { progress_ = &progress; }
     ProgressSink& Progress();
+    // The print preview window; until one is given the window makes its own when needed.
+    void UsePreviewWindow(TForm4& preview) { preview_ = &preview; }
+    // The sheet as printed now: both boards, their black modes and the three texts.
+    PrintSheet Sheet() const;
+    PrintCommands& Printing() { return *printing_; }
 
     // Handlers.
     void FormShow();
@@ -50,6 +59,9 @@ public:
     void ffnen1Click();
     void Speichern1Click();
     void Speichernunter1Click();
+    void Drucken1Click();
+    void Druckereinrichten1Click();
+    void Seitenansicht1Click();
 
     // The layout; the three sheet texts live in the edit fields.
     TPlatine PlatineO;
@@ -126,4 +138,7 @@ private:
     DialogService& dialogs_;
     TForm2* progress_ = nullptr;
     NullProgress noProgress_;
+    std::unique_ptr<PrintCommands> printing_;
+    TForm4* preview_ = nullptr;
+    std::unique_ptr<TForm4> ownPreview_;
 };

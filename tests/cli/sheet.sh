@@ -66,8 +66,10 @@ expect "$tmp/b.PNG" 620 30 w    # above the page origin nothing is drawn
 "$cli" sheet "$data/block.pla" "$tmp/s.pdf" --black1 || fail "sheet .pdf exited with $?"
 pdfinfo "$tmp/s.pdf" | grep -q '^Pages: *1$' || fail "s.pdf has not one page"
 pdfinfo "$tmp/s.pdf" | grep -q 'Page size: *595.27[0-9]* x 841.89 pts (A4)' || fail "s.pdf is not A4"
-pdftoppm -r 300 -gray "$tmp/s.pdf" "$tmp/r" || fail "pdftoppm failed"
-python3 - "$tmp"/r*.pgm <<'PY' || fail "the boards do not measure 16 x 10 cm"
+# Cairo puts the image pixel for pixel; poppler's own rasteriser would stretch it by a pixel.
+pdftocairo -r 300 -gray -png -singlefile "$tmp/s.pdf" "$tmp/r" || fail "pdftocairo failed"
+convert "$tmp/r.png" "$tmp/r.pgm" || fail "convert failed"
+python3 - "$tmp/r.pgm" <<'PY' || fail "the boards do not measure 16 x 10 cm"
 import sys
 data = open(sys.argv[1], "rb").read()
 magic, w, h, _, pixels = data.split(maxsplit=4)
