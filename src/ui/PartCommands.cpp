@@ -10,6 +10,7 @@
 #include "ui/CropToMono.h"
 #include "ui/Cutting.h"
 #include "ui/DialogService.h"
+#include "ui/PartProperties.h"
 #include "ui/PictureResolution.h"
 
 namespace {
@@ -92,7 +93,7 @@ TPart PartCommands::PartFromCrop(const TPictureResolution& resolution, const QSt
 }
 
 void PartCommands::DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box) {
-    const int index = list.currentRow();
+    const int index = SelectedLine(list);
     if (index < 0 || index >= static_cast<int>(board.size())) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "model/Part.h"
 #include "model/ProgressSink.h"
@@ -14,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSplitter;
+class PartCommands;
 class TBevel;
 class TForm2;
 class TPaintBox;
@@ -45,6 +47,10 @@ public:
     void ffnen1Click();
     void Speichern1Click();
     void Speichernunter1Click();
+    void AddOClick();
+    void AddUClick();
+    void DelOClick();
+    void DelUClick();
 
     // The layout; the three sheet texts live in the edit fields.
     TPlatine PlatineO;
@@ -110,6 +116,7 @@ private:
     QAction* AddMenuItem(QMenu* menu, const QString& caption, const char* name,
                          void (TForm1::*handler)());
     void ConnectHandlers();
+    void ConnectPartCommands();
 
     int ClientHeight() const;
     void SetObenHeight(int height);
@@ -120,4 +127,5 @@ private:
     DialogService& dialogs_;
     TForm2* progress_ = nullptr;
     NullProgress noProgress_;
+    std::unique_ptr<PartCommands> partCommands_;
 };
