@@ -54,6 +54,20 @@ std::optional<std::string> CanonicalNumber(const QString& text, const QString& d
     return number;
 }
 
+// Whether a canonical number has no non-zero digit before its decimal point, so that a range
+// error can only mean it is too small.
+bool IsTiny(const std::string& number) {
+    for (char c : number) {
+        if (c == '.') {
+            return true;
+        }
+        if (c >= '1' && c <= '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString WalkFloatText(const QString& text, const QString& decimalSeparator) {
@@ -85,6 +99,10 @@ std::optional<float> ParseFloatText(const QString& text, const QString& decimalS
         ++first;  // from_chars takes no plus sign
     }
     const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::result_out_of_range && end == last && IsTiny(*number)) {
+        // Too small even for a double: within the float range, it reads as zero.
+        return first[0] == '-' ? -0.0f : 0.0f;
+    }
     if (error != std::errc() || end != last) {
         return std::nullopt;
     }

@@ -303,6 +303,13 @@ void TForm1::ConnectHandlers() {
     }
     connect(Splitter1, &QSplitter::splitterMoved, this,
             [this] { Guarded([&] { Splitter1Moved(); }); });
+    connect(ListO, &QListWidget::itemSelectionChanged, this,
+            [this] { Guarded([&] { ListOClick(); }); });
+    connect(ListU, &QListWidget::itemSelectionChanged, this,
+            [this] { Guarded([&] { ListUClick(); }); });
+    // The grid runs its change handler under its own error report.
+    PropertiesO->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesOPropertyChanged(); };
+    PropertiesU->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesUPropertyChanged(); };
 }
 
 // "+" and "-" of both boards go to the shared commands with the board's array and controls.
@@ -313,9 +320,9 @@ void TForm1::ConnectPartCommands() {
     };
     partCommands_->ListClick = [this](QListWidget& list) {
         if (&list == ListO) {
-            ShowPartProperties(PlatineO, *ListO, *PropertiesO);
+            ListOClick();
         } else if (&list == ListU) {
-            ShowPartProperties(PlatineU, *ListU, *PropertiesU);
+            ListUClick();
         }
     };
     const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
@@ -405,6 +412,32 @@ void TForm1::Splitter1Moved() {
 
 void TForm1::ShowBoard(TPaintBox& box, const TPlatine& board) {
     ShowPlatine(box, board, DrawFast->isChecked(), Progress());
+}
+
+// ---- Property panels --------------------------------------------------------------------------
+
+PanelHost TForm1::BoardPanelHost(void (TForm1::*listClick)()) {
+    return PanelHost{this, dialogs_, DrawFast->isChecked(),
+                     [this, listClick] { (this->*listClick)(); },
+                     [this](TPaintBox& box, const TPlatine& board, bool fast) {
+                         ShowPlatine(box, board, fast, Progress());
+                     }};
+}
+
+void TForm1::ListOClick() {
+    ShowPartProperties(PlatineO, *ListO, *PropertiesO);
+}
+
+void TForm1::ListUClick() {
+    ShowPartProperties(PlatineU, *ListU, *PropertiesU);
+}
+
+void TForm1::PropertiesOPropertyChanged() {
+    ApplyPropertyChange(PlatineO, *ListO, *PropertiesO, *ImgO, BoardPanelHost(&TForm1::ListOClick));
+}
+
+void TForm1::PropertiesUPropertyChanged() {
+    ApplyPropertyChange(PlatineU, *ListU, *PropertiesU, *ImgU, BoardPanelHost(&TForm1::ListUClick));
 }
 
 void TForm1::ImgOPaint() {

@@ -6,6 +6,7 @@
 #include "model/Part.h"
 #include "model/ProgressSink.h"
 #include "ui/DialogService.h"
+#include "ui/PanelHost.h"
 
 class QAction;
 class QCheckBox;
@@ -40,6 +41,10 @@ public:
     void Splitter1Moved();
     void ImgOPaint();
     void ImgUPaint();
+    void ListOClick();
+    void ListUClick();
+    void PropertiesOPropertyChanged();
+    void PropertiesUPropertyChanged();
     void SchwarzUClick(QObject* sender);
     void DrawFastClick();
     void RepaintClick();
@@ -121,6 +126,7 @@ private:
     int ClientHeight() const;
     void SetObenHeight(int height);
     void ShowBoard(TPaintBox& box, const TPlatine& board);
+    PanelHost BoardPanelHost(void (TForm1::*listClick)());
     void SaveLayoutTo(const QString& path);
     void ApplyOpenedLayout(TLayout&& layout);
 

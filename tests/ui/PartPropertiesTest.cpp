@@ -1,6 +1,8 @@
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QtTest>
 #include <cfloat>
@@ -13,6 +15,7 @@
 #include "controls/cmpPropertyListBox.h"
 #include "ui/PartProperties.h"
 #include "ui/TPaintBox.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -210,6 +213,8 @@ private slots:
             "0,000 cm", true);
         add("beyond double", kGerman, kPosX, QByteArray(400, '9').constData(), 0.0f, "0,000 cm",
             true);
+        const QByteArray tiny = "0," + QByteArray(400, '0') + "1";
+        add("below double", kGerman, kPosX, tiny.constData(), 0.0f, "0,000 cm", false);
         add("English comma", kEnglish, kPosX, "2,5", 2.5f, "2.500 cm", false);
         add("English grouping", kEnglish, kPosX, "1,234.5", 0.0f, "0.000 cm", true);
     }
@@ -361,6 +366,96 @@ private slots:
         QCOMPARE(panel.Shown(kPosX), QStringLiteral("2,500 cm"));
         QCOMPARE(panel.redraws, 1);
         QCOMPARE(panel.grid->ItemIndex(), kPosY);
+    }
+    // The main window hands each board's list and grid to the panel routines with its own board,
+    // paint box and fast flag; the other board is left alone.
+    void mainWindowWiresEachBoard() {
+        ScriptedDialogs dialogs;
+        TForm1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TPart piece;
+        piece.PixelWidth = 254;
+        piece.PixelHeight = 127;
+        piece.Bitmap = std::make_shared<raster::Bitmap>(254, 127, raster::PixelFormat::Mono1);
+        piece.Name = "u.bmp";
+        form.PlatineU.push_back(piece);
+        form.ListU->addItem(QStringLiteral("u.bmp"));
+        form.ListU->setCurrentRow(0);
+        TPropertyListProperties& rows = form.PropertiesU->Properties();
+        QCOMPARE(rows.Items(0).DisplayText(), QStringLiteral("2,540 cm (254 px)"));
+        QVERIFY(form.PropertiesO->Properties().Items(0).DisplayText().isEmpty());
+
+        const QImage upper = form.ImgO->Canvas().copy();
+        const QImage before = form.ImgU->Canvas().copy();
+        form.PropertiesU->SetItemIndex(kPosX);
+        rows.Items(kPosX).SetValue(QStringLiteral("8"));
+        form.PropertiesU->DoPropertyChanged();
+        QCOMPARE(form.PlatineU[0].PosX, 8.0f);
+        QCOMPARE(rows.Items(kPosX).DisplayText(), QStringLiteral("8,000 cm"));
+        QVERIFY(form.ImgU->Canvas() != before);  // the outline moved
+        QCOMPARE(form.ImgO->Canvas(), upper);
+
+        rows.Items(kPosX).SetValue(QStringLiteral("acht"));
+        form.PropertiesU->DoPropertyChanged();
+        QCOMPARE(form.PlatineU[0].PosX, 0.0f);
+        QCOMPARE(dialogs.boxes.size(), std::size_t(1));
+        QCOMPARE(dialogs.boxes[0].text, QStringLiteral("Keine gültige Fließkommazahl"));
+
+        // In full mode inverting shows at once.
+        form.DrawFast->setChecked(false);
+        form.RepaintClick();
+        const QImage normal = form.ImgU->Canvas().copy();
+        form.PropertiesU->SetItemIndex(kInvert);
+        rows.Items(kInvert).SetValue(true);
+        form.PropertiesU->DoPropertyChanged();
+        QVERIFY(form.PlatineU[0].Invert);
+        QVERIFY(form.ImgU->Canvas() != normal);
+    }
+    // A Boolean row can take a text that is no Boolean only while no line is selected; once a piece
+    // is shown, both filling the grid and writing the row back fail into the application's error
+    // report, and the piece keeps its value.
+    void booleanTextReachesTheErrorReport() {
+        ScriptedDialogs dialogs;
+        auto* app = qobject_cast<Application*>(QCoreApplication::instance());
+        app->SetDialogs(&dialogs);
+        const auto restore = qScopeGuard([app] { app->SetDialogs(nullptr); });
+        TForm1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        TPart piece;
+        piece.PixelWidth = 254;
+        piece.PixelHeight = 127;
+        piece.Bitmap = std::make_shared<raster::Bitmap>(254, 127, raster::PixelFormat::Mono1);
+        form.PlatineU.push_back(piece);
+        form.ListU->addItem(QStringLiteral("u.bmp"));
+        TPropertyListBox& grid = *form.PropertiesU;
+        auto type = [&grid](int row, const QString& text) {
+            const int height = grid.RowHeight();
+            auto click = [&](int r) {
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                                  QPoint(20, r * height + height / 2));
+                QCoreApplication::processEvents();
+            };
+            click(row);
+            grid.Editor()->Edit()->selectAll();
+            QTest::keyClicks(grid.Editor()->Edit(), text);
+            click(row + 1);
+        };
+        type(kMirrorV, QStringLiteral("vielleicht"));
+        QVERIFY(dialogs.boxes.empty());
+
+        form.ListU->setCurrentRow(0);
+        type(kMirrorV, QStringLiteral("nein"));
+        QVERIFY(!form.PlatineU[0].MirrorV);
+        const QString text =
+            QStringLiteral("Could not convert variant of type (String) into type (Boolean).");
+        QCOMPARE(dialogs.boxes.size(), std::size_t(2));
+        for (const ScriptedDialogs::Box& box : dialogs.boxes) {
+            QCOMPARE(box.kind, QStringLiteral("error"));
+            QCOMPARE(box.caption, QCoreApplication::applicationName());
+            QCOMPARE(box.text, text);
+        }
     }
 };
 
