@@ -475,6 +475,25 @@ void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
     QVERIFY(form.ImgU->Canvas() != emptyView);
     QCOMPARE(form.ImgO->Canvas(), upperView);
 
+    // A second, narrower piece; removing it (the last line) selects nothing and leaves the grid
+    // showing the removed piece.
+    dialogs.fileAnswers.push_back(Write("narrow.bmp", Bmp24(30, 20, 11811, 11811)));
+    QTimer::singleShot(0, &form, [] {
+        if (auto* crop = qobject_cast<TForm3*>(QApplication::activeModalWidget())) {
+            crop->CropR->setValue(9);
+            crop->Button1->click();
+        }
+    });
+    form.AddU->click();
+    QCOMPARE(form.ListU->count(), 2);
+    dialogs.questionAnswers.push_back(true);
+    form.DelU->click();
+    QCOMPARE(form.PlatineU.size(), 1u);
+    QVERIFY(form.ListU->selectedItems().isEmpty());
+    const QString stillShown = form.PropertiesU->Properties().Items(0).DisplayText();
+    QVERIFY2(stillShown.contains("(10 px)"), qPrintable(stillShown));
+
+    form.ListU->setCurrentRow(0);
     dialogs.questionAnswers.push_back(true);
     form.DelU->click();
     QVERIFY(form.PlatineU.empty());
