@@ -1,9 +1,12 @@
 #include "raster/Bitmap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
+
+#include <sys/mman.h>
 
 #include "raster/Error.h"
 
@@ -15,6 +18,10 @@ namespace {
 // a hostile size into a clear error instead of an allocation failure deep inside.
 constexpr std::uint64_t kMaxPixelBytes = std::uint64_t{1} << 32;
 constexpr int kMaxDimension = 1 << 20;
+// Pictures this large are backed by huge pages: first touching a scan of several hundred MB
+// page by page costs seconds on a virtual machine, with 2 MB pages a fraction of that.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kHugePageThreshold = 4 * kHugePage;
 
 void CheckDimension(int value) {
     if (value < 0 || value > kMaxDimension) {
@@ -73,10 +80,31 @@ void Bitmap::SetHeight(int height) {
     SetSize(width_, height);
 }
 
+void Bitmap::FreeDeleter::operator()(std::uint8_t* bytes) const noexcept {
+    std::free(bytes);
+}
+
+std::unique_ptr<std::uint8_t[], Bitmap::FreeDeleter> Bitmap::AllocatePixels(std::size_t bytes) {
+    void* memory = nullptr;
+    if (bytes >= kHugePageThreshold) {
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        memory = std::aligned_alloc(kHugePage, rounded);
+        if (memory != nullptr) {
+            madvise(memory, rounded, MADV_HUGEPAGE);  // only advice: failure changes nothing
+        }
+    } else {
+        memory = std::malloc(std::max<std::size_t>(bytes, 1));
+    }
+    if (memory == nullptr) {
+        throw Error("Out of memory");
+    }
+    return std::unique_ptr<std::uint8_t[], FreeDeleter>(static_cast<std::uint8_t*>(memory));
+}
+
 Bitmap::Bitmap(const Bitmap& other)
     : width_(other.width_), height_(other.height_), format_(other.format_), stride_(other.stride_) {
     if (other.pixels_) {
-        pixels_.reset(new std::uint8_t[ByteCount()]);
+        pixels_ = AllocatePixels(ByteCount());
         std::memcpy(pixels_.get(), other.pixels_.get(), ByteCount());
     }
 }
@@ -128,7 +156,7 @@ void Bitmap::Resize(int width, int height) {
     if (static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height) > kMaxPixelBytes) {
         throw Error("Out of memory");
     }
-    pixels_.reset(new std::uint8_t[stride * static_cast<std::size_t>(height)]);
+    pixels_ = AllocatePixels(stride * static_cast<std::size_t>(height));
     width_ = width;
     height_ = height;
     stride_ = stride;

@@ -68,7 +68,11 @@ public:
     friend bool operator==(const Bitmap& a, const Bitmap& b);
 
 private:
+    struct FreeDeleter {
+        void operator()(std::uint8_t* bytes) const noexcept;
+    };
     void Resize(int width, int height);
+    static std::unique_ptr<std::uint8_t[], FreeDeleter> AllocatePixels(std::size_t bytes);
     void FillWhite();
     std::size_t ByteCount() const { return stride_ * static_cast<std::size_t>(height_); }
 
@@ -77,7 +81,7 @@ private:
     PixelFormat format_ = PixelFormat::Rgb32;
     std::size_t stride_ = 0;
     // Allocated without initialisation (pages stay untouched until written).
-    std::unique_ptr<std::uint8_t[]> pixels_;
+    std::unique_ptr<std::uint8_t[], FreeDeleter> pixels_;
 };
 
 // Grey level of a colour (0..255); exactly 0 for black and 255 for white.
