@@ -205,11 +205,11 @@ def check_pdf(pdf, artefacts):
     expect(pages[0] == pages[1], "the two copies differ")
     page = sheet.Page(*pages[0], dpi)
     upper, lower = sheet.boards(page)
-    for number, board in ((1, upper), (2, lower)):
-        width, height = page.cm(board.right - board.left), page.cm(board.bottom - board.top)
-        print(f"  board {number}: {width:.2f} cm x {height:.2f} cm", flush=True)
+    # Sizes are taken at the PDF's own 1200 dpi, where one pixel is 0.002 cm.
+    for number, (width, height) in enumerate(sheet.board_sizes(pdf, page, (upper, lower), 1200)):
+        print(f"  board {number + 1}: {width:.3f} cm x {height:.3f} cm", flush=True)
         expect(f"{width:.2f} x {height:.2f}" == "16.00 x 10.00",
-               f"board {number} measures {width:.3f} cm x {height:.3f} cm")
+               f"board {number + 1} measures {width:.3f} cm x {height:.3f} cm")
     # The turned piece: 200 x 100 pixels at 300 dpi, 1.5 times as wide, then a quarter turn.
     inset = round(page.px(0.1))
     box = sheet.dark_box(page, round(upper.left) + inset, round(upper.top) + inset,
@@ -291,7 +291,7 @@ def run(session, display):
 
     session.step("open the saved layout through the open dialog")
     session.menu("f", "open dialog")
-    session.file_dialog("^Layout .ffnen", saved, "open dialog")
+    session.file_dialog("^Layout .*ffnen", saved, "open dialog")
     session.idle("opening")
     desk.wait_for(lambda: session.dark_in(LIST_O) > 0 and session.dark_in(LIST_U) > 0,
                   "both lists filling again after opening")

@@ -7,8 +7,10 @@ the cut marks; the innermost line of each group lies on the board edge.
 """
 
 import re
+import subprocess
+import tempfile
 
-from x11 import StepFailed
+from x11 import StepFailed, read_pgm
 
 CM_PER_INCH = 2.54
 
@@ -103,3 +105,36 @@ def dark_box(page, left, top, right, bottom):
 def dark_share(page, left, top, right, bottom):
     total = sum(page.row(y)[left:right].count(b"1") for y in range(top, bottom))
     return total / max(1, (right - left) * (bottom - top))
+
+
+def strip_centres(pdf, dpi, x, y, width, height):
+    """Centres of the dark runs along a one-pixel strip of page 1, rasterised at dpi."""
+    with tempfile.TemporaryDirectory() as tmp:
+        subprocess.run(["pdftoppm", "-r", str(dpi), "-f", "1", "-l", "1", "-gray", "-x", str(x),
+                        "-y", str(y), "-W", str(width), "-H", str(height), pdf, f"{tmp}/strip"],
+                       check=True)
+        _, _, pixels = read_pgm(f"{tmp}/strip-1.pgm")
+    dark = pixels.translate(bytes(ord("1") if v < 128 else ord("0") for v in range(256)))
+    return [(s + e - 1) / 2 for s, e in _runs(dark, 1)]
+
+
+def board_sizes(pdf, page, boards, dpi):
+    """Each board's width and height in cm, measured at dpi between the centres of its innermost
+    cut-mark lines. The strips cross the marks where they run past the boards, so neither the
+    artwork nor a black board touches them."""
+    scale = dpi / page.dpi
+    full_width, full_height = round(page.width * scale) + 8, round(page.height * scale) + 8
+    column = round((boards[0].left - page.px(0.5)) * scale)
+    across = strip_centres(pdf, dpi, column, 0, 1, full_height)
+    if len(across) != 12:
+        raise StepFailed(f"the strip at x = {column} crosses {len(across)} lines, not 12")
+    sizes = []
+    for index, board in enumerate(boards):
+        row = round((board.top - page.px(0.5)) * scale)
+        down = strip_centres(pdf, dpi, 0, row, full_width, 1)
+        if len(down) != 6:
+            raise StepFailed(f"the strip at y = {row} crosses {len(down)} lines, not 6")
+        top, bottom = across[6 * index + 2], across[6 * index + 3]
+        sizes.append(((down[3] - down[2]) * CM_PER_INCH / dpi,
+                      (bottom - top) * CM_PER_INCH / dpi))
+    return sizes
