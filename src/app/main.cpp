@@ -1,11 +1,29 @@
-#include <QApplication>
-#include <QMainWindow>
+#include <memory>
+
+#include "ui/Application.h"
+#include "ui/Cutting.h"
+#include "ui/Preview.h"
+#include "ui/Progress.h"
+#include "ui/QtDialogService.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Veltrano");
-    window.resize(751, 553);
-    window.show();
-    return app.exec();
+    Application app(argc, argv);
+    // The title is the caption of the default error report.
+    Application::setApplicationName(QStringLiteral("Veltrano"));
+    QtDialogService dialogs;
+    app.SetDialogs(&dialogs);
+
+    // The windows in their order; the first is the main window, the others stay hidden until
+    // used.
+    auto form1 = std::make_unique<TForm1>(dialogs);
+    auto form2 = std::make_unique<TForm2>();
+    auto form3 = std::make_unique<TForm3>();
+    auto form4 = std::make_unique<TForm4>();
+    form1->UseProgressWindow(*form2);
+    form1->UsePreviewWindow(*form4);
+
+    // Only the main window keeps the program running: closing it ends the program at once.
+    form1->show();
+    return Application::exec();
 }

@@ -6,7 +6,7 @@
 
 // Builds compact JSON text; the caller places the commas and brackets.
 class JsonWriter final {
-  public:
+public:
     // A UTF-8 string in quotes, with quote, backslash and control characters escaped.
     void String(std::string_view utf8);
     // A float with enough digits to read back exactly; NaN and infinities, which JSON cannot
@@ -19,6 +19,6 @@ class JsonWriter final {
 
     const std::string& Text() const { return text_; }
 
-  private:
+private:
     std::string text_;
 };

@@ -5,6 +5,6 @@
 
 // Wrong arguments on the command line: the tool prints the usage and exits with 2.
 class UsageError : public std::runtime_error {
-  public:
+public:
     explicit UsageError(const std::string& text) : std::runtime_error(text) {}
 };

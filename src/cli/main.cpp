@@ -7,6 +7,7 @@
 #include "cli/BoardCommand.h"
 #include "cli/FileCommands.h"
 #include "cli/InfoCommand.h"
+#include "cli/SheetCommand.h"
 #include "cli/UsageError.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: veltrano-cli info LAYOUT.pla\n"
     "       veltrano-cli board LAYOUT.pla 1|2 WIDTH HEIGHT OUT.bmp [--fast] [--black] [--rgb]\n"
+    "       veltrano-cli sheet LAYOUT.pla OUT.bmp|.png|.pdf [--dpi N] [--black1] [--black2]\n"
     "       veltrano-cli resave IN.pla OUT.pla\n"
     "       veltrano-cli convert IN.bmp OUT.bmp\n";
 
@@ -23,6 +25,9 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     }
     if (command == "board") {
         return RunBoard(args);
+    }
+    if (command == "sheet") {
+        return RunSheet(args);
     }
     if (command == "resave") {
         return RunResave(args);

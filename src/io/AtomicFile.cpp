@@ -22,12 +22,13 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// A hidden name beside the target that no other writer uses at the same time.
+// A hidden name beside the target that no other writer uses at the same time. Only the start of
+// the target's name is taken, so that a target name near the system's limit still fits.
 std::string TempNameFor(const std::string& path, int attempt) {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return FolderOf(path) + "/." + std::filesystem::path(path).filename().string() + "." +
-           std::to_string(getpid()) + "-" + std::to_string(ticks) + "-" + std::to_string(attempt) +
-           ".tmp";
+    const std::string name = std::filesystem::path(path).filename().string().substr(0, 100);
+    return FolderOf(path) + "/." + name + "." + std::to_string(getpid()) + "-" +
+           std::to_string(ticks) + "-" + std::to_string(attempt) + ".tmp";
 }
 
 void SyncFolder(const std::string& path) {

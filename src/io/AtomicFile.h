@@ -10,7 +10,7 @@ namespace io {
 // beside the target, which takes the target's name only in Commit, after it is safely on disk.
 // Destroyed without Commit, it removes that new file and leaves the target as it was.
 class AtomicFile final {
-  public:
+public:
     // Throws "Cannot create file <path>" when the new file cannot be made beside the target.
     explicit AtomicFile(const std::string& path);
     ~AtomicFile();
@@ -22,7 +22,7 @@ class AtomicFile final {
     // Flushes the data to disk and puts the file in the target's place.
     void Commit();
 
-  private:
+private:
     void Discard();
 
     std::string path_;

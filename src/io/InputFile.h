@@ -8,7 +8,7 @@ namespace io {
 
 // A regular file opened for reading; closed when the object goes.
 class InputFile final {
-  public:
+public:
     // Throws "Cannot open file <path>" when path cannot be opened or is not a regular file.
     explicit InputFile(const std::string& path);
     ~InputFile();
@@ -19,7 +19,7 @@ class InputFile final {
     std::size_t Read(std::uint8_t* buffer, std::size_t size);
     std::uint64_t Size() const { return size_; }
 
-  private:
+private:
     int fd_ = -1;
     std::uint64_t size_ = 0;
 };

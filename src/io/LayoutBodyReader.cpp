@@ -15,6 +15,13 @@ namespace {
 // piece count that these bytes cannot back is refused before the board is sized to it.
 constexpr std::size_t kMinPieceRecord = 36 + 1 + 14 + 4;
 
+// Where an embedded BMP keeps its header size and, in an information header, its compression.
+constexpr std::size_t kBmpHeaderSizeAt = 14;
+constexpr std::size_t kBmpCompressionAt = 30;
+constexpr std::size_t kBmpCompressionEnd = 34;
+constexpr std::uint32_t kBmpRle8 = 1;
+constexpr std::uint32_t kBmpRle4 = 2;
+
 TPartHead ReadHead(ByteReader& in) {
     TPartHead head;
     head.PixelWidth = in.U32();
@@ -32,8 +39,25 @@ TPartHead ReadHead(ByteReader& in) {
     return head;
 }
 
+// A run-length bitmap has no size of its own in the body, and a few bytes of it can stand for a
+// huge image; the format never holds one, so it is refused before anything is decoded.
+void RefuseRunLength(const ByteReader& in) {
+    ByteReader peek(in.Data().subspan(in.Position()));
+    if (peek.Remaining() < kBmpCompressionEnd) {
+        return;  // too short for the field: the bitmap reader reports the short data
+    }
+    peek.Offset() = kBmpHeaderSizeAt;
+    const std::uint32_t headerSize = peek.U32();
+    peek.Offset() = kBmpCompressionAt;
+    const std::uint32_t compression = peek.U32();
+    if (headerSize >= 40 && (compression == kBmpRle8 || compression == kBmpRle4)) {
+        throw raster::Error("Bitmap image is not valid");
+    }
+}
+
 // Every piece holds a 1-bit bitmap of exactly the size its head gives.
 std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteReader& in, const TPartHead& head) {
+    RefuseRunLength(in);
     raster::Bitmap bmp = raster::ReadBmp(in.Data(), in.Offset());
     if (static_cast<std::uint32_t>(bmp.Width()) != head.PixelWidth ||
         static_cast<std::uint32_t>(bmp.Height()) != head.PixelHeight) {

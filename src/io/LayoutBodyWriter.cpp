@@ -14,7 +14,6 @@ namespace io {
 namespace {
 
 constexpr std::size_t kMaxPieces = 65535;
-// Names and texts carry one length byte; longer strings keep their first 255 bytes.
 constexpr std::size_t kMaxTextLength = 255;
 constexpr std::size_t kHeadSize = 36;
 constexpr std::size_t kMonoBmpHeaderSize = 62;
@@ -59,7 +58,8 @@ void PutHead(std::vector<std::uint8_t>& out, const TPartHead& head) {
 // opened again; such a piece is refused while the old file is still untouched.
 std::uint64_t PieceRecordSize(const TPart& part) {
     const raster::Bitmap* bmp = part.Bitmap.get();
-    if (bmp == nullptr || static_cast<std::uint32_t>(bmp->Width()) != part.PixelWidth ||
+    if (bmp == nullptr || bmp->Empty() ||
+        static_cast<std::uint32_t>(bmp->Width()) != part.PixelWidth ||
         static_cast<std::uint32_t>(bmp->Height()) != part.PixelHeight) {
         throw raster::Error("Bitmap image is not valid");
     }
@@ -68,54 +68,84 @@ std::uint64_t PieceRecordSize(const TPart& part) {
            stride * part.PixelHeight;
 }
 
-std::uint64_t BoardRecordSize(const TPlatine& board, int number) {
+void CheckPieceCount(const TPlatine& board, int number) {
     if (board.size() > kMaxPieces) {
         throw raster::Error("Platine " + std::to_string(number) +
                             " hat mehr als 65535 Teile und kann nicht gespeichert werden");
     }
+}
+
+std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, ProgressSink& progress) {
+    progress.SetMax(static_cast<int>(board.size()));
+    progress.SetPosition(0);
+    progress.SetStepText(stepText);
     std::uint64_t size = 2;
     for (const TPart& part : board) {
         size += PieceRecordSize(part);
+        progress.Step();
+        progress.ProcessMessages();
     }
     return size;
 }
 
-std::uint64_t BodySize(const TLayout& layout) {
-    std::uint64_t size = BoardRecordSize(layout.PlatineO, 1) + BoardRecordSize(layout.PlatineU, 2);
+// One piece at a time goes through a buffer that keeps its capacity, so the body never has to
+// be in memory as a whole.
+void WriteBoard(const TPlatine& board, std::vector<std::uint8_t>& scratch, BodySink& sink) {
+    scratch.clear();
+    PutU16(scratch, static_cast<std::uint16_t>(board.size()));
+    sink.Append(scratch);
+    for (const TPart& part : board) {
+        scratch.clear();
+        PutHead(scratch, part.Head());
+        PutText(scratch, part.Name);
+        raster::AppendMonoBmp(*part.Bitmap, scratch);
+        sink.Append(scratch);
+    }
+}
+
+class VectorSink final : public BodySink {
+public:
+    explicit VectorSink(std::vector<std::uint8_t>& out) : out_(out) {}
+    void Append(std::span<const std::uint8_t> bytes) override {
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    }
+
+private:
+    std::vector<std::uint8_t>& out_;
+};
+
+}  // namespace
+
+std::uint32_t MeasureLayoutBody(const TLayout& layout, ProgressSink& progress) {
+    CheckPieceCount(layout.PlatineO, 1);
+    CheckPieceCount(layout.PlatineU, 2);
+    std::uint64_t size = MeasureBoard(layout.PlatineO, "Verarbeite Platine 1 ...", progress);
+    size += MeasureBoard(layout.PlatineU, "Verarbeite Platine 2 ...", progress);
     for (const std::string* text : {&layout.Foot1, &layout.Foot2, &layout.Title}) {
         size += 1 + std::min(text->size(), kMaxTextLength);
     }
     if (size > std::numeric_limits<std::uint32_t>::max()) {
         throw raster::Error("Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)");
     }
-    return size;
+    return static_cast<std::uint32_t>(size);
 }
 
-void PutBoard(std::vector<std::uint8_t>& out, const TPlatine& board, const char* stepText,
-              ProgressSink& progress) {
-    progress.SetMax(static_cast<int>(board.size()));
-    progress.SetPosition(0);
-    progress.SetStepText(stepText);
-    PutU16(out, static_cast<std::uint16_t>(board.size()));
-    for (const TPart& part : board) {
-        PutHead(out, part.Head());
-        PutText(out, part.Name);
-        raster::AppendMonoBmp(*part.Bitmap, out);
-        progress.Step();
-        progress.ProcessMessages();
-    }
+void WriteLayoutBody(const TLayout& layout, BodySink& sink) {
+    std::vector<std::uint8_t> scratch;
+    WriteBoard(layout.PlatineO, scratch, sink);
+    WriteBoard(layout.PlatineU, scratch, sink);
+    scratch.clear();
+    PutText(scratch, layout.Foot1);
+    PutText(scratch, layout.Foot2);
+    PutText(scratch, layout.Title);
+    sink.Append(scratch);
 }
-
-}  // namespace
 
 std::vector<std::uint8_t> WriteLayoutBody(const TLayout& layout, ProgressSink& progress) {
     std::vector<std::uint8_t> body;
-    body.reserve(static_cast<std::size_t>(BodySize(layout)));
-    PutBoard(body, layout.PlatineO, "Verarbeite Platine 1 ...", progress);
-    PutBoard(body, layout.PlatineU, "Verarbeite Platine 2 ...", progress);
-    PutText(body, layout.Foot1);
-    PutText(body, layout.Foot2);
-    PutText(body, layout.Title);
+    body.reserve(MeasureLayoutBody(layout, progress));
+    VectorSink sink(body);
+    WriteLayoutBody(layout, sink);
     return body;
 }
 

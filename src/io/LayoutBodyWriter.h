@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "io/Layout.h"
@@ -8,10 +9,24 @@
 
 namespace io {
 
-// Builds the uncompressed layout body: board 1, board 2, then Foot1, Foot2 and Title. Steps the
-// progress once per piece in the phases "Verarbeite Platine 1 ..." and "Verarbeite Platine 2 ...".
-// Refuses, before building anything, a layout the format cannot hold: a board of more than 65535
-// pieces, a piece whose bitmap disagrees with its head, or a body of 4 GiB or more.
+// Where the body writer puts its bytes, in order.
+class BodySink {
+public:
+    virtual ~BodySink() = default;
+    virtual void Append(std::span<const std::uint8_t> bytes) = 0;
+};
+
+// Checks that the format can hold the layout and returns the size of its body, before a byte of
+// it is written: a board of more than 65535 pieces, a piece whose bitmap is missing, empty or
+// of another size than its head says, or a body of 4 GiB or more is refused. Steps the progress
+// once per piece in the phases "Verarbeite Platine 1 ..." and "Verarbeite Platine 2 ...".
+std::uint32_t MeasureLayoutBody(const TLayout& layout, ProgressSink& progress);
+
+// Writes the body of a measured layout: board 1, board 2, then Foot1, Foot2 and Title. Names and
+// texts longer than 255 bytes keep their first 255.
+void WriteLayoutBody(const TLayout& layout, BodySink& sink);
+
+// Measures and writes the whole body into memory.
 std::vector<std::uint8_t> WriteLayoutBody(const TLayout& layout, ProgressSink& progress);
 
 }  // namespace io

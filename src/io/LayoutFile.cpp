@@ -1,15 +1,16 @@
 #include "io/LayoutFile.h"
 
+#include <memory>
+
 #include "io/AtomicFile.h"
 #include "io/InputFile.h"
 #include "io/LayoutDecoder.h"
 #include "io/LayoutEncoder.h"
 
-#include <memory>
-
 void SaveLayout(const std::string& path, const TLayout& layout, ProgressSink& progress) {
-    // The body is built before the file is created, so a refused layout touches no file; the
-    // old file is replaced only by Commit, once the whole stream is on disk.
+    // The file is created with the first bytes of output, after the layout has been checked, so
+    // a refused layout touches no file; the old file is replaced only by Commit, once the whole
+    // stream is on disk.
     std::unique_ptr<io::AtomicFile> file;
     io::EncodeLayout(
         layout,

@@ -12,7 +12,7 @@ namespace io {
 // One zlib stream (zlib wrapper, 32 KiB window, memory level 8, default strategy) compressed
 // piecewise. Output goes to the sink as it is produced.
 class ZlibDeflater final {
-  public:
+public:
     using Sink = std::function<void(std::span<const std::uint8_t>)>;
 
     ZlibDeflater(int level, Sink sink);
@@ -25,7 +25,7 @@ class ZlibDeflater final {
     // Ends the stream: the rest of the deflate data and the Adler-32 checksum.
     void Finish();
 
-  private:
+private:
     void Run(std::span<const std::uint8_t> input, int flush);
 
     z_stream stream_{};

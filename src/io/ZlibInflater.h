@@ -13,7 +13,7 @@ namespace io {
 // Decompresses one zlib stream (any level, zlib wrapper) from a source of compressed bytes,
 // pulling input only as the output asks for it.
 class ZlibInflater final {
-  public:
+public:
     // Fills the buffer with up to size bytes and returns how many; 0 means the source has ended.
     using Source = std::function<std::size_t(std::uint8_t* buffer, std::size_t size)>;
 
@@ -26,7 +26,7 @@ class ZlibInflater final {
     // ends first, and zlib's text ("data error", ...) for damaged data.
     void Read(std::span<std::uint8_t> out);
 
-  private:
+private:
     void Refill();
 
     z_stream stream_{};

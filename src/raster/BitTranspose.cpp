@@ -41,12 +41,69 @@ inline void SwapWithin(V4& v) {
     v ^= t ^ __builtin_shufflevector(t << 1, t << 1, 1, 0, 3, 2);
 }
 
+// Eight words side by side, for processors with 512-bit vectors.
+using V8 = std::uint64_t __attribute__((vector_size(64)));
+
+#define VELTRANO_WIDE __attribute__((target("avx512f")))
+
+template <unsigned Size>
+VELTRANO_WIDE inline void SwapAcrossWide(V8 (&rows)[8], std::uint64_t mask) {
+    constexpr unsigned apart = Size / 8;
+#pragma GCC unroll 8
+    for (unsigned i = 0; i < 8; ++i) {
+        if ((i & apart) == 0) {
+            const V8 t = (rows[i] ^ (rows[i + apart] >> Size)) & mask;
+            rows[i] ^= t;
+            rows[i + apart] ^= t << Size;
+        }
+    }
+}
+
+VELTRANO_WIDE inline void SwapWithinWide(V8& v) {
+    const std::uint64_t m4 = 0x0F0F0F0F0F0F0F0FULL, m2 = 0x3333333333333333ULL,
+                        m1 = 0x5555555555555555ULL;
+    const V8 mask4 = {m4, m4, m4, m4, 0, 0, 0, 0};
+    const V8 mask2 = {m2, m2, 0, 0, m2, m2, 0, 0};
+    const V8 mask1 = {m1, 0, m1, 0, m1, 0, m1, 0};
+    V8 t = (v ^ (__builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3) >> 4)) & mask4;
+    v ^= t ^ __builtin_shufflevector(t << 4, t << 4, 4, 5, 6, 7, 0, 1, 2, 3);
+    t = (v ^ (__builtin_shufflevector(v, v, 2, 3, 0, 1, 6, 7, 4, 5) >> 2)) & mask2;
+    v ^= t ^ __builtin_shufflevector(t << 2, t << 2, 2, 3, 0, 1, 6, 7, 4, 5);
+    t = (v ^ (__builtin_shufflevector(v, v, 1, 0, 3, 2, 5, 4, 7, 6) >> 1)) & mask1;
+    v ^= t ^ __builtin_shufflevector(t << 1, t << 1, 1, 0, 3, 2, 5, 4, 7, 6);
+}
+
+VELTRANO_WIDE void TransposeWide(const std::uint8_t* const rows[64], std::size_t offset,
+                                 std::uint8_t* out, const std::size_t outOffsets[64]) {
+    V8 block[8];
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; ++v) {
+        const std::uint8_t* const* r = rows + 8 * v;
+        block[v] =
+            V8{Load(r[0] + offset), Load(r[1] + offset), Load(r[2] + offset), Load(r[3] + offset),
+               Load(r[4] + offset), Load(r[5] + offset), Load(r[6] + offset), Load(r[7] + offset)};
+    }
+    SwapAcrossWide<32>(block, 0x00000000FFFFFFFFULL);
+    SwapAcrossWide<16>(block, 0x0000FFFF0000FFFFULL);
+    SwapAcrossWide<8>(block, 0x00FF00FF00FF00FFULL);
+#pragma GCC unroll 8
+    for (int v = 0; v < 8; ++v) {
+        SwapWithinWide(block[v]);
+#pragma GCC unroll 8
+        for (int lane = 0; lane < 8; ++lane) {
+            const std::uint64_t word = block[v][lane];
+            std::memcpy(out + outOffsets[8 * v + lane], &word, 8);
+        }
+    }
+}
+
 }  // namespace
 
 // Swap the off-diagonal quadrants of ever smaller sub-blocks: 32 x 32 first, then 16 x 16
 // inside each, down to single bits, each step a mask and two shifts on whole words.
-__attribute__((target_clones("avx2", "default"))) void Transpose64(
-    const std::uint8_t* const rows[64], std::size_t offset, std::uint64_t out[64]) {
+__attribute__((target_clones("avx2", "default"))) void Transpose64Narrow(
+    const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
+    const std::size_t outOffsets[64]) {
     V4 block[16];
 #pragma GCC unroll 16
     for (int v = 0; v < 16; ++v) {
@@ -58,12 +115,32 @@ __attribute__((target_clones("avx2", "default"))) void Transpose64(
     SwapAcross<8>(block, 0x00FF00FF00FF00FFULL);
     SwapAcross<4>(block, 0x0F0F0F0F0F0F0F0FULL);
 #pragma GCC unroll 16
-    for (V4& v : block) {
-        SwapWithin(v);
-    }
-#pragma GCC unroll 16
     for (int v = 0; v < 16; ++v) {
-        std::memcpy(out + 4 * v, &block[v], sizeof block[v]);
+        SwapWithin(block[v]);
+#pragma GCC unroll 4
+        for (int lane = 0; lane < 4; ++lane) {
+            const std::uint64_t word = block[v][lane];
+            std::memcpy(out + outOffsets[4 * v + lane], &word, 8);
+        }
+    }
+}
+
+void Transpose64Wide(const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
+                     const std::size_t outOffsets[64]) {
+    TransposeWide(rows, offset, out, outOffsets);
+}
+
+bool CanTransposeWide() {
+    static const bool wide = __builtin_cpu_supports("avx512f");
+    return wide;
+}
+
+void Transpose64(const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
+                 const std::size_t outOffsets[64]) {
+    if (CanTransposeWide()) {
+        TransposeWide(rows, offset, out, outOffsets);
+    } else {
+        Transpose64Narrow(rows, offset, out, outOffsets);
     }
 }
 

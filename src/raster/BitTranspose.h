@@ -6,8 +6,18 @@
 namespace raster {
 
 // Transposes a 64 x 64 block of bits. Row i is the 64-bit word stored at rows[i] + offset (in
-// the machine's byte order), with column 0 in its most significant bit. Afterwards out[j]
-// holds former column j, row 0 in its most significant bit.
-void Transpose64(const std::uint8_t* const rows[64], std::size_t offset, std::uint64_t out[64]);
+// the machine's byte order), with column 0 in its most significant bit. Former column j, row 0
+// in its most significant bit, is stored at out + outOffsets[j]. Picks the widest of the
+// variants below that the processor runs.
+void Transpose64(const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
+                 const std::size_t outOffsets[64]);
+
+// The variants, with the same contract: four words per vector (AVX2 or SSE2), and eight words
+// per vector, which needs a processor with AVX-512.
+void Transpose64Narrow(const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
+                       const std::size_t outOffsets[64]);
+void Transpose64Wide(const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
+                     const std::size_t outOffsets[64]);
+bool CanTransposeWide();
 
 }  // namespace raster

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "raster/Error.h"
 
@@ -72,26 +73,69 @@ void Bitmap::SetHeight(int height) {
     SetSize(width_, height);
 }
 
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_), height_(other.height_), format_(other.format_), stride_(other.stride_) {
+    if (other.pixels_) {
+        pixels_.reset(new std::uint8_t[ByteCount()]);
+        std::memcpy(pixels_.get(), other.pixels_.get(), ByteCount());
+    }
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) {
+        Bitmap copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      format_(other.format_),
+      stride_(std::exchange(other.stride_, 0)),
+      pixels_(std::move(other.pixels_)) {}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    format_ = other.format_;
+    stride_ = std::exchange(other.stride_, 0);
+    pixels_ = std::move(other.pixels_);
+    return *this;
+}
+
+Bitmap Bitmap::UnfilledRgb32(int width, int height) {
+    Bitmap result;
+    result.Resize(width, height);
+    return result;
+}
+
 void Bitmap::SetSize(int width, int height) {
+    Resize(width, height);
+    FillWhite();
+}
+
+void Bitmap::Resize(int width, int height) {
     CheckDimension(width);
     CheckDimension(height);
     const std::size_t stride = StrideFor(width, format_);
     if (static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height) > kMaxPixelBytes) {
         throw Error("Out of memory");
     }
+    pixels_.reset(new std::uint8_t[stride * static_cast<std::size_t>(height)]);
     width_ = width;
     height_ = height;
     stride_ = stride;
-    Allocate();
 }
 
-void Bitmap::Allocate() {
-    pixels_.assign(stride_ * static_cast<std::size_t>(height_), 0xFF);
+void Bitmap::FillWhite() {
     if (format_ == PixelFormat::Rgb32) {
         // 0x00FFFFFF: the unused top byte stays zero.
-        for (std::size_t i = 3; i < pixels_.size(); i += 4) {
-            pixels_[i] = 0;
-        }
+        std::uint32_t* words = reinterpret_cast<std::uint32_t*>(pixels_.get());
+        std::fill_n(words, ByteCount() / 4, kWhite);
+    } else {
+        std::memset(pixels_.get(), 0xFF, ByteCount());
     }
 }
 
@@ -206,7 +250,7 @@ void ConvertRow(PixelFormat from, PixelFormat to, const std::uint8_t* src, std::
 Bitmap Bitmap::ConvertedTo(PixelFormat format) const {
     Bitmap result(width_, height_, format);
     if (format == format_) {
-        result.pixels_ = pixels_;
+        std::memcpy(result.pixels_.get(), pixels_.get(), ByteCount());
         return result;
     }
     for (int y = 0; y < height_; ++y) {

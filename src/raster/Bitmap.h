@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "raster/Color.h"
 
@@ -20,9 +20,18 @@ enum class PixelFormat {
 // Stride(). Every row is padded to a multiple of 4 bytes; padding is kept white.
 // A new bitmap, and every bitmap after its size or width or height changed, is all white.
 class Bitmap {
-  public:
+public:
     Bitmap() = default;
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgb32);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap() = default;
+
+    // An Rgb32 bitmap whose pixels are left unwritten, for decoders that write every pixel of
+    // every row themselves: a large picture is then touched once instead of three times.
+    static Bitmap UnfilledRgb32(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -40,11 +49,11 @@ class Bitmap {
     Bitmap ConvertedTo(PixelFormat format) const;
 
     std::size_t Stride() const { return stride_; }
-    std::uint8_t* Bits() { return pixels_.data(); }
-    const std::uint8_t* Bits() const { return pixels_.data(); }
-    std::uint8_t* ScanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * stride_; }
+    std::uint8_t* Bits() { return pixels_.get(); }
+    const std::uint8_t* Bits() const { return pixels_.get(); }
+    std::uint8_t* ScanLine(int y) { return pixels_.get() + static_cast<std::size_t>(y) * stride_; }
     const std::uint8_t* ScanLine(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * stride_;
+        return pixels_.get() + static_cast<std::size_t>(y) * stride_;
     }
 
     // Per-pixel access for tools and tests; coordinates must lie inside the bitmap.
@@ -58,14 +67,17 @@ class Bitmap {
 
     friend bool operator==(const Bitmap& a, const Bitmap& b);
 
-  private:
-    void Allocate();
+private:
+    void Resize(int width, int height);
+    void FillWhite();
+    std::size_t ByteCount() const { return stride_ * static_cast<std::size_t>(height_); }
 
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::Rgb32;
     std::size_t stride_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    // Allocated without initialisation (pages stay untouched until written).
+    std::unique_ptr<std::uint8_t[]> pixels_;
 };
 
 // Grey level of a colour (0..255); exactly 0 for black and 255 for white.

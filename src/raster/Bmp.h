@@ -13,10 +13,12 @@ namespace raster {
 // Reads one BMP file that starts at data[offset] and advances offset to the byte right behind
 // it, as the information header gives it (colour table, then biSizeImage bytes of pixels, or
 // stride x |height| when biSizeImage is 0); bfSize and bfOffBits are not used for that.
+// The colour table has biClrUsed entries, or 2^bits when that is 0 and bits <= 8; images of more
+// bits have no table unless biClrUsed names one. Run-length data needs its biSizeImage.
 // Gives Mono1 for a 1-bit file whose palette is black and white, Rgb32 otherwise.
 // Throws Error("Stream read error") when the bytes end early and
-// Error("Bitmap image is not valid") for anything malformed; allocates nothing the data cannot
-// back.
+// Error("Bitmap image is not valid") for anything malformed, leaving offset unchanged; allocates
+// nothing the data cannot back.
 Bitmap ReadBmp(std::span<const std::uint8_t> data, std::size_t& offset);
 
 // Reads a complete BMP file held in memory. Unlike ReadBmp, the pixel data is found at bfOffBits,

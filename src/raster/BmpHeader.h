@@ -22,7 +22,7 @@ enum class BmpPixelPlacement {
 // The headers, colour masks and colour table of a BMP file, read and checked, with the place
 // and extent of its pixel data.
 class BmpHeader final {
-  public:
+public:
     static constexpr std::uint32_t kRgb = 0;
     static constexpr std::uint32_t kRle8 = 1;
     static constexpr std::uint32_t kRle4 = 2;
@@ -52,7 +52,7 @@ class BmpHeader final {
     std::size_t pixelStart = 0;            // where the pixel data begins in the reader's data
     std::size_t pixelBytes = 0;            // how many bytes of pixel data the file holds
 
-  private:
+private:
     void ReadInfoHeader(ByteReader& reader, std::span<const std::uint8_t>& extra);
     void ReadCoreHeader(ByteReader& reader);
     void Check() const;

@@ -33,7 +33,7 @@ std::uint32_t Widen(std::uint32_t value, int bits) {
 
 // One colour channel of a bit-field pixel.
 class MaskChannel {
-  public:
+public:
     explicit MaskChannel(std::uint32_t mask)
         : shift_(mask == 0 ? 0 : std::countr_zero(mask)), bits_(std::popcount(mask)) {
         if (bits_ < 8) {
@@ -49,21 +49,21 @@ class MaskChannel {
         return table_[(pixel >> shift_) & ((1u << bits_) - 1)];
     }
 
-  private:
+private:
     int shift_;
     int bits_;
     std::array<std::uint8_t, 128> table_{};
 };
 
 class MaskedColors {
-  public:
+public:
     explicit MaskedColors(const std::array<std::uint32_t, 3>& masks)
         : red_(masks[0]), green_(masks[1]), blue_(masks[2]) {}
     Color operator()(std::uint32_t pixel) const {
         return (red_.Value(pixel) << 16) | (green_.Value(pixel) << 8) | blue_.Value(pixel);
     }
 
-  private:
+private:
     MaskChannel red_, green_, blue_;
 };
 
@@ -141,7 +141,9 @@ bool DefaultRgb32(const std::array<std::uint32_t, 3>& masks) {
 
 Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, std::span<const std::uint8_t> pixels) {
     const bool mono = header.BlackAndWhite();
-    Bitmap result(header.width, header.height, mono ? PixelFormat::Mono1 : PixelFormat::Rgb32);
+    // Every pixel of every row is written below, so a colour picture skips the white fill.
+    Bitmap result = mono ? Bitmap(header.width, header.height, PixelFormat::Mono1)
+                         : Bitmap::UnfilledRgb32(header.width, header.height);
     const int width = header.width;
     const std::size_t stride = static_cast<std::size_t>(header.Stride());
     const std::vector<Color> colors16 =

@@ -11,7 +11,7 @@ namespace raster {
 // Turns uncompressed BMP pixel rows (1, 4, 8, 16, 24 or 32 bits, any row order, bit-field masks)
 // into a bitmap: Mono1 for black-and-white 1-bit images, Rgb32 for everything else.
 class BmpPixelDecoder final {
-  public:
+public:
     // pixels must hold header.Stride() x header.height bytes. Throws Error("Bitmap image is not
     // valid") when a pixel names a colour the table does not have.
     static Bitmap Decode(const BmpHeader& header, std::span<const std::uint8_t> pixels);

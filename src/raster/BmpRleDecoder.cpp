@@ -15,7 +15,7 @@ namespace {
 
 // Walks the escape codes and runs; the position (x, y) counts rows from the bottom.
 class RleState {
-  public:
+public:
     RleState(const BmpHeader& header, std::span<const std::uint8_t> data, Bitmap& target)
         : header_(header), data_(data), target_(target), nibbles_(header.bitCount == 4) {}
 
@@ -32,7 +32,7 @@ class RleState {
         }
     }
 
-  private:
+private:
     // Returns false at the end of the bitmap.
     bool Escape(std::uint8_t code) {
         switch (code) {

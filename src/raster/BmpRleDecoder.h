@@ -12,7 +12,7 @@ namespace raster {
 // Pixels the data skips (by a delta, an early end of line or end of bitmap) stay white; the end
 // of the data counts as the end of the bitmap.
 class BmpRleDecoder final {
-  public:
+public:
     // Run-length data can legitimately describe far more pixels than it has bytes, so the
     // image may hold at most this many pixels per byte of data (or kMinPixelLimit pixels,
     // whichever is more); that bounds what a small hostile file can make us allocate.

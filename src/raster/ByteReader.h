@@ -10,7 +10,7 @@ namespace raster {
 // really there. A read past the end throws Error("Stream read error") and leaves the position
 // unchanged.
 class ByteReader final {
-  public:
+public:
     explicit ByteReader(std::span<const std::uint8_t> data, std::size_t position = 0);
 
     std::uint8_t U8();
@@ -26,7 +26,7 @@ class ByteReader final {
     std::size_t Remaining() const { return data_.size() - position_; }
     std::span<const std::uint8_t> Data() const { return data_; }
 
-  private:
+private:
     const std::uint8_t* Take(std::uint64_t count);
 
     std::span<const std::uint8_t> data_;

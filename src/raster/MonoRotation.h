@@ -12,17 +12,15 @@ namespace raster {
 // target row c holds target pixels 64k .. 64k+63, which are source column c read upwards from
 // source row H-1-64k, so a 64 x 64 block of source rows transposed gives 64 target words.
 class MonoRotation final {
-  public:
+public:
     // dst must be src.Height() x src.Width(), Mono1 and white.
     MonoRotation(const Bitmap& src, Bitmap& dst);
 
     void Run();
 
-  private:
+private:
     void PickRows(std::size_t k);
-    void Prefetch(std::size_t k, std::size_t offset, std::size_t bytes) const;
-    void Transpose(std::size_t cw, std::uint64_t* block) const;
-    void Store(std::size_t k, std::size_t cw, const std::uint64_t* block) const;
+    void Turn(std::size_t k, std::size_t cw) const;
 
     const Bitmap& src_;
     Bitmap& dst_;
@@ -31,6 +29,8 @@ class MonoRotation final {
     const std::uint8_t* rows_[64] = {};
     // Where each transposed word goes, from the block's first target row.
     std::size_t targetOffset_[64] = {};
+    // Where each transposed word goes in a plain buffer of 64 words.
+    std::size_t blockOffset_[64] = {};
 };
 
 }  // namespace raster

@@ -1,8 +1,16 @@
 #include "ui/Application.h"
 
+#include "controls/ErrorReport.h"
 #include "ui/QtDialogService.h"
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Values the controls reject reach the same report as every other failure.
+    SetErrorReportHandler([](const QString& text) { ReportText(text); });
+}
+
+Application::~Application() {
+    SetErrorReportHandler({});
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
@@ -22,16 +30,17 @@ QString Application::ErrorText(std::exception_ptr failure) {
     } catch (...) {
         text = QStringLiteral("Unknown error");
     }
-    if (!text.endsWith(QLatin1Char('.'))) {
-        text += QLatin1Char('.');
-    }
-    return text;
+    return ErrorReportText(text);
 }
 
 void Application::ReportException(std::exception_ptr failure) {
+    ReportText(ErrorText(failure));
+}
+
+void Application::ReportText(const QString& text) {
     // Without an installed answerer the real message box still shows, so no failure goes unseen.
     static QtDialogService fallback;
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     DialogService& dialogs = app != nullptr && app->dialogs_ != nullptr ? *app->dialogs_ : fallback;
-    dialogs.Error(QApplication::activeWindow(), applicationName(), ErrorText(failure));
+    dialogs.Error(QApplication::activeWindow(), applicationName(), ErrorReportText(text));
 }

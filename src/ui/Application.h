@@ -10,8 +10,9 @@ class DialogService;
 // title as caption; the program then goes on.
 class Application final : public QApplication {
     Q_OBJECT
-  public:
+public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     // The answerer of the error report; without one Qt's own message box is used.
     void SetDialogs(DialogService* dialogs) { dialogs_ = dialogs; }
@@ -20,11 +21,13 @@ class Application final : public QApplication {
 
     // Shows the default error report for a caught failure.
     static void ReportException(std::exception_ptr failure);
+    // Shows the default error report with the given failure text.
+    static void ReportText(const QString& text);
 
     // The report's text: the failure's own text, with a full stop appended when missing.
     static QString ErrorText(std::exception_ptr failure);
 
-  private:
+private:
     DialogService* dialogs_ = nullptr;
 };
 

@@ -9,7 +9,7 @@ enum class TDragEdge { None, Left, Right, Top, Bottom };
 // view, how far its scroll bars reach, which edge a press picks and which picture column or row
 // a pointer position means. Kept free of Qt so it can be reasoned about on its own.
 class CropGeometry final {
-  public:
+public:
     static constexpr int kViewSize = 400;
 
     CropGeometry(int pictureWidth, int pictureHeight);
@@ -45,7 +45,7 @@ class CropGeometry final {
     // Length in cm of a pixel count at a resolution in pixels per metre.
     static double ExtentCm(int pixels, float pixelsPerMetre);
 
-  private:
+private:
     int pictureWidth_;
     int pictureHeight_;
     int viewWidth_;

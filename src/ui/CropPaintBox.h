@@ -12,7 +12,7 @@ class QPainter;
 class CropPaintBox final : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit CropPaintBox(QWidget* parent = nullptr);
 
     std::function<void(QPainter&)> OnPaint;
@@ -20,7 +20,7 @@ class CropPaintBox final : public QWidget {
     std::function<void(QMouseEvent&)> OnMouseMove;
     std::function<void(QMouseEvent&)> OnMouseUp;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -138,7 +138,11 @@ void TForm3::SizeAndCentre() {
 }
 
 void TForm3::showEvent(QShowEvent* event) {
-    FormShow();
+    // The window system also sends a show when a minimised dialog comes back; that must not
+    // reset the user's crop.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
     QDialog::showEvent(event);
 }
 

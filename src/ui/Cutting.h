@@ -22,7 +22,7 @@ class QSpinBox;
 class TForm3 final : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
@@ -47,11 +47,11 @@ class TForm3 final : public QDialog {
     QPushButton* Button1;  // "Fertig"
     QPushButton* Button2;  // "Abbrechen"
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     void CreateControls();
     QSpinBox* CreateCropField(const char* name, const QString& caption, int x, int y);
     void SetTabOrder();

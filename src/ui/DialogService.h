@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // What a common file dialog keeps between two runs: its settings and the last name chosen.
@@ -27,4 +28,9 @@ class DialogService {
     virtual bool Question(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void Warning(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void Error(QWidget* parent, const QString& caption, const QString& text) = 0;
+
+    // The print dialog and the printer setup dialog on printer, which keeps what the user
+    // chooses (printer, paper, copies). Both return false when the user cancels.
+    virtual bool ExecutePrint(QWidget* parent, QPrinter& printer) = 0;
+    virtual bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) = 0;
 };

@@ -5,7 +5,8 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QScreen>
-#include <QStyleFactory>
+
+#include "ui/UiFont.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ TForm2::TForm2(QWidget* parent)
       ProgressBar1(new QProgressBar(GroupBox1)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Bitte warten ..."));
+    setFont(UiFont());
     // Closing the program is the main window's business alone.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(kClientWidth, kClientHeight);

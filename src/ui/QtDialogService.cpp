@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -51,4 +53,18 @@ void QtDialogService::Warning(QWidget* parent, const QString& caption, const QSt
 
 void QtDialogService::Error(QWidget* parent, const QString& caption, const QString& text) {
     ShowBox(parent, QMessageBox::Critical, caption, text);
+}
+
+bool QtDialogService::ExecutePrint(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    // The sheet is always one page per copy; a page range would only drop copies.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogService::ExecutePrinterSetup(QWidget* parent, QPrinter& printer) {
+    // The print dialog is the one that chooses the printer; here it only keeps the choice.
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -13,7 +13,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A fresh folder under the test temp dir, removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -23,7 +23,7 @@ class TempFolder {
     std::string File(const std::string& name) const { return path_ + "/" + name; }
     std::vector<std::string> Entries() const;
 
-  private:
+private:
     std::string path_;
 };
 
@@ -46,7 +46,7 @@ TPart MakePiece(int width, int height, unsigned seed, const std::string& name);
 
 // Records every call as one text line, so a test can compare the whole protocol.
 class RecordingProgress : public ProgressSink {
-  public:
+public:
     void Show() override { log += "show\n"; }
     void Hide() override { log += "hide\n"; }
     void SetMax(int max) override { log += "max " + std::to_string(max) + "\n"; }

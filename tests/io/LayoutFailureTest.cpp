@@ -46,6 +46,24 @@ Bytes Patched(Bytes bytes, std::size_t at, std::uint8_t value) {
     return bytes;
 }
 
+// The worked body with its bitmap stored as a valid 8-bit run-length BMP of the same pixels.
+Bytes WithRunLengthBitmap() {
+    const Bytes rle = {4, 0, 4, 1, 0, 0, 4, 0, 4, 1, 0, 0, 0, 1};
+    // clang-format off
+    Bytes bmp = {
+        'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,                         // file header
+        40, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0,                       // 8 x 2, 8 bits
+        1, 0, 0, 0, static_cast<std::uint8_t>(rle.size()), 0, 0, 0,            // RLE8, data size
+        0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,                        // 2 colours used
+        0, 0, 0, 0, 255, 255, 255, 0};                                         // black, white
+    // clang-format on
+    bmp.insert(bmp.end(), rle.begin(), rle.end());
+    Bytes body = kWorkedBody;
+    body.erase(body.begin() + 44, body.begin() + 114);
+    body.insert(body.begin() + 44, bmp.begin(), bmp.end());
+    return body;
+}
+
 TEST(LayoutFailure, EachDamageGivesItsText) {
     const Bytes kGood = LayoutFileBytes(kWorkedBody);
     const struct {
@@ -75,6 +93,7 @@ TEST(LayoutFailure, EachDamageGivesItsText) {
          "Bitmap image is not valid"},
         {"bitmap with two planes", LayoutFileBytes(Patched(kWorkedBody, 70, 2)),
          "Bitmap image is not valid"},
+        {"run-length bitmap", LayoutFileBytes(WithRunLengthBitmap()), "Bitmap image is not valid"},
         {"head wider than its bitmap", LayoutFileBytes(Patched(kWorkedBody, 2, 9)),
          "Bitmap image is not valid"},
         {"head taller than its bitmap", LayoutFileBytes(Patched(kWorkedBody, 6, 3)),

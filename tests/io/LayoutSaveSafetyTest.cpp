@@ -18,7 +18,7 @@ namespace {
 
 // Fails on the n-th step of the given phase, as a user's window could while saving.
 class ThrowingProgress : public RecordingProgress {
-  public:
+public:
     ThrowingProgress(std::string phase, int failAt) : phase_(std::move(phase)), failAt_(failAt) {}
     void SetStepText(const std::string& text) override { current_ = text; }
     void Step() override {
@@ -27,7 +27,7 @@ class ThrowingProgress : public RecordingProgress {
         }
     }
 
-  private:
+private:
     std::string phase_;
     std::string current_;
     int failAt_;
@@ -107,6 +107,16 @@ TEST(LayoutSaveSafety, TargetThatCannotBeCreated) {
     EXPECT_EQ(SaveError(inMissing, WorkedLayout(), progress), "Cannot create file " + inMissing);
 }
 
+// The temporary name must fit wherever the target's name fits.
+TEST(LayoutSaveSafety, SavesUnderANameOfMaximalLength) {
+    TempFolder folder;
+    const std::string path = folder.File(std::string(251, 'n') + ".pla");
+    NullProgress progress;
+    SaveLayout(path, WorkedLayout(), progress);
+    EXPECT_EQ(ReadAll(path), LayoutFileBytes(kWorkedBody));
+    EXPECT_EQ(folder.Entries().size(), 1u);
+}
+
 TEST(LayoutSaveSafety, ReplacingKeepsTheFilesPermissions) {
     TempFolder folder;
     const std::string path = folder.File("x.pla");
@@ -143,9 +153,8 @@ TEST(LayoutSaveSafety, RefusesWhatTheFormatCannotHold) {
         TempFolder folder;
         const std::string path = folder.File("old.pla");
         WriteAll(path, {1, 2, 3});
-        RecordingProgress progress;
+        NullProgress progress;
         EXPECT_EQ(SaveError(path, c.layout, progress), c.text);
-        EXPECT_EQ(progress.log, "");
         EXPECT_EQ(ReadAll(path), (Bytes{1, 2, 3}));
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
     }

@@ -125,7 +125,7 @@ std::string FirstDifference(const Bitmap& got, const Bitmap& want) {
 // An extent for a block of `size` pixels: mostly near the size itself (mirrored or not, so the
 // word-copy paths are hit), sometimes far off, zero or at the ends of the int range.
 int RandomExtent(std::mt19937& rng, int size) {
-    const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+    const int kind = std::uniform_int_distribution<int>(0, 11)(rng);
     const int sign = std::uniform_int_distribution<int>(0, 1)(rng) ? 1 : -1;
     switch (kind) {
         case 0:
@@ -136,22 +136,24 @@ int RandomExtent(std::mt19937& rng, int size) {
             return sign > 0 ? INT_MAX : INT_MIN;
         case 3:
         case 4:
+        case 5:
             return sign * std::uniform_int_distribution<int>(1, 4 * size + 4)(rng);
         default:
             return sign * std::max(1, size + std::uniform_int_distribution<int>(-3, 3)(rng));
     }
 }
 
-// An origin inside the bitmap, off one of its edges, or far away.
-int RandomOrigin(std::mt19937& rng, int size) {
-    const int kind = std::uniform_int_distribution<int>(0, 11)(rng);
-    if (kind == 0) {
-        return std::uniform_int_distribution<int>(0, 1)(rng) ? INT_MAX : INT_MIN;
+// An origin for an extent on an axis of `size` pixels: mostly so the span covered has its
+// centre on the axis or just off either edge, rarely anywhere in the int range.
+int RandomOrigin(std::mt19937& rng, int size, int extent) {
+    if (std::uniform_int_distribution<int>(0, 15)(rng) == 0) {
+        return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng);
     }
-    if (kind == 1) {
-        return std::uniform_int_distribution<int>(-1000000, 1000000)(rng);
-    }
-    return std::uniform_int_distribution<int>(-size - 2, 2 * size + 2)(rng);
+    // The span covered is origin .. origin+extent-1, or origin-|extent| .. origin-1.
+    const std::int64_t span = extent >= 0 ? extent : -std::int64_t{extent};
+    const std::int64_t centre = std::uniform_int_distribution<int>(-2, size + 2)(rng);
+    const std::int64_t start = centre - span / 2;
+    return static_cast<int>(extent >= 0 ? start : start + span);
 }
 
 struct Case {
@@ -171,7 +173,7 @@ struct Case {
 
 TEST(StretchBlt, MatchesThePixelRuleOnRandomCases) {
     std::mt19937 rng(20261215);
-    for (int n = 0; n < 4000; ++n) {
+    for (int n = 0; n < 6000; ++n) {
         const PixelFormat dstFormat = kFormats[n % 3];
         const PixelFormat srcFormat = kFormats[(n / 3) % 3];
         // Mono1 pairs take the word path, so give them widths across several words.
@@ -182,14 +184,14 @@ TEST(StretchBlt, MatchesThePixelRuleOnRandomCases) {
         const Bitmap src = RandomBitmap(rng, width(rng), height(rng), srcFormat);
         Case c{};
         c.op = kOps[std::uniform_int_distribution<int>(0, 3)(rng)];
-        c.sx = RandomOrigin(rng, src.Width());
-        c.sy = RandomOrigin(rng, src.Height());
         c.sw = RandomExtent(rng, src.Width());
         c.sh = RandomExtent(rng, src.Height());
-        c.x = RandomOrigin(rng, dst.Width());
-        c.y = RandomOrigin(rng, dst.Height());
         c.w = RandomExtent(rng, src.Width());
         c.h = RandomExtent(rng, src.Height());
+        c.sx = RandomOrigin(rng, src.Width(), c.sw);
+        c.sy = RandomOrigin(rng, src.Height(), c.sh);
+        c.x = RandomOrigin(rng, dst.Width(), c.w);
+        c.y = RandomOrigin(rng, dst.Height(), c.h);
         Bitmap want = dst;
         ReferenceStretch(want, c.x, c.y, c.w, c.h, src, c.sx, c.sy, c.sw, c.sh, c.op);
         StretchBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, c.sw, c.sh, c.op);
@@ -227,12 +229,12 @@ TEST(BitBlt, MatchesThePixelRuleOnRandomCases) {
         Bitmap dst = RandomBitmap(rng, 1 + n % 150, 1 + n % 7, kFormats[n % 3]);
         const Bitmap src = RandomBitmap(rng, 1 + n % 97, 1 + n % 5, kFormats[(n / 3) % 3]);
         const RasterOp op = kOps[(n / 9) % 4];
-        const int x = RandomOrigin(rng, dst.Width());
-        const int y = RandomOrigin(rng, dst.Height());
-        const int sx = RandomOrigin(rng, src.Width());
-        const int sy = RandomOrigin(rng, src.Height());
         const int w = RandomExtent(rng, src.Width());
         const int h = RandomExtent(rng, src.Height());
+        const int x = RandomOrigin(rng, dst.Width(), w);
+        const int y = RandomOrigin(rng, dst.Height(), h);
+        const int sx = RandomOrigin(rng, src.Width(), w);
+        const int sy = RandomOrigin(rng, src.Height(), h);
         Bitmap want = dst;
         if (w > 0 && h > 0) {
             ReferenceStretch(want, x, y, w, h, src, sx, sy, w, h, op);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 
 #include "BmpBuilder.h"
@@ -139,9 +141,13 @@ TEST(BmpDamage, PixelsOffsetBeyondTheFile) {
     EXPECT_EQ(ErrorOf([&] { ReadBmpImage(builder.Bytes()); }), kShort);
 }
 
-TEST(BmpDamage, MissingFile) {
+TEST(BmpDamage, MissingOrEmptyFile) {
     const std::string path = testing::TempDir() + "/missing.bmp";
     EXPECT_EQ(ErrorOf([&] { ReadBmpFile(path); }), "Cannot open file " + path);
+    const std::string empty = testing::TempDir() + "/empty.bmp";
+    std::ofstream{empty};
+    EXPECT_EQ(ErrorOf([&] { ReadBmpFile(empty); }), kShort);
+    std::remove(empty.c_str());
     EXPECT_EQ(ErrorOf([&] { ReadBmpFile(testing::TempDir()); }),
               "Cannot open file " + testing::TempDir());
 }

@@ -3,13 +3,14 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "controls/ErrorReport.h"
 #include "raster/Error.h"
 
 namespace {
 
 // An object whose every event fails, as a handler deep inside a command would.
 class FailingReceiver : public QObject {
-  public:
+public:
     bool event(QEvent*) override { throw raster::Error("Stream read error"); }
 };
 
@@ -17,15 +18,16 @@ class FailingReceiver : public QObject {
 
 class ApplicationTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init();
     void cleanup();
     void reportTextEndsInOneFullStop_data();
     void reportTextEndsInOneFullStop();
     void guardedHandlerReportsAndTheProgramGoesOn();
     void failureLeavingAnEventIsReported();
+    void controlsReportThroughTheApplication();
 
-  private:
+private:
     ScriptedDialogs dialogs_;
 };
 
@@ -75,6 +77,14 @@ void ApplicationTest::failureLeavingAnEventIsReported() {
     QCOMPARE(dialogs_.boxes.size(), size_t{1});
     QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Stream read error."));
     QCOMPARE(dialogs_.boxes[0].caption, QStringLiteral("Veltrano"));
+}
+
+void ApplicationTest::controlsReportThroughTheApplication() {
+    ReportError(QStringLiteral("Ungültiger Wert"));
+    QCOMPARE(dialogs_.boxes.size(), size_t{1});
+    QCOMPARE(dialogs_.boxes[0].kind, QStringLiteral("error"));
+    QCOMPARE(dialogs_.boxes[0].caption, QStringLiteral("Veltrano"));
+    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Ungültiger Wert."));
 }
 
 VELTRANO_TEST_MAIN(ApplicationTest)

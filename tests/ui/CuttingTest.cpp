@@ -105,7 +105,7 @@ Q_DECLARE_METATYPE(TDragEdge)
 class CuttingTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void viewGeometryAndReadouts_data();
     void viewGeometryAndReadouts();
     void viewShowsPicturePixelForPixel_data();

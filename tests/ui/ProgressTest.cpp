@@ -9,7 +9,7 @@
 
 class ProgressTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void startsHiddenWithItsCaptions();
     void showsCentredAndRefusesToClose();
     void barStaysWithinItsRange_data();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "ui/DialogService.h"
@@ -25,6 +26,11 @@ class ScriptedDialogs final : public DialogService {
     std::deque<bool> questionAnswers;
     std::vector<Box> boxes;
     std::vector<FileAsk> fileAsks;
+    // Answers the print and printer setup dialogs by setting up the printer; none: cancelled.
+    std::function<bool(QPrinter&)> printAnswer;
+    std::function<bool(QPrinter&)> setupAnswer;
+    int printAsks = 0;
+    int setupAsks = 0;
 
     bool ExecuteOpen(QWidget*, FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
@@ -46,6 +52,15 @@ class ScriptedDialogs final : public DialogService {
     }
     void Error(QWidget*, const QString& caption, const QString& text) override {
         boxes.push_back({QStringLiteral("error"), caption, text});
+    }
+
+    bool ExecutePrint(QWidget*, QPrinter& printer) override {
+        ++printAsks;
+        return printAnswer && printAnswer(printer);
+    }
+    bool ExecutePrinterSetup(QWidget*, QPrinter& printer) override {
+        ++setupAsks;
+        return setupAnswer && setupAnswer(printer);
     }
 
   private:

@@ -1,0 +1,104 @@
+#include "render/PrintPage.h"
+
+#include "raster/Blit.h"
+#include "raster/Error.h"
+#include "render/DrawPlatine.h"
+#include "render/PageGeometry.h"
+
+namespace {
+
+using render::PageGeometry;
+
+// Board 1 spans 1 to 11 cm down the page; board 2 lies in the frame its cut marks draw.
+constexpr float kBoard1Top = 1.0f;
+constexpr float kBoard2Top = 15.7f;
+
+void ClearPage(raster::Canvas& canvas, int pageWidth, int pageHeight) {
+    canvas.brush.color = raster::kWhite;
+    canvas.pen = raster::Pen{raster::kWhite, 1, raster::PenStyle::Solid};
+    canvas.Rectangle(0, 0, pageWidth, pageHeight);
+}
+
+void PrintBoard(raster::Canvas& canvas, raster::Bitmap& image, const PageGeometry& page,
+                const TPlatine& board, bool black, float top, const char* stepText,
+                ProgressSink& progress) {
+    progress.SetMax(static_cast<int>(board.size()));
+    progress.SetPosition(0);
+    progress.SetStepText(stepText);
+    DrawPlatine(image, board, false, black, progress);
+    const render::PagePoint at = page.At(1.0f, top);
+    raster::BitBlt(canvas.Target(), at.x, at.y, image.Width(), image.Height(), image, 0, 0,
+                   raster::RasterOp::SrcCopy);
+}
+
+void Line(raster::Canvas& canvas, const PageGeometry& page, float x1, float y1, float x2,
+          float y2) {
+    canvas.MoveTo(page.X(x1), page.Y(y1));
+    canvas.LineTo(page.X(x2), page.Y(y2));
+}
+
+// Three passes of eight lines: pass 0 on the board edges, each later pass 1 mm further out.
+void DrawCutMarks(raster::Canvas& canvas, const PageGeometry& page) {
+    canvas.pen.color = raster::kBlack;
+    for (int pass = 0; pass <= render::CutMarkLastPass; ++pass) {
+        const float width = pass == 0 ? render::FirstCutMarkPenWidth : render::CutMarkPenWidth;
+        canvas.pen.width = render::TruncToInt(width * page.pxX);
+        const float d = static_cast<float>(pass) * render::CutMarkSpacing;
+        Line(canvas, page, d, 1.0f - d, 18.0f - d, 1.0f - d);
+        Line(canvas, page, d, 11.0f + d, 18.0f - d, 11.0f + d);
+        Line(canvas, page, d, 15.7f - d, 18.0f - d, 15.7f - d);
+        Line(canvas, page, d, 25.7f + d, 18.0f - d, 25.7f + d);
+        Line(canvas, page, 1.0f - d, d, 1.0f - d, 12.0f - d);
+        Line(canvas, page, 1.0f - d, 14.7f - d, 1.0f - d, 26.7f - d);
+        Line(canvas, page, 17.0f + d, d, 17.0f + d, 12.0f - d);
+        Line(canvas, page, 17.0f + d, 14.7f - d, 17.0f + d, 26.7f - d);
+    }
+}
+
+struct TextLine {
+    float top;
+    float bottom;
+    const std::string& text;
+};
+
+// Writes the text centred on the sheet's middle (x = 9 cm), clipped to its white rectangle.
+void DrawText(raster::Canvas& canvas, const PageGeometry& page, const TextLine& line) {
+    const raster::Rect clip{page.X(1.5f), page.Y(line.top), page.X(16.5f), page.Y(line.bottom)};
+    const float width = static_cast<float>(canvas.TextWidth(line.text));
+    const int left = render::TruncToInt(page.offX + 9.0f * page.pxX - width / 2.0f);
+    canvas.TextRect(clip, left, clip.top, line.text);
+}
+
+void DrawTexts(raster::Canvas& canvas, const PageGeometry& page, const PrintSheet& sheet) {
+    const int ppi = canvas.font.pixelsPerInch;
+    canvas.brush.color = raster::kWhite;
+    canvas.font.name = "Verdana";
+    canvas.font.color = raster::kBlack;
+    canvas.font.bold = true;
+    // The title's height follows the horizontal scale, the footnotes' the vertical one.
+    canvas.font.height = render::CellHeight(72.0f, page.pxX, ppi);
+    DrawText(canvas, page, {-0.5f, 0.5f, sheet.Title});
+    canvas.font.height = render::CellHeight(43.2f, page.pxY, ppi);
+    DrawText(canvas, page, {26.7f, 27.3f, sheet.Foot1});
+    canvas.font.bold = false;
+    canvas.font.height = render::CellHeight(36.0f, page.pxY, ppi);
+    DrawText(canvas, page, {27.3f, 27.8f, sheet.Foot2});
+}
+
+}  // namespace
+
+void PrintPage(raster::Canvas& canvas, int pageWidth, int pageHeight, float resolutionX,
+               float resolutionY, const PrintSheet& sheet, ProgressSink& progress) {
+    if (canvas.font.pixelsPerInch <= 0) {
+        throw raster::Error("Invalid font resolution");
+    }
+    const PageGeometry page(pageWidth, pageHeight, resolutionX, resolutionY);
+    raster::Bitmap image(page.BoardWidth(), page.BoardHeight(), raster::PixelFormat::Mono1);
+    ClearPage(canvas, pageWidth, pageHeight);
+    PrintBoard(canvas, image, page, sheet.Board1, sheet.Black1, kBoard1Top, "Drucke Platine 1 ...",
+               progress);
+    PrintBoard(canvas, image, page, sheet.Board2, sheet.Black2, kBoard2Top, "Drucke Platine 2 ...",
+               progress);
+    DrawCutMarks(canvas, page);
+    DrawTexts(canvas, page, sheet);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "model/Part.h"
+
+// What the printed sheet shows: both boards with their black modes and the three texts.
+// The texts are UTF-8, ready for the canvas.
+struct PrintSheet {
+    TPlatine Board1;
+    TPlatine Board2;
+    bool Black1 = false;
+    bool Black2 = false;
+    std::string Title;
+    std::string Foot1;
+    std::string Foot2;
+};

@@ -1,0 +1,15 @@
+#include "ui/PagePaintBox.h"
+
+#include <QPainter>
+
+PagePaintBox::PagePaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PagePaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    if (OnPaint) {
+        OnPaint(painter);
+    }
+}

@@ -1,0 +1,124 @@
+#include "ui/PartCommands.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSpinBox>
+
+#include "model/Ansi.h"
+#include "raster/Bmp.h"
+#include "ui/CropToMono.h"
+#include "ui/Cutting.h"
+#include "ui/DialogService.h"
+#include "ui/PictureResolution.h"
+
+namespace {
+
+const QString kMissingInfoCaption = QStringLiteral("Fehlende Informationen");
+
+}  // namespace
+
+PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
+                           FileDialogSettings& pictureDialog)
+    : owner_(owner), dialogs_(dialogs), pictureDialog_(pictureDialog) {}
+
+PartCommands::~PartCommands() = default;
+
+void PartCommands::AddPart(TPlatine& board, QListWidget& list, TPaintBox& box) {
+    if (!dialogs_.ExecuteOpen(&owner_, pictureDialog_)) {
+        return;
+    }
+    const QString path = pictureDialog_.FileName;
+    const std::string localPath = QFile::encodeName(path).toStdString();
+    const TPictureResolution resolution = TPictureResolution::ReadFile(localPath);
+    WarnAbout(resolution);
+
+    // A fresh dialog per picture; the old one and its picture go first, so two large pictures
+    // are never held at once.
+    form3_.reset();
+    form3_ = std::make_unique<TForm3>(&owner_);
+    form3_->ResolutionX = static_cast<float>(resolution.X);
+    form3_->ResolutionY = static_cast<float>(resolution.Y);
+    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(raster::ReadBmpFile(localPath));
+    if (form3_->exec() != QDialog::Accepted) {
+        return;
+    }
+    // Crossed edges leave nothing to cut; the user is not told.
+    if (form3_->CropR->value() < form3_->CropL->value() ||
+        form3_->CropB->value() < form3_->CropT->value()) {
+        return;
+    }
+
+    board.push_back(PartFromCrop(resolution, path));
+    list.addItem(QString::fromStdString(AnsiToUtf8(board.back().Name)));
+    list.setCurrentRow(list.count() - 1);
+    if (ListClick) {
+        ListClick(list);
+    }
+    if (Redraw) {
+        Redraw(box, board);
+    }
+}
+
+void PartCommands::WarnAbout(const TPictureResolution& resolution) {
+    switch (resolution.Warning) {
+        case TPictureResolution::TWarning::None:
+            break;
+        case TPictureResolution::TWarning::NoInfoHeader:
+            dialogs_.Warning(
+                &owner_, kMissingInfoCaption,
+                QStringLiteral("Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an."));
+            break;
+        case TPictureResolution::TWarning::ZeroResolution:
+            dialogs_.Warning(
+                &owner_, kMissingInfoCaption,
+                QStringLiteral("Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an."));
+            break;
+    }
+}
+
+TPart PartCommands::PartFromCrop(const TPictureResolution& resolution, const QString& path) const {
+    const TForm3& crop = *form3_;
+    TPart part;
+    part.Bitmap = std::make_shared<const raster::Bitmap>(
+        CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
+                   crop.CropR->value(), crop.CropB->value()));
+    part.PixelWidth = static_cast<std::uint32_t>(part.Bitmap->Width());
+    part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
+    part.ResolutionX = resolution.X;
+    part.ResolutionY = resolution.Y;
+    part.Name = Utf8ToAnsi(QFileInfo(path).fileName().toStdString());
+    return part;
+}
+
+void PartCommands::DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box) {
+    const int index = list.currentRow();
+    if (index < 0 || index >= static_cast<int>(board.size())) {
+        return;
+    }
+    if (!dialogs_.Question(&owner_, QStringLiteral("Platinenstück entfernen"),
+                           QStringLiteral("Wollen Sie das Platinenstück wirklich entfernen ?"))) {
+        return;
+    }
+    // The last piece moves into the freed slot, head, artwork and name together.
+    const auto last = board.size() - 1;
+    if (static_cast<std::size_t>(index) != last) {
+        board[static_cast<std::size_t>(index)] = std::move(board[last]);
+    }
+    board.pop_back();
+
+    const int lastLine = list.count() - 1;
+    list.item(index)->setText(list.item(lastLine)->text());
+    std::unique_ptr<QListWidgetItem>(list.takeItem(lastLine));
+    // The selection stays on the line, which now shows the moved piece; when that line went,
+    // nothing is selected.
+    if (index < list.count()) {
+        list.setCurrentRow(index);
+    } else {
+        list.setCurrentRow(-1);
+        list.clearSelection();
+    }
+    if (Redraw) {
+        Redraw(box, board);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "model/Part.h"
+
+class DialogService;
+class QString;
+class QListWidget;
+class QWidget;
+class TForm3;
+class TPaintBox;
+struct FileDialogSettings;
+struct TPictureResolution;
+
+// Adding and removing the pieces of either board. The main window owns one and calls it from
+// the "+" and "-" of each board with that board's array, list and view; the list line of a piece
+// is its index in the array, and both commands keep the two in step.
+class PartCommands final {
+public:
+    // owner: the main window, over which every dialog and box is modal. pictureDialog: the
+    // settings of its picture dialog, which remember the last file chosen.
+    PartCommands(QWidget& owner, DialogService& dialogs, FileDialogSettings& pictureDialog);
+    ~PartCommands();
+
+    // Draws a board again in its view after a change.
+    std::function<void(TPaintBox&, const TPlatine&)> Redraw;
+    // The list's click event: the board's grid shows the piece of the selected line.
+    std::function<void(QListWidget&)> ListClick;
+
+    // Asks for a BMP file, lets the user crop it and appends the crop as a new 1-bit piece
+    // with default placement, selected in the list. A cancelled dialog or a crossed crop adds
+    // nothing; a file that cannot be read ends the command with its error.
+    void AddPart(TPlatine& board, QListWidget& list, TPaintBox& box);
+    // After a confirmation, removes the piece of the selected line; the board's last piece
+    // takes its place, in the array and in the list.
+    void DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box);
+
+    // The crop dialog of the last import; it lives until the next one.
+    TForm3* CropDialog() const { return form3_.get(); }
+
+private:
+    void WarnAbout(const TPictureResolution& resolution);
+    TPart PartFromCrop(const TPictureResolution& resolution, const QString& path) const;
+
+    QWidget& owner_;
+    DialogService& dialogs_;
+    FileDialogSettings& pictureDialog_;
+    std::unique_ptr<TForm3> form3_;
+};

@@ -1,0 +1,146 @@
+#include "ui/PartProperties.h"
+
+#include <QListWidget>
+#include <QLocale>
+
+#include "controls/cmpPropertyListBox.h"
+#include "ui/DialogService.h"
+#include "ui/FloatText.h"
+
+namespace {
+
+// The rows of the grid, in the order the main window declares them.
+enum PanelRow {
+    rowNaturalWidth,
+    rowNaturalHeight,
+    rowMirrorH,
+    rowMirrorV,
+    rowRotate90,
+    rowInvert,
+    rowScaleX,
+    rowScaleY,
+    rowFootprintWidth,
+    rowFootprintHeight,
+    rowPosX,
+    rowPosY,
+};
+
+// Lengths show three decimals and factors four, with the locale's separators and digit grouping.
+QString Cm(double value) {
+    return QLocale().toString(value, 'f', 3) + QStringLiteral(" cm");
+}
+
+QString Factor(double value) {
+    return QLocale().toString(value, 'f', 4);
+}
+
+QString NaturalSize(double cm, std::uint32_t pixels) {
+    return QStringLiteral("%1 (%2 px)").arg(Cm(cm)).arg(pixels);
+}
+
+// The selected piece's index, or -1. A list out of step with its board counts as no selection
+// rather than reaching past the end of the board.
+int SelectedPiece(const TPlatine& board, const QListWidget& list) {
+    const int line = SelectedLine(list);
+    return line < static_cast<int>(board.size()) ? line : -1;
+}
+
+void SetRow(TPropertyListBox& grid, int row, const TPropertyValue& value) {
+    grid.Properties().Items(row).SetValue(value);
+}
+
+bool* BooleanField(TPart& part, int row) {
+    switch (row) {
+        case rowMirrorH:
+            return &part.MirrorH;
+        case rowMirrorV:
+            return &part.MirrorV;
+        case rowRotate90:
+            return &part.Rotate90;
+        case rowInvert:
+            return &part.Invert;
+        default:
+            return nullptr;
+    }
+}
+
+float* FloatField(TPart& part, int row) {
+    switch (row) {
+        case rowScaleX:
+            return &part.ScaleX;
+        case rowScaleY:
+            return &part.ScaleY;
+        case rowPosX:
+            return &part.PosX;
+        case rowPosY:
+            return &part.PosY;
+        default:
+            return nullptr;
+    }
+}
+
+// Outlines in fast mode ignore mirroring and inversion, so those rows leave the view as it is.
+bool ChangeShows(int row, bool fast) {
+    return !fast || !(row < rowRotate90 || row == rowInvert);
+}
+
+}  // namespace
+
+int SelectedLine(const QListWidget& list) {
+    const QListWidgetItem* item = list.currentItem();
+    return item != nullptr && item->isSelected() ? list.row(item) : -1;
+}
+
+void ShowPartProperties(const TPlatine& board, const QListWidget& list, TPropertyListBox& grid) {
+    const int i = SelectedPiece(board, list);
+    if (i < 0) {
+        return;
+    }
+    const TPart& p = board[static_cast<std::size_t>(i)];
+    SetRow(grid, rowNaturalWidth, NaturalSize(NaturalWidthCm(p), p.PixelWidth));
+    SetRow(grid, rowNaturalHeight, NaturalSize(NaturalHeightCm(p), p.PixelHeight));
+    SetRow(grid, rowMirrorH, p.MirrorH);
+    SetRow(grid, rowMirrorV, p.MirrorV);
+    SetRow(grid, rowRotate90, p.Rotate90);
+    SetRow(grid, rowInvert, p.Invert);
+    SetRow(grid, rowScaleX, Factor(p.ScaleX));
+    SetRow(grid, rowScaleY, Factor(p.ScaleY));
+    // Rows 8 and 9 give the footprint across and down the board, so they swap with the turn.
+    SetRow(grid, rowFootprintWidth, Cm(FootprintWidthCm(p)));
+    SetRow(grid, rowFootprintHeight, Cm(FootprintHeightCm(p)));
+    SetRow(grid, rowPosX, Cm(p.PosX));
+    SetRow(grid, rowPosY, Cm(p.PosY));
+}
+
+float ReadFloatProperty(const TPropertyListBox& grid, int row, const PanelHost& host) {
+    const QString text = grid.Properties().Items(row).Value().AsText();
+    const std::optional<float> value = ReadFloatText(text, QLocale().decimalPoint());
+    if (!value) {
+        host.Dialogs.Error(host.Owner, QStringLiteral("Fehler bei der Eingabe"),
+                           QStringLiteral("Keine gültige Fließkommazahl"));
+        return 0.0f;
+    }
+    return *value;
+}
+
+void ApplyPropertyChange(TPlatine& board, const QListWidget& list, TPropertyListBox& grid,
+                         TPaintBox& box, const PanelHost& host) {
+    const int i = SelectedPiece(board, list);
+    if (i < 0) {
+        return;
+    }
+    const int r = grid.ItemIndex();
+    TPart& part = board[static_cast<std::size_t>(i)];
+    if (bool* flag = BooleanField(part, r)) {
+        // Throws for a text that is no Boolean, before the piece, the grid or the view change.
+        *flag = grid.Properties().Items(r).Value().AsBoolean();
+    } else if (float* number = FloatField(part, r)) {
+        *number = ReadFloatProperty(grid, r, host);
+    }
+    if (host.ListClick) {
+        host.ListClick();
+    }
+    if (ChangeShows(r, host.Fast) && host.ShowPlatine) {
+        host.ShowPlatine(box, board, host.Fast);
+    }
+}

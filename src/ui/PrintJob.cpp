@@ -1,0 +1,91 @@
+#include "ui/PrintJob.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cstring>
+
+#include "raster/Error.h"
+#include "render/PrintPage.h"
+#include "ui/ProgressSession.h"
+
+namespace {
+
+// The printer's drawable area as a 1-bit page composed at the printer's resolution, the texts
+// sized for it as well.
+raster::Bitmap ComposeDevicePage(QPrinter& printer, const PrintSheet& sheet, ProgressSink& progress,
+                                 QWidget& mainWindow) {
+    const int width = printer.width();
+    const int height = printer.height();
+    raster::Bitmap page(width, height, raster::PixelFormat::Mono1);
+    raster::Canvas canvas(page);
+    canvas.font.pixelsPerInch = printer.logicalDpiY();
+    ProgressSession session(progress, mainWindow);
+    PrintPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
+              static_cast<float>(printer.logicalDpiY()), sheet, progress);
+    return page;
+}
+
+QImage ToMonoImage(const raster::Bitmap& page) {
+    QImage image(page.Width(), page.Height(), QImage::Format_Mono);
+    if (image.isNull()) {
+        throw raster::Error("Out of memory");
+    }
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    const std::size_t rowBytes = std::min<std::size_t>(page.Stride(), image.bytesPerLine());
+    for (int y = 0; y < page.Height(); ++y) {
+        std::memcpy(image.scanLine(y), page.ScanLine(y), rowBytes);
+    }
+    return image;
+}
+
+// Puts the page on the device unscaled: image pixel (x, y) on device pixel (x, y) of the
+// drawable area.
+void DrawOneToOne(QPainter& painter, const raster::Bitmap& page) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.resetTransform();
+    painter.drawImage(QPoint(0, 0), ToMonoImage(page));
+}
+
+}  // namespace
+
+PrintJob::PrintJob(QPrinter& printer, ProgressSink& progress, QWidget& mainWindow)
+    : printer_(printer), progress_(progress), mainWindow_(mainWindow) {}
+
+void PrintJob::Run(const PrintSheet& sheet) {
+    const int copies = std::max(printer_.copyCount(), 1);
+    printer_.setCopyCount(1);
+    printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setDocName(QStringLiteral("Platinen"));
+    try {
+        PrintCopies(sheet, copies);
+    } catch (...) {
+        printer_.setCopyCount(copies);
+        throw;
+    }
+    printer_.setCopyCount(copies);
+}
+
+void PrintJob::PrintCopies(const PrintSheet& sheet, int copies) {
+    QPainter painter;
+    if (!painter.begin(&printer_)) {
+        throw raster::Error("Printer selected is not valid");
+    }
+    try {
+        for (int copy = 0; copy < copies; ++copy) {
+            if (copy > 0 && !printer_.newPage()) {
+                throw raster::Error("Printing failed");
+            }
+            const raster::Bitmap page = ComposeDevicePage(printer_, sheet, progress_, mainWindow_);
+            DrawOneToOne(painter, page);
+        }
+    } catch (...) {
+        printer_.abort();
+        painter.end();
+        throw;
+    }
+    if (!painter.end()) {
+        throw raster::Error("Printing failed");
+    }
+}

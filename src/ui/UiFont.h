@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// The windows' font: the closest installed match of the design's 8-point sans serif, small
+// enough for every caption to fit at its designed place.
+QFont UiFont();

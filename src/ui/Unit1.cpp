@@ -1,0 +1,522 @@
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "controls/cmpPropertyListBox.h"
+#include "io/LayoutFile.h"
+#include "model/Ansi.h"
+#include "ui/Application.h"
+#include "ui/PartProperties.h"
+#include "ui/Preview.h"
+#include "ui/PrintCommands.h"
+#include "ui/Progress.h"
+#include "ui/ProgressSession.h"
+#include "ui/ShowPlatine.h"
+#include "ui/TBevel.h"
+#include "ui/TPaintBox.h"
+#include "ui/UiFont.h"
+
+namespace {
+
+constexpr int kPanel1Height = 30;
+constexpr int kObenMinHeight = 220;
+constexpr int kSplitterWidth = 5;
+// The side panel holds its controls at fixed places: the grid ends at 161 + 212, plus the
+// border of 4 pixels.
+constexpr int kOptionsWidth = 161 + 212 + 4;
+
+QString ToQString(const std::string& ansi) {
+    return QString::fromStdString(AnsiToUtf8(ansi));
+}
+
+std::string ToAnsi(const QString& text) {
+    return Utf8ToAnsi(text.toStdString());
+}
+
+void FillList(QListWidget& list, const TPlatine& board) {
+    list.clear();
+    for (const TPart& part : board) {
+        list.addItem(ToQString(part.Name));
+    }
+}
+
+// The twelve rows of a board's property grid; the lower grid has its own spelling of row 3.
+void AddPropertyRows(TPropertyListBox& grid, bool lower) {
+    struct Row {
+        const char* name;
+        TPropertyType type;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"Originalbreite", ptString, false},
+        {"Originalhöhe", ptString, false},
+        {"Hor spiegeln", ptBoolean, true},
+        {lower ? "Vert Speigeln" : "Vert spiegeln", ptBoolean, true},
+        {"90° Drehen", ptBoolean, true},
+        {"Invertieren", ptBoolean, true},
+        {"SkalierungX", ptString, true},
+        {"SkalierungY", ptString, true},
+        {"Zielbeite", ptInteger, false},
+        {"Zielhöhe", ptInteger, false},
+        {"PositionX", ptString, true},
+        {"PositionY", ptString, true},
+    };
+    TPropertyListProperties& properties = grid.Properties();
+    properties.BeginUpdate();
+    for (const Row& row : rows) {
+        TPropertyListProperty& item = properties.Add();
+        item.SetPropertyName(QString::fromUtf8(row.name));
+        item.SetPropertyType(row.type);
+        item.SetEnabled(row.enabled);
+        item.SetTag(0);
+    }
+    properties.EndUpdate();
+}
+
+QFrame* CreateBoardPanel(const char* name, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    return panel;
+}
+
+}  // namespace
+
+struct TForm1::BoardControls {
+    TPaintBox* Img;
+    TBevel* Bevel;
+    QWidget* Options;
+    QListWidget* List;
+    QPushButton* Add;
+    QPushButton* Del;
+    QCheckBox* Schwarz;
+    TPropertyListBox* Properties;
+};
+
+TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Veltrano"));
+    setFont(UiFont());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(client);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    CreatePanel1();
+    CreateBoards();
+    column->addWidget(Panel1);
+    column->addWidget(Splitter1, 1);
+    CreateMenu();
+    ConnectHandlers();
+    client->installEventFilter(this);
+    printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
+
+    setMinimumHeight(500);
+    move(195, 105);
+    resize(751, 553);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+PrintSheet TForm1::Sheet() const {
+    return {PlatineO,
+            PlatineU,
+            ImgO->Tag == 1,
+            ImgU->Tag == 1,
+            Title->text().toStdString(),
+            Foot1->text().toStdString(),
+            Foot2->text().toStdString()};
+}
+
+void TForm1::Drucken1Click() {
+    printing_->Print(Sheet(), Progress());
+}
+
+void TForm1::Druckereinrichten1Click() {
+    printing_->PrinterSetup();
+}
+
+void TForm1::Seitenansicht1Click() {
+    if (preview_ == nullptr) {
+        ownPreview_ = std::make_unique<TForm4>();
+        preview_ = ownPreview_.get();
+    }
+    printing_->Preview(Sheet(), Progress(), *preview_);
+}
+
+ProgressSink& TForm1::Progress() {
+    if (progress_ != nullptr) {
+        return *progress_;
+    }
+    return noProgress_;
+}
+
+void TForm1::CreatePanel1() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(kPanel1Height);
+    Bevel3 = new TBevel(TBevel::Shape::TopLine, Panel1);
+    Bevel3->setObjectName(QStringLiteral("Bevel3"));
+    Bevel3->setGeometry(0, 0, 4000, 2);
+
+    struct Field {
+        const char* label;
+        int labelX;
+        const char* name;
+        int editX;
+        QLineEdit** edit;
+    };
+    const Field fields[] = {
+        {"Titel des Projekts", 8, "Title", 96, &Title},
+        {"Fußnote groß", 264, "Foot1", 336, &Foot1},
+        {"Fußnote klein", 504, "Foot2", 576, &Foot2},
+    };
+    for (const Field& field : fields) {
+        auto* label = new QLabel(QString::fromUtf8(field.label), Panel1);
+        label->move(field.labelX, 10);
+        label->adjustSize();
+        auto* edit = new QLineEdit(Panel1);
+        edit->setObjectName(QString::fromLatin1(field.name));
+        edit->setGeometry(field.editX, 6, 153, 21);
+        // A layout file holds at most 255 characters per text; longer input would be cut on saving.
+        edit->setMaxLength(255);
+        label->setBuddy(edit);
+        *field.edit = edit;
+    }
+}
+
+void TForm1::CreateBoards() {
+    Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(kSplitterWidth);
+    Splitter1->setChildrenCollapsible(false);
+    // The panels follow the splitter when it is released, as the ratio is taken then.
+    Splitter1->setOpaqueResize(false);
+
+    Oben = CreateBoardPanel("Oben", Splitter1);
+    Oben->setMinimumHeight(kObenMinHeight);
+    Unten = CreateBoardPanel("Unten", Splitter1);
+    Unten->setMinimumHeight(30);
+    Splitter1->addWidget(Oben);
+    Splitter1->addWidget(Unten);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({kObenMinHeight, 1000});
+
+    const BoardControls upper =
+        CreateBoard(Oben, QStringLiteral("O"), QStringLiteral("OptionsO"), 96);
+    ImgO = upper.Img;
+    Bevel1 = upper.Bevel;
+    OptionsO = upper.Options;
+    ListO = upper.List;
+    AddO = upper.Add;
+    DelO = upper.Del;
+    SchwarzO = upper.Schwarz;
+    PropertiesO = upper.Properties;
+    const BoardControls lower =
+        CreateBoard(Unten, QStringLiteral("U"), QStringLiteral("Panel2"), 92);
+    ImgU = lower.Img;
+    Bevel2 = lower.Bevel;
+    Panel2 = lower.Options;
+    ListU = lower.List;
+    AddU = lower.Add;
+    DelU = lower.Del;
+    SchwarzU = lower.Schwarz;
+    PropertiesU = lower.Properties;
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+}
+
+TForm1::BoardControls TForm1::CreateBoard(QFrame* panel, const QString& suffix,
+                                          const QString& optionsName, int schwarzX) {
+    BoardControls board{};
+    board.Img = new TPaintBox(panel);
+    board.Img->setObjectName(QStringLiteral("Img") + suffix);
+    board.Bevel = new TBevel(TBevel::Shape::RightLine, panel);
+    board.Bevel->setFixedWidth(7);
+    board.Options = new QWidget(panel);
+    board.Options->setObjectName(optionsName);
+    board.Options->setFixedWidth(kOptionsWidth);
+
+    auto* row = new QHBoxLayout(panel);
+    // Two pixels of frame and two of border width around the contents.
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(0);
+    row->addWidget(board.Img, 1);
+    row->addWidget(board.Bevel);
+    row->addWidget(board.Options);
+
+    board.List = new QListWidget(board.Options);
+    board.List->setObjectName(QStringLiteral("List") + suffix);
+    board.List->setGeometry(4, 4, 153, 181);
+    board.Add = new QPushButton(QStringLiteral("+"), board.Options);
+    board.Add->setObjectName(QStringLiteral("Add") + suffix);
+    board.Add->setGeometry(8, 188, 41, 21);
+    board.Del = new QPushButton(QStringLiteral("-"), board.Options);
+    board.Del->setObjectName(QStringLiteral("Del") + suffix);
+    board.Del->setGeometry(48, 188, 41, 21);
+    board.Schwarz = new QCheckBox(QStringLiteral("Schwarz"), board.Options);
+    board.Schwarz->setObjectName(QStringLiteral("Schwarz") + suffix);
+    board.Schwarz->setGeometry(schwarzX, 192, 65, 17);
+    board.Properties = new TPropertyListBox(board.Options);
+    board.Properties->setObjectName(QStringLiteral("Properties") + suffix);
+    board.Properties->setGeometry(161, 4, 212, 206);
+    board.Properties->verticalScrollBar()->setSingleStep(17);
+    AddPropertyRows(*board.Properties, suffix == QStringLiteral("U"));
+    return board;
+}
+
+QAction* TForm1::AddMenuItem(QMenu* menu, const QString& caption, const char* name,
+                             void (TForm1::*handler)()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    if (handler != nullptr) {
+        connect(item, &QAction::triggered, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    }
+    return item;
+}
+
+void TForm1::CreateMenu() {
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    Neu1 = AddMenuItem(datei, QStringLiteral("&Neu"), "Neu1", &TForm1::Neu1Click);
+    datei->addSeparator()->setObjectName(QStringLiteral("N1"));
+    ffnen1 = AddMenuItem(datei, QStringLiteral("Ö&ffnen"), "ffnen1", &TForm1::ffnen1Click);
+    Speichern1 =
+        AddMenuItem(datei, QStringLiteral("&Speichern"), "Speichern1", &TForm1::Speichern1Click);
+    Speichernunter1 = AddMenuItem(datei, QStringLiteral("Speichern &unter ..."), "Speichernunter1",
+                                  &TForm1::Speichernunter1Click);
+    datei->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Drucken1 = AddMenuItem(datei, QStringLiteral("&Drucken ..."), "Drucken1",
+                           &TForm1::Drucken1Click);
+    Druckereinrichten1 = AddMenuItem(datei, QStringLiteral("Drucker &einrichten ..."),
+                                     "Druckereinrichten1", &TForm1::Druckereinrichten1Click);
+    Seitenansicht1 = AddMenuItem(datei, QStringLiteral("Seiten&ansicht"), "Seitenansicht1",
+                                 &TForm1::Seitenansicht1Click);
+    datei->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Beenden1 = AddMenuItem(datei, QStringLiteral("&Beenden"), "Beenden1", nullptr);
+    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    DrawFast = AddMenuItem(ansicht, QStringLiteral("Schnell &zeichnen"), "DrawFast",
+                           &TForm1::DrawFastClick);
+    DrawFast->setCheckable(true);
+    DrawFast->setChecked(true);
+    Repaint =
+        AddMenuItem(ansicht, QStringLiteral("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
+}
+
+void TForm1::ConnectHandlers() {
+    ImgO->OnPaint = [this] { ImgOPaint(); };
+    ImgU->OnPaint = [this] { ImgUPaint(); };
+    for (QCheckBox* box : {SchwarzO, SchwarzU}) {
+        connect(box, &QCheckBox::clicked, this,
+                [this, box] { Guarded([&] { SchwarzUClick(box); }); });
+    }
+    connect(Splitter1, &QSplitter::splitterMoved, this,
+            [this] { Guarded([&] { Splitter1Moved(); }); });
+    connect(ListO, &QListWidget::itemSelectionChanged, this,
+            [this] { Guarded([&] { ListOClick(); }); });
+    connect(ListU, &QListWidget::itemSelectionChanged, this,
+            [this] { Guarded([&] { ListUClick(); }); });
+    // The grid runs its change handler under its own error report.
+    PropertiesO->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesOPropertyChanged(); };
+    PropertiesU->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesUPropertyChanged(); };
+}
+
+void TForm1::FormCreate() {
+    OpenDialog1 = {QStringLiteral("Layout öffnen ..."), QStringLiteral("Platinenlayouts (*.pla)"),
+                   QStringLiteral("pla"), QString()};
+    SaveDialog1 = OpenDialog1;
+    SaveDialog1.Title = QStringLiteral("Layout speichern ...");
+    OpenPictureDialog1 = {QString(), QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"),
+                          QString()};
+}
+
+// ---- Panel proportion -------------------------------------------------------------------------
+
+int TForm1::ClientHeight() const {
+    return centralWidget()->height();
+}
+
+void TForm1::SetObenHeight(int height) {
+    const int shared = Splitter1->height() - Splitter1->handleWidth();
+    // The window system keeps Oben at its minimum height; Unten takes the rest.
+    height = std::max(height, Oben->minimumHeight());
+    Splitter1->setSizes({height, std::max(shared - height, 0)});
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        Guarded([this] { FormShow(); });
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The client area's layout has already placed Panel1 and the splitter when the filter sees
+    // the resize, so Oben can be sized against the new height.
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        Guarded([this] { FormResize(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormShow() {
+    SplitRatio = 0.5f;
+    SetObenHeight((ClientHeight() - kPanel1Height) / 2);
+}
+
+void TForm1::FormResize() {
+    SetObenHeight(
+        static_cast<int>(static_cast<float>(ClientHeight() - kPanel1Height) * SplitRatio));
+}
+
+void TForm1::Splitter1Moved() {
+    const int shared = ClientHeight() - kPanel1Height;
+    if (shared > 0) {
+        SplitRatio = static_cast<float>(Oben->height()) / static_cast<float>(shared);
+    }
+}
+
+// ---- Board views ------------------------------------------------------------------------------
+
+void TForm1::ShowBoard(TPaintBox& box, const TPlatine& board) {
+    ShowPlatine(box, board, DrawFast->isChecked(), Progress());
+}
+
+// ---- Property panels --------------------------------------------------------------------------
+
+PanelHost TForm1::BoardPanelHost(void (TForm1::*listClick)()) {
+    return PanelHost{this, dialogs_, DrawFast->isChecked(),
+                     [this, listClick] { (this->*listClick)(); },
+                     [this](TPaintBox& box, const TPlatine& board, bool fast) {
+                         ShowPlatine(box, board, fast, Progress());
+                     }};
+}
+
+void TForm1::ListOClick() {
+    ShowPartProperties(PlatineO, *ListO, *PropertiesO);
+}
+
+void TForm1::ListUClick() {
+    ShowPartProperties(PlatineU, *ListU, *PropertiesU);
+}
+
+void TForm1::PropertiesOPropertyChanged() {
+    ApplyPropertyChange(PlatineO, *ListO, *PropertiesO, *ImgO, BoardPanelHost(&TForm1::ListOClick));
+}
+
+void TForm1::PropertiesUPropertyChanged() {
+    ApplyPropertyChange(PlatineU, *ListU, *PropertiesU, *ImgU, BoardPanelHost(&TForm1::ListUClick));
+}
+
+void TForm1::ImgOPaint() {
+    ShowBoard(*ImgO, PlatineO);
+}
+
+void TForm1::ImgUPaint() {
+    ShowBoard(*ImgU, PlatineU);
+}
+
+void TForm1::SchwarzUClick(QObject* sender) {
+    if (sender == SchwarzO) {
+        ImgO->Tag = SchwarzO->isChecked() ? 1 : 0;
+        ShowBoard(*ImgO, PlatineO);
+    } else if (sender == SchwarzU) {
+        ImgU->Tag = SchwarzU->isChecked() ? 1 : 0;
+        ShowBoard(*ImgU, PlatineU);
+    }
+}
+
+// The menu item has already changed its check mark when this runs.
+void TForm1::DrawFastClick() {
+    RepaintClick();
+}
+
+void TForm1::RepaintClick() {
+    ShowBoard(*ImgO, PlatineO);
+    ShowBoard(*ImgU, PlatineU);
+}
+
+void TForm1::Neu1Click() {
+    OpenDialog1.FileName.clear();
+    PlatineO.clear();
+    PlatineU.clear();
+    ListO->clear();
+    ListU->clear();
+    RepaintClick();
+}
+
+// ---- Layout files -----------------------------------------------------------------------------
+
+void TForm1::ffnen1Click() {
+    // The chosen name becomes the current file only once the file has been read, so that a
+    // failed open leaves everything as it was.
+    FileDialogSettings chosen = OpenDialog1;
+    if (!dialogs_.ExecuteOpen(this, chosen)) {
+        return;
+    }
+    TLayout layout;
+    {
+        ProgressSession session(Progress(), *this);
+        layout = LoadLayout(QFile::encodeName(chosen.FileName).toStdString(), Progress());
+    }
+    ApplyOpenedLayout(std::move(layout));
+    OpenDialog1.FileName = chosen.FileName;
+}
+
+void TForm1::ApplyOpenedLayout(TLayout&& layout) {
+    PlatineO = std::move(layout.PlatineO);
+    PlatineU = std::move(layout.PlatineU);
+    FillList(*ListO, PlatineO);
+    FillList(*ListU, PlatineU);
+    Foot1->setText(ToQString(layout.Foot1));
+    Foot2->setText(ToQString(layout.Foot2));
+    Title->setText(ToQString(layout.Title));
+    // Qt keeps the old pictures of the views, so they are drawn anew to show the opened boards.
+    RepaintClick();
+}
+
+void TForm1::Speichern1Click() {
+    if (!OpenDialog1.FileName.isEmpty() && QFileInfo::exists(OpenDialog1.FileName)) {
+        SaveLayoutTo(OpenDialog1.FileName);
+    } else {
+        Speichernunter1Click();
+    }
+}
+
+void TForm1::Speichernunter1Click() {
+    if (!dialogs_.ExecuteSave(this, SaveDialog1)) {
+        return;
+    }
+    SaveLayoutTo(SaveDialog1.FileName);
+    OpenDialog1.FileName = SaveDialog1.FileName;
+}
+
+void TForm1::SaveLayoutTo(const QString& path) {
+    TLayout layout;
+    layout.PlatineO = PlatineO;
+    layout.PlatineU = PlatineU;
+    layout.Foot1 = ToAnsi(Foot1->text());
+    layout.Foot2 = ToAnsi(Foot2->text());
+    layout.Title = ToAnsi(Title->text());
+    ProgressSession session(Progress(), *this);
+    SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "model/Part.h"
+#include "model/ProgressSink.h"
+#include "render/PrintSheet.h"
+#include "ui/DialogService.h"
+#include "ui/PanelHost.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSplitter;
+class TBevel;
+class PrintCommands;
+class TForm2;
+class TForm4;
+class TPaintBox;
+class TPropertyListBox;
+struct TLayout;
+
+// The main window: the sheet texts on top, board 1 above the splitter, board 2 below it, each
+// with its view, list of pieces, buttons, property grid and "Schwarz" box. It owns both boards.
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(DialogService& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The progress window that long operations show; until one is given they run without.
+    void UseProgressWindow(TForm2& progress) { progress_ = &progress; }
+    ProgressSink& Progress();
+    // The print preview window; until one is given the window makes its own when needed.
+    void UsePreviewWindow(TForm4& preview) { preview_ = &preview; }
+    // The sheet as printed now: both boards, their black modes and the three texts.
+    PrintSheet Sheet() const;
+    PrintCommands& Printing() { return *printing_; }
+
+    // Handlers.
+    void FormShow();
+    void FormResize();
+    void Splitter1Moved();
+    void ImgOPaint();
+    void ImgUPaint();
+    void ListOClick();
+    void ListUClick();
+    void PropertiesOPropertyChanged();
+    void PropertiesUPropertyChanged();
+    void SchwarzUClick(QObject* sender);
+    void DrawFastClick();
+    void RepaintClick();
+    void Neu1Click();
+    void ffnen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+    void Drucken1Click();
+    void Druckereinrichten1Click();
+    void Seitenansicht1Click();
+
+    // The layout; the three sheet texts live in the edit fields.
+    TPlatine PlatineO;
+    TPlatine PlatineU;
+    // Height of Oben divided by the height both board panels share.
+    float SplitRatio = 0.0f;
+
+    // Controls, named as in the window's design.
+    QWidget* Panel1;
+    TBevel* Bevel3;
+    QLineEdit* Title;
+    QLineEdit* Foot1;
+    QLineEdit* Foot2;
+    QSplitter* Splitter1;
+    QFrame* Oben;
+    QFrame* Unten;
+    TPaintBox* ImgO;
+    TPaintBox* ImgU;
+    TBevel* Bevel1;
+    TBevel* Bevel2;
+    QWidget* OptionsO;
+    QWidget* Panel2;
+    QListWidget* ListO;
+    QListWidget* ListU;
+    QPushButton* AddO;
+    QPushButton* AddU;
+    QPushButton* DelO;
+    QPushButton* DelU;
+    QCheckBox* SchwarzO;
+    QCheckBox* SchwarzU;
+    TPropertyListBox* PropertiesO;
+    TPropertyListBox* PropertiesU;
+
+    QAction* Neu1;
+    QAction* ffnen1;
+    QAction* Speichern1;
+    QAction* Speichernunter1;
+    QAction* Drucken1;
+    QAction* Druckereinrichten1;
+    QAction* Seitenansicht1;
+    QAction* Beenden1;
+    QAction* DrawFast;
+    QAction* Repaint;
+
+    // The file dialogs' settings; OpenDialog1's file name is the current layout file.
+    FileDialogSettings OpenDialog1;
+    FileDialogSettings SaveDialog1;
+    FileDialogSettings OpenPictureDialog1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct BoardControls;
+
+    void FormCreate();
+    void CreatePanel1();
+    void CreateBoards();
+    BoardControls CreateBoard(QFrame* panel, const QString& suffix, const QString& optionsName,
+                              int schwarzX);
+    void CreateMenu();
+    QAction* AddMenuItem(QMenu* menu, const QString& caption, const char* name,
+                         void (TForm1::*handler)());
+    void ConnectHandlers();
+
+    int ClientHeight() const;
+    void SetObenHeight(int height);
+    void ShowBoard(TPaintBox& box, const TPlatine& board);
+    PanelHost BoardPanelHost(void (TForm1::*listClick)());
+    void SaveLayoutTo(const QString& path);
+    void ApplyOpenedLayout(TLayout&& layout);
+
+    DialogService& dialogs_;
+    TForm2* progress_ = nullptr;
+    NullProgress noProgress_;
+    std::unique_ptr<PrintCommands> printing_;
+    TForm4* preview_ = nullptr;
+    std::unique_ptr<TForm4> ownPreview_;
+};

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# sheet composes the printed A4 sheet. block.pla holds, on board 2, a black 4 cm x 2 cm block at
+# 1 cm, 1 cm. At 150 dpi the page origin lies at (88.5, 88.1) pixels and a cm is 59.055 pixels,
+# so board 1's middle (page point 9, 6 cm) is pixel (620, 442), board 2's middle (9, 20.7) is
+# (620, 1310) and the block's middle (4, 17.7) is (324, 1133).
+set -u
+cli=$1
+data=$(dirname "$0")/data
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Pixel of a 1-bit BMP or PNG as w (white) or k (black), rows counted from the top.
+pixel() {
+    python3 - "$@" <<'PY'
+import struct, sys, zlib
+path, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+data = open(path, "rb").read()
+if data[:2] == b"BM":
+    off, _, w, h, _, bits = struct.unpack_from("<I I i i H H", data, 10)
+    assert bits == 1
+    stride = (w + 31) // 32 * 4
+    row = data[off + (h - 1 - y) * stride:]
+else:
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, idat = 8, b""
+    while pos < len(data):
+        size, kind = struct.unpack_from(">I4s", data, pos)
+        body = data[pos + 8:pos + 8 + size]
+        assert zlib.crc32(kind + body) == struct.unpack_from(">I", data, pos + 8 + size)[0]
+        if kind == b"IHDR":
+            w, h, depth, colour = struct.unpack_from(">IIBB", body)
+            assert (depth, colour) == (1, 0)
+        idat += body if kind == b"IDAT" else b""
+        pos += 12 + size
+    raw = zlib.decompress(idat)
+    stride = (w + 7) // 8 + 1
+    assert len(raw) == stride * h and raw[y * stride] == 0
+    row = raw[y * stride + 1:]
+print("w" if row[x // 8] >> (7 - x % 8) & 1 else "k")
+PY
+}
+
+expect() {  # file x y colour
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1 ($2,$3) is $got, not $4"
+}
+
+# Black mode per board, in both image formats.
+"$cli" sheet "$data/block.pla" "$tmp/a.bmp" --dpi 150 --black1 || fail "sheet .bmp exited with $?"
+[ "$(identify -format '%w x %h' "$tmp/a.bmp")" = "1240 x 1753" ] || fail "a.bmp is not A4 at 150 dpi"
+expect "$tmp/a.bmp" 620 442 k
+expect "$tmp/a.bmp" 620 1310 w
+expect "$tmp/a.bmp" 324 1133 k
+"$cli" sheet "$data/block.pla" "$tmp/b.PNG" --black2 --dpi 150 || fail "sheet .png exited with $?"
+expect "$tmp/b.PNG" 620 442 w
+expect "$tmp/b.PNG" 620 1310 k
+expect "$tmp/b.PNG" 324 1133 k  # the block's black pixels leave the black board black
+expect "$tmp/b.PNG" 620 30 w    # above the page origin nothing is drawn
+[ "$(identify -units PixelsPerInch -format '%[fx:int(resolution.x)]' "$tmp/b.PNG")" = "150" ] ||
+    fail "b.PNG does not say 150 dpi"
+
+# The PDF is one A4 page whose boards measure 16 cm x 10 cm to within one pixel at 300 dpi:
+# the distance between the centres of the cut marks that run on the board edges (pass 0).
+"$cli" sheet "$data/block.pla" "$tmp/s.pdf" --black1 || fail "sheet .pdf exited with $?"
+pdfinfo "$tmp/s.pdf" | grep -q '^Pages: *1$' || fail "s.pdf has not one page"
+pdfinfo "$tmp/s.pdf" | grep -q 'Page size: *595.27[0-9]* x 841.89 pts (A4)' || fail "s.pdf is not A4"
+# Cairo puts the image pixel for pixel; poppler's own rasteriser would stretch it by a pixel.
+pdftocairo -r 300 -gray -png -singlefile "$tmp/s.pdf" "$tmp/r" || fail "pdftocairo failed"
+convert "$tmp/r.png" "$tmp/r.pgm" || fail "convert failed"
+python3 - "$tmp/r.pgm" <<'PY' || fail "the boards do not measure 16 x 10 cm"
+import sys
+data = open(sys.argv[1], "rb").read()
+magic, w, h, _, pixels = data.split(maxsplit=4)
+assert magic == b"P5"
+w, h = int(w), int(h)
+dot = 300 / 2.54
+
+def spans(values):
+    """First and last pixel of each dark run along a line of pixels."""
+    found, start = [], None
+    for i, v in enumerate(list(values) + [255]):
+        if v < 128 and start is None:
+            start = i
+        elif v >= 128 and start is not None:
+            found.append((start, i - 1))
+            start = None
+    return found
+
+def runs(values):
+    return [(a + b) / 2 for a, b in spans(values)]
+
+def column(x):
+    return pixels[x::w][:h]
+
+# Row 0.5 cm below the page origin (2 cm from the paper's top) crosses board 1's six side
+# marks; the inner pair is pass 0, on the board edges.
+row = runs(pixels[int(2.0 * dot) * w:][:w])
+assert len(row) == 6, row
+# Column 0.5 cm right of the page origin crosses the top and bottom marks of both boards.
+col = runs(column(int(2.0 * dot)))
+assert len(col) == 12, col
+widths = [row[3] - row[2]]
+heights = [col[3] - col[2], col[9] - col[8]]
+for size, cm in [(s, 16.0) for s in widths] + [(s, 10.0) for s in heights]:
+    assert abs(size - cm * dot) <= 1.0, (size, cm * dot)
+# Board 1 is black from edge to edge, under its marks.
+board = max(spans(pixels[int(7.5 * dot) * w:][:w]), key=lambda s: s[1] - s[0])
+assert abs(board[0] - row[2]) <= 2 and abs(board[1] - row[3]) <= 2, (board, row)
+PY
+
+# Wrong arguments are usage errors; a missing layout is a failure with the class library's text.
+for args in "sheet" "sheet a.pla out.gif" "sheet a.pla out.bmp --dpi 0" "sheet a.pla o.bmp --x"; do
+    # shellcheck disable=SC2086
+    "$cli" $args > /dev/null 2>&1
+    rc=$?
+    [ $rc -eq 2 ] || fail "'$args': exit $rc, not 2"
+done
+err=$("$cli" sheet "$tmp/none.pla" "$tmp/x.bmp" 2>&1)
+[ $? -eq 1 ] && [[ $err == "Cannot open file $tmp/none.pla"* ]] || fail "missing layout: $err"
+echo "sheet: ok"
