@@ -17,6 +17,8 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+
 import pictures
 import sheet
 from x11 import Desk, StepFailed, XServer, read_pgm
@@ -110,7 +112,7 @@ class Session:
         def other():
             return [w for w in self.desk.find(".") if w not in known]
 
-        self.desk.wait_for(lambda: other(), what)
+        self.desk.wait_for(lambda: other(), f"{what}: a new window appearing")
         return other()[-1]
 
     def idle(self, what):
