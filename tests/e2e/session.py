@@ -102,7 +102,11 @@ class Session:
         """Opens "&Datei" and picks the item by its underlined letter."""
         self.alive()
         self.desk.focus(self.main)
+        # The menu's popup is one more window of the program; the letter must reach it.
+        before = self.desk.count_of_class("veltrano")
         self.desk.key("alt+d")
+        self.desk.wait_for(lambda: self.desk.count_of_class("veltrano") > before,
+                           f"{what}: the Datei menu opening")
         self.desk.key(key)
 
     def new_window(self, what):
@@ -131,6 +135,7 @@ class Session:
         """Types a full path into the file name field of a file dialog and accepts it."""
         dialog = self.desk.wait_window(title, what) if title else self.new_window(what)
         self.desk.screenshot(what.replace(" ", "-"))
+        self.desk.focus(dialog)
         self.desk.replace_text(path)
         self.desk.key("Return")
         self.desk.wait_for(lambda: dialog not in self.desk.find("."), f"{what}: dialog closing")

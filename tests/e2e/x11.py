@@ -16,7 +16,10 @@ class StepFailed(Exception):
 
 
 def _run(args, env, timeout=30):
-    return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
+    try:
+        return subprocess.run(args, env=env, capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"{' '.join(args)} did not finish within {timeout} s") from None
 
 
 class XServer:
@@ -83,6 +86,11 @@ class Desk:
         """Ids of the visible windows whose title matches the regular expression."""
         out = self.xdotool("search", "--onlyvisible", "--name", title_pattern)
         return [w for w in out.split() if w]
+
+    def count_of_class(self, class_name):
+        """How many windows of a program are visible, popups such as open menus included."""
+        out = self.xdotool("search", "--onlyvisible", "--classname", class_name)
+        return len(out.split())
 
     def wait_window(self, title_pattern, what, timeout=None):
         deadline = time.monotonic() + (timeout or self.timeout)
