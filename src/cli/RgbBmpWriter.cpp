@@ -4,37 +4,28 @@
 #include <fstream>
 #include <vector>
 
+#include "raster/ByteWriter.h"
 #include "raster/Error.h"
 
 namespace {
 
 constexpr std::uint32_t kHeadersSize = 14 + 40;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    Put16(out, static_cast<std::uint16_t>(value));
-    Put16(out, static_cast<std::uint16_t>(value >> 16));
-}
-
 std::vector<std::uint8_t> Headers(int width, int height, std::uint64_t imageSize) {
     std::vector<std::uint8_t> out = {'B', 'M'};
     const std::uint64_t fileSize = kHeadersSize + imageSize;
-    Put32(out, fileSize > UINT32_MAX ? 0 : static_cast<std::uint32_t>(fileSize));
-    Put32(out, 0);
-    Put32(out, kHeadersSize);
-    Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(width));
-    Put32(out, static_cast<std::uint32_t>(height));
-    Put16(out, 1);
-    Put16(out, 24);
-    Put32(out, 0);
-    Put32(out, imageSize > UINT32_MAX ? 0 : static_cast<std::uint32_t>(imageSize));
+    raster::AppendU32(out, fileSize > UINT32_MAX ? 0 : static_cast<std::uint32_t>(fileSize));
+    raster::AppendU32(out, 0);
+    raster::AppendU32(out, kHeadersSize);
+    raster::AppendU32(out, 40);
+    raster::AppendU32(out, static_cast<std::uint32_t>(width));
+    raster::AppendU32(out, static_cast<std::uint32_t>(height));
+    raster::AppendU16(out, 1);
+    raster::AppendU16(out, 24);
+    raster::AppendU32(out, 0);
+    raster::AppendU32(out, imageSize > UINT32_MAX ? 0 : static_cast<std::uint32_t>(imageSize));
     for (int i = 0; i < 4; ++i) {
-        Put32(out, 0);  // resolution, colours used and important
+        raster::AppendU32(out, 0);  // resolution, colours used and important
     }
     return out;
 }

@@ -3,13 +3,15 @@
 #include <memory>
 #include <utility>
 
-#include "io/ByteReader.h"
 #include "raster/Bmp.h"
+#include "raster/ByteReader.h"
 #include "raster/Error.h"
 
 namespace io {
 
 namespace {
+
+using raster::ByteReader;
 
 // The least a piece record can occupy: head, name length, BMP file header and header size. A
 // piece count that these bytes cannot back is refused before the board is sized to it.
@@ -42,13 +44,12 @@ TPartHead ReadHead(ByteReader& in) {
 // A run-length bitmap has no size of its own in the body, and a few bytes of it can stand for a
 // huge image; the format never holds one, so it is refused before anything is decoded.
 void RefuseRunLength(const ByteReader& in) {
-    ByteReader peek(in.Data().subspan(in.Position()));
-    if (peek.Remaining() < kBmpCompressionEnd) {
+    if (in.Remaining() < kBmpCompressionEnd) {
         return;  // too short for the field: the bitmap reader reports the short data
     }
-    peek.Offset() = kBmpHeaderSizeAt;
+    ByteReader peek(in.Data(), in.Position() + kBmpHeaderSizeAt);
     const std::uint32_t headerSize = peek.U32();
-    peek.Offset() = kBmpCompressionAt;
+    peek.Seek(in.Position() + kBmpCompressionAt);
     const std::uint32_t compression = peek.U32();
     if (headerSize >= 40 && (compression == kBmpRle8 || compression == kBmpRle4)) {
         throw raster::Error("Bitmap image is not valid");
@@ -58,7 +59,9 @@ void RefuseRunLength(const ByteReader& in) {
 // Every piece holds a 1-bit bitmap of exactly the size its head gives.
 std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteReader& in, const TPartHead& head) {
     RefuseRunLength(in);
-    raster::Bitmap bmp = raster::ReadBmp(in.Data(), in.Offset());
+    std::size_t offset = in.Position();
+    raster::Bitmap bmp = raster::ReadBmp(in.Data(), offset);
+    in.Seek(offset);
     if (static_cast<std::uint32_t>(bmp.Width()) != head.PixelWidth ||
         static_cast<std::uint32_t>(bmp.Height()) != head.PixelHeight) {
         throw raster::Error("Bitmap image is not valid");

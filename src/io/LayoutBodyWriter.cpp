@@ -7,6 +7,7 @@
 #include <string>
 
 #include "raster/Bmp.h"
+#include "raster/ByteWriter.h"
 #include "raster/Error.h"
 
 namespace io {
@@ -18,21 +19,6 @@ constexpr std::size_t kMaxTextLength = 255;
 constexpr std::size_t kHeadSize = 36;
 constexpr std::size_t kMonoBmpHeaderSize = 62;
 
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-}
-
-void PutF32(std::vector<std::uint8_t>& out, float value) {
-    PutU32(out, std::bit_cast<std::uint32_t>(value));
-}
-
 void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
     const std::size_t length = std::min(text.size(), kMaxTextLength);
     out.push_back(static_cast<std::uint8_t>(length));
@@ -40,18 +26,18 @@ void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
 }
 
 void PutHead(std::vector<std::uint8_t>& out, const TPartHead& head) {
-    PutU32(out, head.PixelWidth);
-    PutU32(out, head.PixelHeight);
-    PutU32(out, head.ResolutionX);
-    PutU32(out, head.ResolutionY);
+    raster::AppendU32(out, head.PixelWidth);
+    raster::AppendU32(out, head.PixelHeight);
+    raster::AppendU32(out, head.ResolutionX);
+    raster::AppendU32(out, head.ResolutionY);
     out.push_back(head.MirrorH ? 1 : 0);
     out.push_back(head.MirrorV ? 1 : 0);
     out.push_back(head.Rotate90 ? 1 : 0);
     out.push_back(head.Invert ? 1 : 0);
-    PutF32(out, head.ScaleX);
-    PutF32(out, head.ScaleY);
-    PutF32(out, head.PosX);
-    PutF32(out, head.PosY);
+    raster::AppendF32(out, head.ScaleX);
+    raster::AppendF32(out, head.ScaleY);
+    raster::AppendF32(out, head.PosX);
+    raster::AppendF32(out, head.PosY);
 }
 
 // The head is written as it stands, so a bitmap of another size would make a file that cannot be
@@ -92,7 +78,7 @@ std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, Progress
 // be in memory as a whole.
 void WriteBoard(const TPlatine& board, std::vector<std::uint8_t>& scratch, BodySink& sink) {
     scratch.clear();
-    PutU16(scratch, static_cast<std::uint16_t>(board.size()));
+    raster::AppendU16(scratch, static_cast<std::uint16_t>(board.size()));
     sink.Append(scratch);
     for (const TPart& part : board) {
         scratch.clear();

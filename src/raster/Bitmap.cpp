@@ -105,9 +105,14 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     return *this;
 }
 
-Bitmap Bitmap::UnfilledRgb32(int width, int height) {
+Bitmap Bitmap::Unfilled(int width, int height, PixelFormat format) {
     Bitmap result;
+    result.format_ = format;
     result.Resize(width, height);
+    const std::size_t payload = (static_cast<std::size_t>(width) * BitsPerPixel(format) + 7) / 8;
+    for (int y = 0; y < height; ++y) {
+        std::memset(result.ScanLine(y) + payload, 0xFF, result.stride_ - payload);
+    }
     return result;
 }
 

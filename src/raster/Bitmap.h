@@ -29,9 +29,9 @@ public:
     Bitmap& operator=(Bitmap&& other) noexcept;
     ~Bitmap() = default;
 
-    // An Rgb32 bitmap whose pixels are left unwritten, for decoders that write every pixel of
-    // every row themselves: a large picture is then touched once instead of three times.
-    static Bitmap UnfilledRgb32(int width, int height);
+    // A bitmap whose pixels are left unwritten (only the row padding is made white), for decoders
+    // that write every pixel of every row themselves: a large picture is then touched once.
+    static Bitmap Unfilled(int width, int height, PixelFormat format);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -141,9 +141,9 @@ bool DefaultRgb32(const std::array<std::uint32_t, 3>& masks) {
 
 Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, std::span<const std::uint8_t> pixels) {
     const bool mono = header.BlackAndWhite();
-    // Every pixel of every row is written below, so a colour picture skips the white fill.
-    Bitmap result = mono ? Bitmap(header.width, header.height, PixelFormat::Mono1)
-                         : Bitmap::UnfilledRgb32(header.width, header.height);
+    // Every pixel of every row is written below, so the picture skips the white fill.
+    Bitmap result = Bitmap::Unfilled(header.width, header.height,
+                                     mono ? PixelFormat::Mono1 : PixelFormat::Rgb32);
     const int width = header.width;
     const std::size_t stride = static_cast<std::size_t>(header.Stride());
     const std::vector<Color> colors16 =

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "raster/Bmp.h"
+#include "raster/ByteWriter.h"
 #include "raster/Error.h"
 
 namespace raster {
@@ -10,35 +11,25 @@ namespace {
 
 constexpr std::uint32_t kHeadersSize = 14 + 40 + 8;
 
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    Put16(out, static_cast<std::uint16_t>(value));
-    Put16(out, static_cast<std::uint16_t>(value >> 16));
-}
-
 void PutHeaders(std::vector<std::uint8_t>& out, const Bitmap& bmp, std::uint32_t imageSize) {
     out.push_back('B');
     out.push_back('M');
-    Put32(out, kHeadersSize + imageSize);
-    Put32(out, 0);  // reserved
-    Put32(out, kHeadersSize);
-    Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(bmp.Width()));
-    Put32(out, static_cast<std::uint32_t>(bmp.Height()));
-    Put16(out, 1);  // planes
-    Put16(out, 1);  // bits per pixel
-    Put32(out, 0);  // uncompressed
-    Put32(out, imageSize);
-    Put32(out, 0);  // resolution: a piece keeps its own
-    Put32(out, 0);
-    Put32(out, 2);           // colours used
-    Put32(out, 0);           // colours important
-    Put32(out, 0x00000000);  // entry 0 black
-    Put32(out, 0x00FFFFFF);  // entry 1 white
+    AppendU32(out, kHeadersSize + imageSize);
+    AppendU32(out, 0);  // reserved
+    AppendU32(out, kHeadersSize);
+    AppendU32(out, 40);
+    AppendU32(out, static_cast<std::uint32_t>(bmp.Width()));
+    AppendU32(out, static_cast<std::uint32_t>(bmp.Height()));
+    AppendU16(out, 1);  // planes
+    AppendU16(out, 1);  // bits per pixel
+    AppendU32(out, 0);  // uncompressed
+    AppendU32(out, imageSize);
+    AppendU32(out, 0);  // resolution: a piece keeps its own
+    AppendU32(out, 0);
+    AppendU32(out, 2);           // colours used
+    AppendU32(out, 0);           // colours important
+    AppendU32(out, 0x00000000);  // entry 0 black
+    AppendU32(out, 0x00FFFFFF);  // entry 1 white
 }
 
 // Appends the rows bottom-up. Bits and bytes behind the last pixel are written as 0, whatever

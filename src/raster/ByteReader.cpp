@@ -1,5 +1,7 @@
 #include "raster/ByteReader.h"
 
+#include <bit>
+
 #include "raster/Error.h"
 
 namespace raster {
@@ -39,6 +41,15 @@ std::int32_t ByteReader::I32() {
     return static_cast<std::int32_t>(U32());
 }
 
+float ByteReader::F32() {
+    return std::bit_cast<float>(U32());
+}
+
+std::string ByteReader::Text(std::size_t length) {
+    const std::uint8_t* p = Take(length);
+    return std::string(reinterpret_cast<const char*>(p), length);
+}
+
 std::span<const std::uint8_t> ByteReader::Bytes(std::uint64_t count) {
     const std::uint8_t* start = Take(count);
     return {start, static_cast<std::size_t>(count)};
@@ -46,6 +57,13 @@ std::span<const std::uint8_t> ByteReader::Bytes(std::uint64_t count) {
 
 void ByteReader::Skip(std::uint64_t count) {
     Take(count);
+}
+
+void ByteReader::Seek(std::size_t position) {
+    if (position > data_.size()) {
+        throw Error("Stream read error");
+    }
+    position_ = position;
 }
 
 }  // namespace raster

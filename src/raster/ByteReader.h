@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace raster {
 
@@ -17,10 +18,15 @@ public:
     std::uint16_t U16();
     std::uint32_t U32();
     std::int32_t I32();
+    float F32();
+    // The next length bytes as a string of those bytes.
+    std::string Text(std::size_t length);
 
     // The next count bytes as a view into the data; the position moves behind them.
     std::span<const std::uint8_t> Bytes(std::uint64_t count);
     void Skip(std::uint64_t count);
+    // Moves to an absolute position; past the end it throws like a read.
+    void Seek(std::size_t position);
 
     std::size_t Position() const { return position_; }
     std::size_t Remaining() const { return data_.size() - position_; }

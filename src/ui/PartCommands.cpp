@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "model/Ansi.h"
@@ -10,6 +11,7 @@
 #include "ui/CropToMono.h"
 #include "ui/Cutting.h"
 #include "ui/DialogService.h"
+#include "ui/PartProperties.h"
 #include "ui/PictureResolution.h"
 
 namespace {
@@ -92,7 +94,7 @@ TPart PartCommands::PartFromCrop(const TPictureResolution& resolution, const QSt
 }
 
 void PartCommands::DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box) {
-    const int index = list.currentRow();
+    const int index = SelectedLine(list);
     if (index < 0 || index >= static_cast<int>(board.size())) {
         return;
     }
@@ -107,6 +109,9 @@ void PartCommands::DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box
     }
     board.pop_back();
 
+    // Qt moves the selection off a removed line by itself; the list must not announce that,
+    // or the grid would show another piece, which a removal does not do.
+    const QSignalBlocker quiet(list);
     const int lastLine = list.count() - 1;
     list.item(index)->setText(list.item(lastLine)->text());
     std::unique_ptr<QListWidgetItem>(list.takeItem(lastLine));

@@ -18,6 +18,7 @@
 #include "io/LayoutFile.h"
 #include "model/Ansi.h"
 #include "ui/Application.h"
+#include "ui/PartCommands.h"
 #include "ui/PartProperties.h"
 #include "ui/Preview.h"
 #include "ui/PrintCommands.h"
@@ -123,6 +124,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
     column->addWidget(Splitter1, 1);
     CreateMenu();
     ConnectHandlers();
+    ConnectPartCommands();
     client->installEventFilter(this);
     printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
 
@@ -338,6 +340,47 @@ void TForm1::ConnectHandlers() {
     // The grid runs its change handler under its own error report.
     PropertiesO->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesOPropertyChanged(); };
     PropertiesU->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesUPropertyChanged(); };
+}
+
+// "+" and "-" of both boards go to the shared commands with the board's array and controls.
+void TForm1::ConnectPartCommands() {
+    partCommands_ = std::make_unique<PartCommands>(*this, dialogs_, OpenPictureDialog1);
+    partCommands_->Redraw = [this](TPaintBox& box, const TPlatine& board) {
+        ShowBoard(box, board);
+    };
+    partCommands_->ListClick = [this](QListWidget& list) {
+        if (&list == ListO) {
+            ListOClick();
+        } else if (&list == ListU) {
+            ListUClick();
+        }
+    };
+    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
+        {AddO, &TForm1::AddOClick},
+        {AddU, &TForm1::AddUClick},
+        {DelO, &TForm1::DelOClick},
+        {DelU, &TForm1::DelUClick},
+    };
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    }
+}
+
+void TForm1::AddOClick() {
+    partCommands_->AddPart(PlatineO, *ListO, *ImgO);
+}
+
+void TForm1::AddUClick() {
+    partCommands_->AddPart(PlatineU, *ListU, *ImgU);
+}
+
+void TForm1::DelOClick() {
+    partCommands_->DeletePart(PlatineO, *ListO, *ImgO);
+}
+
+void TForm1::DelUClick() {
+    partCommands_->DeletePart(PlatineU, *ListU, *ImgU);
 }
 
 void TForm1::FormCreate() {

@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSplitter;
+class PartCommands;
 class TBevel;
 class PrintCommands;
 class TForm2;
@@ -62,6 +63,10 @@ public:
     void Drucken1Click();
     void Druckereinrichten1Click();
     void Seitenansicht1Click();
+    void AddOClick();
+    void AddUClick();
+    void DelOClick();
+    void DelUClick();
 
     // The layout; the three sheet texts live in the edit fields.
     TPlatine PlatineO;
@@ -127,6 +132,7 @@ private:
     QAction* AddMenuItem(QMenu* menu, const QString& caption, const char* name,
                          void (TForm1::*handler)());
     void ConnectHandlers();
+    void ConnectPartCommands();
 
     int ClientHeight() const;
     void SetObenHeight(int height);
@@ -141,4 +147,5 @@ private:
     std::unique_ptr<PrintCommands> printing_;
     TForm4* preview_ = nullptr;
     std::unique_ptr<TForm4> ownPreview_;
+    std::unique_ptr<PartCommands> partCommands_;
 };

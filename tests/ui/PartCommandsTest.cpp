@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPointer>
@@ -10,11 +11,13 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "controls/cmpPropertyListBox.h"
 #include "raster/Bitmap.h"
 #include "raster/Error.h"
 #include "ui/Cutting.h"
 #include "ui/PartCommands.h"
 #include "ui/TPaintBox.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -169,6 +172,7 @@ private slots:
     void removalMovesLastPieceIntoSlot_data();
     void removalMovesLastPieceIntoSlot();
     void removalNeedsSelectionAndYes();
+    void plusAndMinusServeTheirOwnBoard();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -438,6 +442,70 @@ void PartCommandsTest::removalNeedsSelectionAndYes() {
     QCOMPARE(board.platine.size(), 2u);
     QCOMPARE(board.list.currentRow(), 0);
     QCOMPARE(board.redraws, 0);
+}
+
+// The main window's "+" and "-" of board 2 work on board 2 only: its array, list, grid and view;
+// a picture that does not load reaches the default error report.
+void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
+    ScriptedDialogs dialogs;
+    static_cast<Application*>(qApp)->SetDialogs(&dialogs);
+    TForm1 form(dialogs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage emptyView = form.ImgU->Canvas().copy();
+    const QImage upperView = form.ImgO->Canvas().copy();
+
+    dialogs.fileAnswers.push_back(Write("lower.bmp", Bmp24(30, 20, 11811, 11811)));
+    QTimer::singleShot(0, &form, [] {
+        if (auto* crop = qobject_cast<TForm3*>(QApplication::activeModalWidget())) {
+            crop->Button1->click();
+        }
+    });
+    form.AddU->click();
+    QCOMPARE(dialogs.fileAsks.size(), 1u);
+    QCOMPARE(dialogs.fileAsks[0].settings.Filter, QString("Bitmaps (*.bmp)"));
+    QCOMPARE(dialogs.fileAsks[0].settings.DefaultSuffix, QString("bmp"));
+    QVERIFY(form.PlatineO.empty());
+    QCOMPARE(form.PlatineU.size(), 1u);
+    QCOMPARE(form.ListU->count(), 1);
+    QCOMPARE(form.ListU->item(0)->text(), QString("lower.bmp"));
+    QVERIFY(form.ListU->item(0)->isSelected());
+    const QString shownWidth = form.PropertiesU->Properties().Items(0).DisplayText();
+    QVERIFY2(shownWidth.contains("(30 px)"), qPrintable(shownWidth));
+    QVERIFY(form.ImgU->Canvas() != emptyView);
+    QCOMPARE(form.ImgO->Canvas(), upperView);
+
+    // A second, narrower piece; removing it (the last line) selects nothing and leaves the grid
+    // showing the removed piece.
+    dialogs.fileAnswers.push_back(Write("narrow.bmp", Bmp24(30, 20, 11811, 11811)));
+    QTimer::singleShot(0, &form, [] {
+        if (auto* crop = qobject_cast<TForm3*>(QApplication::activeModalWidget())) {
+            crop->CropR->setValue(9);
+            crop->Button1->click();
+        }
+    });
+    form.AddU->click();
+    QCOMPARE(form.ListU->count(), 2);
+    dialogs.questionAnswers.push_back(true);
+    form.DelU->click();
+    QCOMPARE(form.PlatineU.size(), 1u);
+    QVERIFY(form.ListU->selectedItems().isEmpty());
+    const QString stillShown = form.PropertiesU->Properties().Items(0).DisplayText();
+    QVERIFY2(stillShown.contains("(10 px)"), qPrintable(stillShown));
+
+    form.ListU->setCurrentRow(0);
+    dialogs.questionAnswers.push_back(true);
+    form.DelU->click();
+    QVERIFY(form.PlatineU.empty());
+    QCOMPARE(form.ListU->count(), 0);
+    QCOMPARE(form.ImgU->Canvas(), emptyView);
+
+    dialogs.fileAnswers.push_back(Write("broken.bmp", QByteArray("BM broken")));
+    form.AddO->click();
+    QVERIFY(form.PlatineO.empty());
+    QCOMPARE(dialogs.boxes.back().kind, QString("error"));
+    QCOMPARE(dialogs.boxes.back().text, QString("Stream read error."));
+    static_cast<Application*>(qApp)->SetDialogs(nullptr);
 }
 
 VELTRANO_TEST_MAIN(PartCommandsTest)
