@@ -9,6 +9,7 @@ packages=(
     zlib1g-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick poppler-utils
+    desktop-file-utils libxml2-utils shared-mime-info python3
 )
 
 missing=()

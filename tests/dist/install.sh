@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, then checks each installed file the way a desktop
+# would use it: the entry validates and starts an installed program, the icon it names exists,
+# and the MIME database built from our package maps *.pla to the layout type.
+set -u
+cmake=$1
+build=$2
+layout=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+prefix=$tmp/prefix
+
+"$cmake" --install "$build" --prefix "$prefix" > "$tmp/install.log" 2>&1 ||
+    fail "cmake --install: $(cat "$tmp/install.log")"
+
+desktop=$prefix/share/applications/veltrano.desktop
+icon=$prefix/share/icons/hicolor/scalable/apps/veltrano.svg
+mime=$prefix/share/mime/packages/veltrano-layout.xml
+for f in "$prefix/bin/veltrano" "$prefix/bin/veltrano-cli" "$desktop" "$icon" "$mime"; do
+    [ -f "$f" ] || fail "not installed: ${f#"$prefix"/}"
+done
+
+# The installed programs start: every library resolves and the tool reads a layout.
+for exe in veltrano veltrano-cli; do
+    [ -x "$prefix/bin/$exe" ] || fail "bin/$exe is not executable"
+    ! ldd "$prefix/bin/$exe" | grep -q 'not found' || fail "bin/$exe: $(ldd "$prefix/bin/$exe" | grep 'not found')"
+done
+"$prefix/bin/veltrano-cli" info "$layout" | grep -q '"name":"a.bmp"' || fail "installed veltrano-cli cannot read $layout"
+
+# The menu entry.
+command -v desktop-file-validate > /dev/null || fail "desktop-file-validate missing (scripts/install-deps.sh)"
+desktop-file-validate "$desktop" > "$tmp/validate" 2>&1 || fail "desktop-file-validate: $(cat "$tmp/validate")"
+[ ! -s "$tmp/validate" ] || fail "desktop-file-validate warns: $(cat "$tmp/validate")"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(key Exec)" = veltrano ] || fail "Exec is '$(key Exec)', want the program without arguments"
+[ -x "$prefix/bin/$(key Exec)" ] || fail "Exec names no installed program"
+[ "$(key Icon)" = veltrano ] || fail "Icon is '$(key Icon)'"
+[ "$(key Categories)" = 'Graphics;' ] || fail "Categories is '$(key Categories)'"
+[ "$(key MimeType)" = 'application/x-veltrano-layout;' ] || fail "MimeType is '$(key MimeType)'"
+key Comment | grep -q 'Platinenvorlagen' || fail "Comment is not German: $(key Comment)"
+[ "$(key GenericName)" = Platinenlayout ] || fail "GenericName is '$(key GenericName)'"
+
+# The icon is a well-formed, square SVG.
+command -v xmllint > /dev/null || fail "xmllint missing (scripts/install-deps.sh)"
+xmllint --noout "$icon" || fail "icon is not well-formed XML"
+[ "$(xmllint --xpath 'name(/*)' "$icon")" = svg ] || fail "icon root is not <svg>"
+[ "$(xmllint --xpath 'string(/*/@viewBox)' "$icon")" = '0 0 128 128' ] || fail "icon is not square"
+
+# The file type: a database built from our package alone knows *.pla and both comments.
+xmllint --noout "$mime" || fail "MIME package is not well-formed XML"
+comment() { xmllint --xpath "string(//*[local-name()='comment'][$1])" "$mime"; }
+[ "$(comment '@xml:lang="de"')" = Veltrano-Platinenlayout ] || fail "German comment: $(comment '@xml:lang="de"')"
+[ "$(comment 'not(@xml:lang)')" = 'Veltrano board layout' ] || fail "English comment: $(comment 'not(@xml:lang)')"
+command -v update-mime-database > /dev/null || fail "update-mime-database missing (scripts/install-deps.sh)"
+update-mime-database "$prefix/share/mime" > "$tmp/mime.log" 2>&1 || fail "update-mime-database: $(cat "$tmp/mime.log")"
+grep -qx '50:application/x-veltrano-layout:\*\.pla' "$prefix/share/mime/globs2" ||
+    fail "globs2 does not map *.pla: $(cat "$prefix/share/mime/globs2")"
+echo "install: ok"

@@ -1,0 +1,370 @@
+"""A whole working session with the real program, driven only by keys and mouse from outside:
+import two pictures through the picture dialog and the crop dialog, place and turn a piece in
+the property grid, black out board 2, type the sheet texts, save, start anew, open again, look
+at the preview and print two copies to a PDF file. Each step is checked as a person would see
+it (a window appears or goes, a list fills or empties) and the results are checked from outside:
+the saved files through veltrano-cli, the PDF by measuring its rasterised pages.
+
+Usage: session.py VELTRANO VELTRANO_CLI ARTEFACT_DIR
+Screenshots of every step and the program's output are left in ARTEFACT_DIR. The display is
+chosen by Xvfb unless VELTRANO_E2E_DISPLAY names one.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+
+import pictures
+import sheet
+from x11 import Desk, StepFailed, XServer, read_pgm
+
+# Where a person clicks, in pixels from the window's top-left corner. The main window places
+# its controls at fixed spots; only the menu bar and the grid rows follow the font's height,
+# which is fixed by Debian's DejaVu Sans standing in for the design's fonts.
+TITLE_EDIT = (170, 37)
+FOOT1_EDIT = (412, 37)
+ADD_O = (399, 253)
+ADD_U = (399, 510)
+SCHWARZ_U = (471, 510)
+TITLE_TEXT = (106, 30, 240, 45)  # the title field's text, right of its caret at the start
+LIST_O = (378, 61, 525, 236)  # inside of the piece lists: left, top, right, bottom
+LIST_U = (378, 317, 525, 493)
+VIEW_U = (12, 325, 360, 540)  # inside of board 2's view
+GRID_O_VALUE_X = 675
+GRID_O_ROW0_Y = 69
+GRID_ROW_HEIGHT = 20
+# The crop dialog's fields and buttons, as it lays them out.
+CROP_L, CROP_T, CROP_R, CROP_B = (80, 439), (80, 463), (240, 439), (240, 463)
+CROP_FERTIG = (388, 496)
+
+MAIN = "^Veltrano$"
+PROGRESS = "^Bitte warten"
+CROP = "^Zurechtschneiden$"
+
+PPM_300_DPI = 11811
+
+
+class Session:
+    def __init__(self, veltrano, cli, artefacts, work):
+        self.veltrano = veltrano
+        self.cli = cli
+        self.artefacts = artefacts
+        self.work = work
+        self.desk = None
+        self.main = None
+        self.program = None
+        self.step_name = "start"
+
+    def step(self, name):
+        self.step_name = name
+        print(f"step: {name}", flush=True)
+
+    # ----- the program and its windows
+
+    def start(self, display):
+        self.desk = Desk(display, self.artefacts)
+        env = dict(self.desk.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                   HOME=self.work, XDG_RUNTIME_DIR=self.work, XDG_CONFIG_HOME=self.work,
+                   # No CUPS server may offer a real printer: the print dialog offers only the
+                   # PDF file then, as on a machine without printers.
+                   CUPS_SERVER=os.path.join(self.work, "no-cups.sock"))
+        for name in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME",
+                     "QT_STYLE_OVERRIDE", "LANGUAGE"):
+            env.pop(name, None)
+        self.log = open(os.path.join(self.artefacts, "veltrano.log"), "w")
+        self.program = subprocess.Popen([self.veltrano], env=env, cwd=self.work,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        self.main = self.desk.wait_window(MAIN, "starting veltrano")
+        self.desk.screenshot("started")
+
+    def stop(self):
+        if self.program is not None and self.program.poll() is None:
+            self.program.terminate()
+            try:
+                self.program.wait(10)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+
+    def alive(self):
+        if self.program.poll() is not None:
+            raise StepFailed(f"veltrano ended with exit code {self.program.returncode}")
+
+    def click(self, at, repeat=1):
+        self.alive()
+        self.desk.click_in(self.main, at[0], at[1], repeat)
+
+    def menu(self, key, what):
+        """Opens "&Datei" and picks the item by its underlined letter."""
+        self.alive()
+        self.desk.focus(self.main)
+        # The menu's popup is one more window of the program; the letter must reach it.
+        before = self.desk.count_of_class("veltrano")
+        self.desk.key("alt+d")
+        self.desk.wait_for(lambda: self.desk.count_of_class("veltrano") > before,
+                           f"{what}: the Datei menu opening")
+        self.desk.key(key)
+
+    def new_window(self, what):
+        """The one visible window that is neither the main window nor the progress window."""
+        known = set(self.desk.find(MAIN)) | set(self.desk.find(PROGRESS))
+
+        def other():
+            return [w for w in self.desk.find(".") if w not in known]
+
+        self.desk.wait_for(lambda: other(), f"{what}: a new window appearing")
+        return other()[-1]
+
+    def idle(self, what):
+        """Waits until no progress window shows and the program still runs."""
+        self.desk.wait_gone(PROGRESS, what, timeout=120)
+        self.alive()
+
+    def dark_in(self, box):
+        """Dark pixels inside a box of the main window, as the screen shows them now."""
+        width, _, pixels = self.desk.grab(self.main)
+        left, top, right, bottom = box
+        return sum(1 for y in range(top, bottom) for v in pixels[y * width + left:y * width + right]
+                   if v < 128)
+
+    def file_dialog(self, title, path, what):
+        """Types a full path into the file name field of a file dialog and accepts it."""
+        dialog = self.desk.wait_window(title, what) if title else self.new_window(what)
+        self.desk.screenshot(what.replace(" ", "-"))
+        self.desk.focus(dialog)
+        self.desk.replace_text(path)
+        self.desk.key("Return")
+        self.desk.wait_for(lambda: dialog not in self.desk.find("."), f"{what}: dialog closing")
+
+    # ----- the steps
+
+    def import_piece(self, add_button, path, crop, what):
+        self.click(add_button)
+        self.file_dialog(None, path, f"picture dialog for {what}")
+        dialog = self.desk.wait_window(CROP, f"crop dialog for {what}")
+        if crop:
+            for field, value in zip((CROP_L, CROP_T, CROP_R, CROP_B), crop):
+                self.desk.click_in(dialog, *field)
+                self.desk.replace_text(str(value))
+        self.desk.screenshot(f"crop-{what}")
+        self.desk.click_in(dialog, *CROP_FERTIG)
+        self.desk.wait_gone(CROP, f"crop dialog for {what} closing on Fertig")
+        self.idle(f"import of {what}")
+
+    def edit_grid_row(self, row, text):
+        """Clicks a row of board 1's grid and replaces its text; the next row change commits."""
+        self.click((GRID_O_VALUE_X, GRID_O_ROW0_Y + row * GRID_ROW_HEIGHT + 1))
+        self.desk.replace_text(text)
+
+    def save_as(self, path, what):
+        self.menu("u", what)
+        self.file_dialog("^Layout speichern", path, what)
+        self.idle(what)
+        self.desk.wait_for(lambda: os.path.exists(path), f"{what}: {path} written")
+
+    def info(self, path):
+        result = subprocess.run([self.cli, "info", path], capture_output=True, text=True)
+        if result.returncode != 0:
+            raise StepFailed(f"veltrano-cli info {path}: {result.stderr}")
+        return json.loads(result.stdout)
+
+
+def expect(condition, text):
+    if not condition:
+        raise StepFailed(text)
+
+
+def near(value, wanted, tolerance):
+    return abs(value - wanted) <= tolerance
+
+
+def check_saved(layout):
+    boards = layout["boards"]
+    expect([len(b) for b in boards] == [1, 1], f"pieces per board: {[len(b) for b in boards]}")
+    upper, lower = boards[0][0], boards[1][0]
+    wanted_upper = {"name": "oben.bmp", "pixelWidth": 200, "pixelHeight": 100,
+                    "resolutionX": PPM_300_DPI, "resolutionY": PPM_300_DPI, "rotate90": True,
+                    "mirrorH": False, "scaleX": 1.5, "scaleY": 1, "posX": 2.5, "posY": 3}
+    for key, value in wanted_upper.items():
+        expect(upper[key] == value, f"board 1 piece: {key} is {upper[key]!r}, want {value!r}")
+    wanted_lower = {"name": "unten.bmp", "pixelWidth": 240, "pixelHeight": 120,
+                    "rotate90": False, "scaleX": 1, "posX": 0, "posY": 0}
+    for key, value in wanted_lower.items():
+        expect(lower[key] == value, f"board 2 piece: {key} is {lower[key]!r}, want {value!r}")
+    expect(layout["title"] == "Prüfplatine größer", f"title is {layout['title']!r}")
+    expect(layout["foot1"] == "Maßstab 1:1", f"foot1 is {layout['foot1']!r}")
+
+
+def check_pdf(pdf, artefacts):
+    """Two identical A4 pages whose boards measure 16 cm x 10 cm, with the turned piece where
+    the grid put it and board 2 printed black."""
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+    expect("Pages:           2" in info, f"the PDF does not hold 2 pages:\n{info}")
+    expect("(A4)" in info, f"the PDF pages are not A4:\n{info}")
+    dpi = 300
+    prefix = os.path.join(artefacts, "page")
+    subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", pdf, prefix], check=True)
+    pages = [read_pgm(f"{prefix}-{n}.pgm") for n in (1, 2)]
+    expect(pages[0] == pages[1], "the two copies differ")
+    page = sheet.Page(*pages[0], dpi)
+    upper, lower = sheet.boards(page)
+    # Sizes are taken at the PDF's own 1200 dpi, where one pixel is 0.002 cm.
+    for number, (width, height) in enumerate(sheet.board_sizes(pdf, page, (upper, lower), 1200)):
+        print(f"  board {number + 1}: {width:.3f} cm x {height:.3f} cm", flush=True)
+        expect(f"{width:.2f} x {height:.2f}" == "16.00 x 10.00",
+               f"board {number + 1} measures {width:.3f} cm x {height:.3f} cm")
+    # The turned piece: 200 x 100 pixels at 300 dpi, 1.5 times as wide, then a quarter turn.
+    inset = round(page.px(0.1))
+    box = sheet.dark_box(page, round(upper.left) + inset, round(upper.top) + inset,
+                         round(upper.right) - inset, round(upper.bottom) - inset)
+    expect(box is not None, "board 1 is printed empty")
+    placed = [page.cm(box[0] - upper.left), page.cm(box[1] - upper.top),
+              page.cm(box[2] - box[0]), page.cm(box[3] - box[1])]
+    wanted = [2.5, 3.0, 100 * 100 / PPM_300_DPI, 1.5 * 200 * 100 / PPM_300_DPI]
+    print(f"  piece on board 1: at {placed[0]:.3f}, {placed[1]:.3f} cm, "
+          f"{placed[2]:.3f} cm x {placed[3]:.3f} cm", flush=True)
+    expect(all(near(p, w, 0.03) for p, w in zip(placed, wanted)),
+           f"piece on board 1 at/size {placed}, want {wanted}")
+    share = sheet.dark_share(page, round(lower.left) + inset, round(lower.top) + inset,
+                             round(lower.right) - inset, round(lower.bottom) - inset)
+    expect(share > 0.9, f"board 2 is only {share:.0%} black, though Schwarz is ticked")
+
+
+def run(session, display):
+    work, desk = session.work, None
+    oben, unten = os.path.join(work, "oben.bmp"), os.path.join(work, "unten.bmp")
+    # Only the framed rectangle is cropped; the block beside it must not reach the piece.
+    frame = pictures.framed(10, 20, 209, 119, 4)
+    pictures.write_bmp(oben, 300, 200, lambda x, y: frame(x, y) or (240 <= x <= 280 and
+                                                                    60 <= y <= 140), PPM_300_DPI)
+    pictures.write_bmp(unten, 240, 120, pictures.framed(0, 0, 239, 119, 3), PPM_300_DPI)
+    saved, reopened = os.path.join(work, "sitzung.pla"), os.path.join(work, "wieder.pla")
+    pdf = os.path.join(work, "druck.pdf")
+
+    session.step("start the program")
+    session.start(display)
+    desk = session.desk
+
+    session.step("import a picture onto board 1 and crop it")
+    expect(session.dark_in(LIST_O) == 0, "board 1's list is not empty at start")
+    session.import_piece(ADD_O, oben, (10, 20, 209, 119), "board-1")
+    expect(session.dark_in(LIST_O) > 0, "board 1's list shows no piece after the import")
+    desk.screenshot("imported-board-1")
+
+    session.step("turn, scale and place the piece in board 1's grid")
+    session.edit_grid_row(4, "True")  # "90° Drehen"
+    session.edit_grid_row(6, "1,5")  # "SkalierungX"; the click on the next row commits
+    desk.key("Down")  # to "SkalierungY", committing SkalierungX
+    desk.key("Down")  # past the two read-only rows to "PositionX"
+    desk.replace_text("2,5")
+    desk.key("Down")  # to "PositionY"
+    desk.replace_text("3")
+    desk.key("Up")
+    desk.screenshot("grid-edited")
+
+    session.step("import a picture onto board 2 and tick Schwarz")
+    session.import_piece(ADD_U, unten, None, "board-2")
+    expect(session.dark_in(LIST_U) > 0, "board 2's list shows no piece after the import")
+    black_before = session.dark_in(VIEW_U)
+    session.click(SCHWARZ_U)
+    desk.wait_for(lambda: session.dark_in(VIEW_U) > black_before + 10000,
+                  "board 2's view turning black after ticking Schwarz")
+    desk.screenshot("board-2-black")
+
+    session.step("type the title and the large footnote")
+    session.click(TITLE_EDIT)
+    desk.type("Prüfplatine größer")
+    session.click(FOOT1_EDIT)
+    desk.type("Maßstab 1:1")
+    desk.screenshot("texts-typed")
+
+    session.step("save through the save dialog")
+    session.save_as(saved, "save dialog")
+    original = session.info(saved)
+    check_saved(original)
+
+    session.step("start anew with Neu")
+    session.menu("n", "Neu")
+    desk.wait_for(lambda: session.dark_in(LIST_O) == 0 and session.dark_in(LIST_U) == 0,
+                  "both lists emptying on Neu")
+    session.click(TITLE_EDIT)
+    desk.key("ctrl+a", "BackSpace")
+    desk.wait_for(lambda: session.dark_in(TITLE_TEXT) == 0, "the title field emptying")
+    desk.screenshot("after-neu")
+
+    session.step("open the saved layout through the open dialog")
+    session.menu("f", "open dialog")
+    session.file_dialog("^Layout .*ffnen", saved, "open dialog")
+    session.idle("opening")
+    desk.wait_for(lambda: session.dark_in(LIST_O) > 0 and session.dark_in(LIST_U) > 0,
+                  "both lists filling again after opening")
+    expect(session.dark_in(TITLE_TEXT) > 0, "the title field stays empty after opening")
+    desk.screenshot("opened")
+
+    session.step("save the opened layout under a new name: it equals the first save")
+    session.save_as(reopened, "second save dialog")
+    expect(session.info(reopened) == original,
+           f"the reopened layout differs:\n{session.info(reopened)}\n{original}")
+
+    session.step("look at the print preview and close it with Fertig")
+    session.menu("a", "Seitenansicht")
+    preview = desk.wait_window("^Druckvorschau$", "print preview", timeout=120)
+    desk.screenshot("preview")
+    _, _, _, height = desk.geometry(preview)
+    desk.click_in(preview, 45, height - 33 + 16)
+    desk.wait_gone("^Druckvorschau$", "print preview closing on Fertig")
+    session.idle("closing the preview")
+
+    session.step("print two copies to a PDF file through the print dialog")
+    session.menu("d", "Drucken")
+    dialog = desk.wait_window("^Print$", "print dialog")
+    desk.key("alt+f")  # "Output file"
+    desk.replace_text(pdf)
+    desk.key("alt+o")  # "Options >>" shows the copies
+    desk.wait_for(lambda: desk.geometry(dialog)[3] > 250, "the print dialog's options opening")
+    x, _, width, _ = desk.geometry(dialog)
+    desk.click_in(dialog, width - 75, 223)  # "Copies"
+    desk.replace_text("2")
+    desk.screenshot("print-dialog")
+    desk.key("alt+p")  # "Print"
+    desk.wait_gone("^Print$", "print dialog closing on Print")
+    session.idle("printing")
+    desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
+        ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
+    desk.screenshot("printed")
+    shutil.copy(pdf, session.artefacts)
+    shutil.copy(saved, session.artefacts)
+
+    session.step("measure the printed pages")
+    check_pdf(pdf, session.artefacts)
+
+
+def main():
+    veltrano, cli, artefacts = sys.argv[1:4]
+    shutil.rmtree(artefacts, ignore_errors=True)
+    os.makedirs(artefacts)
+    wanted = os.environ.get("VELTRANO_E2E_DISPLAY")
+    with tempfile.TemporaryDirectory(prefix="veltrano-e2e-") as work:
+        session = Session(veltrano, cli, artefacts, work)
+        try:
+            with XServer(wanted.lstrip(":") if wanted else None) as server:
+                try:
+                    run(session, server.display)
+                finally:
+                    if session.desk is not None:
+                        session.desk.screenshot("last")
+                    session.stop()
+        except StepFailed as failure:
+            print(f"FAIL in step '{session.step_name}': {failure}", flush=True)
+            print(f"screenshots and veltrano.log are in {artefacts}", flush=True)
+            return 1
+    print("session: ok", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
