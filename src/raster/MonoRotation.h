@@ -13,7 +13,8 @@ namespace raster {
 // source row H-1-64k, so a 64 x 64 block of source rows transposed gives 64 target words.
 class MonoRotation final {
 public:
-    // dst must be src.Height() x src.Width(), Mono1 and white.
+    // dst must be src.Height() x src.Width() and Mono1; every byte of it is written, so its
+    // content does not matter.
     MonoRotation(const Bitmap& src, Bitmap& dst);
 
     void Run();
