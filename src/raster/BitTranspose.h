@@ -19,5 +19,10 @@ void Transpose64Narrow(const std::uint8_t* const rows[64], std::size_t offset, s
 void Transpose64Wide(const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
                      const std::size_t outOffsets[64]);
 bool CanTransposeWide();
+// Byte shuffles and the Galois-field affine instruction on 512-bit vectors: the fewest
+// instructions, for processors with AVX-512 VBMI and GFNI.
+void Transpose64Gfni(const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
+                     const std::size_t outOffsets[64]);
+bool CanTransposeGfni();
 
 }  // namespace raster

@@ -138,7 +138,8 @@ Bitmap Bitmap::Unfilled(int width, int height, PixelFormat format) {
     result.format_ = format;
     result.Resize(width, height);
     const std::size_t payload = (static_cast<std::size_t>(width) * BitsPerPixel(format) + 7) / 8;
-    for (int y = 0; y < height; ++y) {
+    // Rows that fill their stride exactly have no padding: skip a call per row for nothing.
+    for (int y = 0; payload < result.stride_ && y < height; ++y) {
         std::memset(result.ScanLine(y) + payload, 0xFF, result.stride_ - payload);
     }
     return result;

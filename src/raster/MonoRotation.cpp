@@ -28,6 +28,7 @@ MonoRotation::MonoRotation(const Bitmap& src, Bitmap& dst)
         targetOffset_[j] = static_cast<std::size_t>(MemoryOrder(j)) * dst.Stride();
         blockOffset_[j] = static_cast<std::size_t>(j) * 8;
     }
+    PickRows();
 }
 
 void MonoRotation::Run() {
@@ -38,7 +39,6 @@ void MonoRotation::Run() {
     const std::size_t sourceWords = (static_cast<std::size_t>(src_.Width()) + 63) / 64;
     for (std::size_t cw0 = 0; cw0 < sourceWords; cw0 += kTile) {
         for (std::size_t k = 0; k < targetWords; ++k) {
-            PickRows(k);
             for (std::size_t cw = cw0; cw < std::min(cw0 + kTile, sourceWords); ++cw) {
                 Turn(k, cw);
             }
@@ -46,25 +46,30 @@ void MonoRotation::Run() {
     }
 }
 
-void MonoRotation::PickRows(std::size_t k) {
+// Worked out once, as the tiles of Run visit every target word many times.
+void MonoRotation::PickRows() {
     const long long h = src_.Height();
-    for (int i = 0; i < 64; ++i) {
-        const long long r = h - 1 - 64 * static_cast<long long>(k) - MemoryOrder(i);
-        rows_[i] = r < 0 ? white_.data() : src_.ScanLine(static_cast<int>(r));
+    const long long targetWords = (h + 63) / 64;
+    rows_.reserve(static_cast<std::size_t>(targetWords) * 64);
+    for (long long k = 0; k < targetWords; ++k) {
+        for (int i = 0; i < 64; ++i) {
+            const long long r = h - 1 - 64 * k - MemoryOrder(i);
+            rows_.push_back(r < 0 ? white_.data() : src_.ScanLine(static_cast<int>(r)));
+        }
     }
 }
 
 void MonoRotation::Turn(std::size_t k, std::size_t cw) const {
     // Only the last word of a source row can reach past its end; its bytes are copied out.
     const std::size_t offset = cw * 8;
-    const std::uint8_t* const* rows = rows_;
+    const std::uint8_t* const* rows = rows_.data() + 64 * k;
     std::size_t rowOffset = offset;
     std::uint64_t tail[64];
     const std::uint8_t* tailRows[64];
     if (offset + 8 > src_.Stride()) {
         for (int i = 0; i < 64; ++i) {
             tail[i] = monobits::kAllOnes;
-            std::memcpy(&tail[i], rows_[i] + offset, src_.Stride() - offset);
+            std::memcpy(&tail[i], rows[i] + offset, src_.Stride() - offset);
             tailRows[i] = reinterpret_cast<const std::uint8_t*>(&tail[i]);
         }
         rows = tailRows;

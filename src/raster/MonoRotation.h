@@ -13,20 +13,21 @@ namespace raster {
 // source row H-1-64k, so a 64 x 64 block of source rows transposed gives 64 target words.
 class MonoRotation final {
 public:
-    // dst must be src.Height() x src.Width(), Mono1 and white.
+    // dst must be src.Height() x src.Width() and Mono1; every byte of it is written, so its
+    // content does not matter.
     MonoRotation(const Bitmap& src, Bitmap& dst);
 
     void Run();
 
 private:
-    void PickRows(std::size_t k);
+    void PickRows();
     void Turn(std::size_t k, std::size_t cw) const;
 
     const Bitmap& src_;
     Bitmap& dst_;
     std::vector<std::uint8_t> white_;
-    // The source rows of the current target word, in the order the transpose wants them.
-    const std::uint8_t* rows_[64] = {};
+    // For each target word, its 64 source rows in the order the transpose wants them.
+    std::vector<const std::uint8_t*> rows_;
     // Where each transposed word goes, from the block's first target row.
     std::size_t targetOffset_[64] = {};
     // Where each transposed word goes in a plain buffer of 64 words.

@@ -24,11 +24,15 @@ void RotateBytes(const Bitmap& src, Bitmap& dst) {
 }  // namespace
 
 Bitmap RotateClockwise(const Bitmap& src) {
-    Bitmap dst(src.Height(), src.Width(), src.Format());
+    // The 1-bit turn writes every byte of the result, its row padding too, so clearing it
+    // first would only touch the whole picture once more.
+    const bool mono = src.Format() == PixelFormat::Mono1;
+    Bitmap dst = mono ? Bitmap::Unfilled(src.Height(), src.Width(), src.Format())
+                      : Bitmap(src.Height(), src.Width(), src.Format());
     if (dst.Empty()) {
         return dst;
     }
-    if (src.Format() == PixelFormat::Mono1) {
+    if (mono) {
         MonoRotation(src, dst).Run();
     } else {
         RotateBytes(src, dst);

@@ -50,6 +50,9 @@ TEST(Transpose64, EveryVariantTransposes) {
     if (CanTransposeWide()) {
         CheckVariant(Transpose64Wide);
     }
+    if (CanTransposeGfni()) {
+        CheckVariant(Transpose64Gfni);
+    }
 }
 
 }  // namespace
