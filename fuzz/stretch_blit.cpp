@@ -14,7 +14,7 @@
 namespace {
 
 class Input {
-  public:
+public:
     Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
@@ -38,7 +38,7 @@ class Input {
         }
     }
 
-  private:
+private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;

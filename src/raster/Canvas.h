@@ -55,7 +55,7 @@ class FontRenderer;
 //
 // Text is drawn with crisp 1-bit glyphs on every target (see FontRenderer).
 class Canvas {
-  public:
+public:
     explicit Canvas(Bitmap& target);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -85,7 +85,7 @@ class Canvas {
     // clipped to clip.
     void TextRect(const Rect& clip, int x, int y, std::string_view text);
 
-  private:
+private:
     FontRenderer& Fonts();
 
     Bitmap& target_;

@@ -21,13 +21,13 @@ struct FontFace {
 // font, never to a serif or a symbol font. Answers are remembered, since a match costs far more
 // than drawing a line of text. Safe to share between threads.
 class FontMatcher final {
-  public:
+public:
     static FontMatcher& Shared();
 
     // Throws Error when the system has no usable font at all.
     FontFace Match(const std::string& family, bool bold);
 
-  private:
+private:
     FontFace Lookup(const std::string& family, bool bold);
 
     std::mutex mutex_;

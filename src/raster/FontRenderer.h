@@ -54,7 +54,7 @@ struct GlyphImage {
 // Open faces and rendered glyphs are kept for reuse; the glyph store is emptied when it grows
 // past 16 MB.
 class FontRenderer final {
-  public:
+public:
     FontRenderer();
     ~FontRenderer();
     FontRenderer(const FontRenderer&) = delete;
@@ -67,7 +67,7 @@ class FontRenderer final {
     void ForEachGlyph(const Font& font, std::string_view utf8,
                       const std::function<void(const GlyphImage&, std::int64_t)>& draw);
 
-  private:
+private:
     struct Face;
     struct Selection {
         Face* face = nullptr;

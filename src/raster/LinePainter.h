@@ -20,14 +20,14 @@ namespace raster {
 // the caller carries from one line to the next. The gaps are painted in the gap colour first, so
 // a dash is never cut by the gap of a neighbouring pixel.
 class LinePainter final {
-  public:
+public:
     LinePainter(SpanPainter& painter, const Pen& pen, Color gapColor);
 
     // Draws one line and returns the dash phase at its end point, within one period.
     std::int64_t Draw(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                       std::int64_t phase);
 
-  private:
+private:
     struct Path;
 
     void DrawRuns(const Path& path, std::int64_t first, std::int64_t last, std::int64_t phase,

@@ -16,7 +16,7 @@ namespace raster {
 // pixel. The result is a buffer of DstWords() words whose bit 0 is target pixel 64 *
 // DstFirstWord(). Target bits outside the visible span are left undefined; the caller masks them.
 class MonoRowMapper final {
-  public:
+public:
     explicit MonoRowMapper(const StretchAxis& xs);
 
     std::size_t SrcFirstWord() const { return srcFirstWord_; }
@@ -28,7 +28,7 @@ class MonoRowMapper final {
     // `src` holds SrcWords() + 1 words (the last one padding) and is used as scratch space.
     void Map(std::uint64_t* src, std::uint64_t* out) const;
 
-  private:
+private:
     // Up to 64 consecutive source bits placed into one target word: the target bits `mask`
     // of word `word` take the source bits from `srcBit` on, shifted right by `shift`.
     struct Chunk {

@@ -12,7 +12,7 @@ namespace raster {
 // Coordinates are 64-bit so that callers may add pen widths and offsets to any int without
 // overflowing; nothing outside the clip is ever touched.
 class SpanPainter final {
-  public:
+public:
     // The clip is cut down to the bitmap; an inverted or empty clip paints nothing.
     SpanPainter(Bitmap& target, const Rect& clip);
 
@@ -26,7 +26,7 @@ class SpanPainter final {
     const Rect& Clip() const { return clip_; }
     bool ClipEmpty() const { return clip_.left >= clip_.right || clip_.top >= clip_.bottom; }
 
-  private:
+private:
     void FillRow(std::uint8_t* row, int x0, int x1) const;
 
     Bitmap& target_;

@@ -16,7 +16,7 @@ namespace raster {
 // o-1. This holds for the target and for the source alike, so a negative source extent mirrors
 // just as a negative target extent does, and two negative extents cancel.
 class StretchAxis final {
-  public:
+public:
     // dstOrigin/dstExtent describe the target rectangle on this axis, dstSize the target
     // bitmap's size; likewise for the source. All arithmetic is done in 64 bits, so any int
     // values are accepted; the work done is proportional to the visible target extent.
@@ -38,7 +38,7 @@ class StretchAxis final {
     // True when no run is longer than one pixel.
     bool SingleRuns() const { return singleRuns_; }
 
-  private:
+private:
     int first_ = 0;
     bool mirrored_ = false;
     bool singleRuns_ = true;

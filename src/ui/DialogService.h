@@ -16,7 +16,7 @@ struct FileDialogSettings {
 // The one way the windows ask the user something. The program answers with real dialogs; tests
 // install a scripted answerer so that no person is needed.
 class DialogService {
-  public:
+public:
     virtual ~DialogService() = default;
 
     // Both return false when the user cancels; on confirmation dialog.FileName holds the full

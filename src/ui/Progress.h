@@ -11,7 +11,7 @@ class QProgressBar;
 // cannot close it; the operation that showed it hides it again.
 class TForm2 final : public QWidget, public ProgressSink {
     Q_OBJECT
-  public:
+public:
     explicit TForm2(QWidget* parent = nullptr);
 
     void Show() override;
@@ -25,9 +25,9 @@ class TForm2 final : public QWidget, public ProgressSink {
     QGroupBox* GroupBox1;
     QProgressBar* ProgressBar1;
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;  // FormCloseQuery: always refused
 
-  private:
+private:
     void CenterOnScreen();
 };

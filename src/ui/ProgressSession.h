@@ -7,14 +7,14 @@ class QWidget;
 // construction, hiding it and giving the main window back on destruction, on every way out,
 // failures included, so that the program stays usable after an error.
 class ProgressSession final {
-  public:
+public:
     ProgressSession(ProgressSink& progress, QWidget& mainWindow);
     ~ProgressSession();
 
     ProgressSession(const ProgressSession&) = delete;
     ProgressSession& operator=(const ProgressSession&) = delete;
 
-  private:
+private:
     ProgressSink& progress_;
     QWidget& mainWindow_;
 };

@@ -4,7 +4,7 @@
 
 // The program's answerer: Qt's file dialogs and message boxes.
 class QtDialogService final : public DialogService {
-  public:
+public:
     bool ExecuteOpen(QWidget* parent, FileDialogSettings& dialog) override;
     bool ExecuteSave(QWidget* parent, FileDialogSettings& dialog) override;
     bool Question(QWidget* parent, const QString& caption, const QString& text) override;

@@ -5,14 +5,14 @@
 // A sunken line along one edge of its rectangle, a dark line beside a light one.
 class TBevel final : public QWidget {
     Q_OBJECT
-  public:
+public:
     enum class Shape { TopLine, RightLine };
 
     TBevel(Shape shape, QWidget* parent = nullptr);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     Shape shape_;
 };

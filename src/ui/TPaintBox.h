@@ -10,7 +10,7 @@
 // events run, and Qt cannot paint a widget while that widget is painting.
 class TPaintBox final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
     int Tag = 0;                    // the window's own use: black mode of the board, 1 = black
@@ -22,11 +22,11 @@ class TPaintBox final : public QWidget {
     // Shows the canvas as it is now.
     void Invalidate() { update(); }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void RequestPaint();
 
     QImage canvas_;

@@ -305,8 +305,8 @@ void TForm1::CreateMenu() {
     Speichernunter1 = AddMenuItem(datei, QStringLiteral("Speichern &unter ..."), "Speichernunter1",
                                   &TForm1::Speichernunter1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Drucken1 = AddMenuItem(datei, QStringLiteral("&Drucken ..."), "Drucken1",
-                           &TForm1::Drucken1Click);
+    Drucken1 =
+        AddMenuItem(datei, QStringLiteral("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, QStringLiteral("Drucker &einrichten ..."),
                                      "Druckereinrichten1", &TForm1::Druckereinrichten1Click);
     Seitenansicht1 = AddMenuItem(datei, QStringLiteral("Seiten&ansicht"), "Seitenansicht1",

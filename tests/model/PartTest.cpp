@@ -51,7 +51,7 @@ TEST(Ansi, RoundTripsEveryMappedByte) {
     EXPECT_EQ(utf8, "F\xc3\xbc\xc3\x9f note \xe2\x82\xac \xe2\x80\x93 \xc3\xa9");
     EXPECT_EQ(Utf8ToAnsi(utf8), ansi);
     EXPECT_EQ(Utf8ToAnsi("\xe2\x86\x92"), "?");  // an arrow has no Windows-1252 byte
-    EXPECT_EQ(Utf8ToAnsi("ab\xc3"), "ab?");       // a cut sequence
+    EXPECT_EQ(Utf8ToAnsi("ab\xc3"), "ab?");      // a cut sequence
 }
 
 }  // namespace

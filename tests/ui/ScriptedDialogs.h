@@ -11,7 +11,7 @@
 // Answers the windows' dialogs from a script and records what was asked, so tests need no
 // person. A file dialog with no scripted answer counts as cancelled.
 class ScriptedDialogs final : public DialogService {
-  public:
+public:
     struct Box {
         QString kind;  // "question", "warning" or "error"
         QString caption;
@@ -63,7 +63,7 @@ class ScriptedDialogs final : public DialogService {
         return setupAnswer && setupAnswer(printer);
     }
 
-  private:
+private:
     bool AnswerFile(const QString& kind, FileDialogSettings& dialog) {
         fileAsks.push_back({kind, dialog});
         if (fileAnswers.empty() || !fileAnswers.front()) {
