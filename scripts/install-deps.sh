@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libqt6opengl6-dev
-    zlib1g-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+    zlib1g-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick poppler-utils
     desktop-file-utils libxml2-utils shared-mime-info python3
@@ -23,5 +23,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing missing packages: ${missing[*]}"
     if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
