@@ -9,6 +9,8 @@
 #include "ReferenceRenderer.h"
 #include "render/DrawPlatine.h"
 
+#include "ArtworkTools.h"
+
 namespace {
 
 using raster::Bitmap;
@@ -16,25 +18,8 @@ using raster::PixelFormat;
 
 constexpr std::uint32_t k600Dpi = 23622;  // pixels per metre
 
-// A fixed pseudo-random sequence, so every run draws the same artwork.
-class Sequence {
-public:
-    int Next(int low, int high) {
-        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
-        return low + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(high - low + 1));
-    }
-
-private:
-    std::uint64_t state_ = 88172645463325252u;
-};
-
-void FillBox(Bitmap& art, int x, int y, int w, int h, raster::Color color) {
-    for (int row = std::max(y, 0); row < std::min(y + h, art.Height()); ++row) {
-        for (int column = std::max(x, 0); column < std::min(x + w, art.Width()); ++column) {
-            art.SetPixel(column, row, color);
-        }
-    }
-}
+using bench::FillBox;
+using bench::Sequence;
 
 // Circuit-like artwork of 2400 x 1500 pixels: black tracks with bends, and pads with holes.
 std::shared_ptr<const Bitmap> CircuitArtwork(Sequence& random) {

@@ -10,6 +10,8 @@
 #include "render/PageGeometry.h"
 #include "render/PrintPage.h"
 
+#include "ArtworkTools.h"
+
 namespace {
 
 using raster::Bitmap;
@@ -17,25 +19,8 @@ using raster::PixelFormat;
 
 constexpr std::uint32_t k600Dpi = 23622;  // pixels per metre
 
-// A fixed pseudo-random sequence, so every run draws the same artwork.
-class Sequence {
-public:
-    int Next(int low, int high) {
-        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
-        return low + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(high - low + 1));
-    }
-
-private:
-    std::uint64_t state_ = 88172645463325252u;
-};
-
-void FillBox(Bitmap& art, int x, int y, int w, int h, raster::Color color) {
-    for (int row = std::max(y, 0); row < std::min(y + h, art.Height()); ++row) {
-        for (int column = std::max(x, 0); column < std::min(x + w, art.Width()); ++column) {
-            art.SetPixel(column, row, color);
-        }
-    }
-}
+using bench::FillBox;
+using bench::Sequence;
 
 // Board artwork of 1800 x 1100 pixels (7.6 x 4.7 cm at 600 dpi): tracks and pads with holes.
 std::shared_ptr<const Bitmap> Artwork(Sequence& random) {
