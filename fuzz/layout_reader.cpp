@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 at += count;
                 return count;
             };
-            io::DecodeLayout(source, input.size(), progress);
+            io::DecodeLayout(source, progress);
         }
     } catch (const raster::Error&) {
     }

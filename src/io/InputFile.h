@@ -17,11 +17,9 @@ public:
 
     // Reads up to size bytes, fewer only at the end of the file; "Stream read error" on failure.
     std::size_t Read(std::uint8_t* buffer, std::size_t size);
-    std::uint64_t Size() const { return size_; }
 
 private:
     int fd_ = -1;
-    std::uint64_t size_ = 0;
 };
 
 }  // namespace io

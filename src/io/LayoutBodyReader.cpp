@@ -1,6 +1,7 @@
 #include "io/LayoutBodyReader.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "raster/Bmp.h"
@@ -12,10 +13,12 @@ namespace io {
 namespace {
 
 using raster::ByteReader;
+using raster::ByteSource;
 
 // The least a piece record can occupy: head, name length, BMP file header and header size. A
 // piece count that these bytes cannot back is refused before the board is sized to it.
-constexpr std::size_t kMinPieceRecord = 36 + 1 + 14 + 4;
+constexpr std::size_t kHeadSize = 36;
+constexpr std::size_t kMinPieceRecord = kHeadSize + 1 + 14 + 4;
 
 // Where an embedded BMP keeps its header size and, in an information header, its compression.
 constexpr std::size_t kBmpHeaderSizeAt = 14;
@@ -24,7 +27,8 @@ constexpr std::size_t kBmpCompressionEnd = 34;
 constexpr std::uint32_t kBmpRle8 = 1;
 constexpr std::uint32_t kBmpRle4 = 2;
 
-TPartHead ReadHead(ByteReader& in) {
+TPartHead ReadHead(ByteSource& source) {
+    ByteReader in(source.Take(kHeadSize));
     TPartHead head;
     head.PixelWidth = in.U32();
     head.PixelHeight = in.U32();
@@ -41,15 +45,23 @@ TPartHead ReadHead(ByteReader& in) {
     return head;
 }
 
+// A length byte, then that many bytes of text.
+std::string ReadText(ByteSource& source) {
+    const std::size_t length = source.Take(1)[0];
+    const std::span<const std::uint8_t> text = source.Take(length);
+    return std::string(text.begin(), text.end());
+}
+
 // A run-length bitmap has no size of its own in the body, and a few bytes of it can stand for a
 // huge image; the format never holds one, so it is refused before anything is decoded.
-void RefuseRunLength(const ByteReader& in) {
-    if (in.Remaining() < kBmpCompressionEnd) {
+void RefuseRunLength(ByteSource& source) {
+    ByteReader peek(source.PeekUpTo(kBmpCompressionEnd));
+    if (peek.Remaining() < kBmpCompressionEnd) {
         return;  // too short for the field: the bitmap reader reports the short data
     }
-    ByteReader peek(in.Data(), in.Position() + kBmpHeaderSizeAt);
+    peek.Seek(kBmpHeaderSizeAt);
     const std::uint32_t headerSize = peek.U32();
-    peek.Seek(in.Position() + kBmpCompressionAt);
+    peek.Seek(kBmpCompressionAt);
     const std::uint32_t compression = peek.U32();
     if (headerSize >= 40 && (compression == kBmpRle8 || compression == kBmpRle4)) {
         throw raster::Error("Bitmap image is not valid");
@@ -57,11 +69,9 @@ void RefuseRunLength(const ByteReader& in) {
 }
 
 // Every piece holds a 1-bit bitmap of exactly the size its head gives.
-std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteReader& in, const TPartHead& head) {
-    RefuseRunLength(in);
-    std::size_t offset = in.Position();
-    raster::Bitmap bmp = raster::ReadBmp(in.Data(), offset);
-    in.Seek(offset);
+std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source, const TPartHead& head) {
+    RefuseRunLength(source);
+    raster::Bitmap bmp = raster::ReadBmp(source);
     if (static_cast<std::uint32_t>(bmp.Width()) != head.PixelWidth ||
         static_cast<std::uint32_t>(bmp.Height()) != head.PixelHeight) {
         throw raster::Error("Bitmap image is not valid");
@@ -70,17 +80,17 @@ std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteReader& in, const TPar
     return std::make_shared<const raster::Bitmap>(std::move(bmp));
 }
 
-TPart ReadPiece(ByteReader& in) {
+TPart ReadPiece(ByteSource& source) {
     TPart part;
-    part.Head() = ReadHead(in);
-    part.Name = in.Text(in.U8());
-    part.Bitmap = ReadPieceBitmap(in, part.Head());
+    part.Head() = ReadHead(source);
+    part.Name = ReadText(source);
+    part.Bitmap = ReadPieceBitmap(source, part.Head());
     return part;
 }
 
-TPlatine ReadBoard(ByteReader& in, const char* stepText, ProgressSink& progress) {
-    const std::uint16_t count = in.U16();
-    if (count > in.Remaining() / kMinPieceRecord) {
+TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progress) {
+    const std::uint16_t count = ByteReader(source.Take(2)).U16();
+    if (count > source.Remaining() / kMinPieceRecord) {
         throw raster::Error("Stream read error");
     }
     progress.SetMax(count);
@@ -89,7 +99,7 @@ TPlatine ReadBoard(ByteReader& in, const char* stepText, ProgressSink& progress)
     TPlatine board;
     board.reserve(count);
     for (std::uint16_t i = 0; i < count; ++i) {
-        board.push_back(ReadPiece(in));
+        board.push_back(ReadPiece(source));
         progress.Step();
         progress.ProcessMessages();
     }
@@ -98,15 +108,19 @@ TPlatine ReadBoard(ByteReader& in, const char* stepText, ProgressSink& progress)
 
 }  // namespace
 
-TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress) {
-    ByteReader in(body);
+TLayout ReadLayoutBody(raster::ByteSource& body, ProgressSink& progress) {
     TLayout layout;
-    layout.PlatineO = ReadBoard(in, "Verarbeite Platine 1 ...", progress);
-    layout.PlatineU = ReadBoard(in, "Verarbeite Platine 2 ...", progress);
-    layout.Foot1 = in.Text(in.U8());
-    layout.Foot2 = in.Text(in.U8());
-    layout.Title = in.Text(in.U8());
+    layout.PlatineO = ReadBoard(body, "Verarbeite Platine 1 ...", progress);
+    layout.PlatineU = ReadBoard(body, "Verarbeite Platine 2 ...", progress);
+    layout.Foot1 = ReadText(body);
+    layout.Foot2 = ReadText(body);
+    layout.Title = ReadText(body);
     return layout;
+}
+
+TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress) {
+    raster::SpanSource source(body);
+    return ReadLayoutBody(source, progress);
 }
 
 }  // namespace io

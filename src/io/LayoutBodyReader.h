@@ -5,6 +5,7 @@
 
 #include "io/Layout.h"
 #include "model/ProgressSink.h"
+#include "raster/ByteSource.h"
 
 namespace io {
 
@@ -12,5 +13,8 @@ namespace io {
 // the bytes present. Steps the progress once per piece in the phases "Verarbeite Platine 1 ..."
 // and "Verarbeite Platine 2 ...". Bytes behind the third text are ignored.
 TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress);
+
+// The same from a source of body bytes, reading no further than the third text.
+TLayout ReadLayoutBody(raster::ByteSource& body, ProgressSink& progress);
 
 }  // namespace io

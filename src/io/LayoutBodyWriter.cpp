@@ -74,8 +74,8 @@ std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, Progress
     return size;
 }
 
-// One piece at a time goes through a buffer that keeps its capacity, so the body never has to
-// be in memory as a whole.
+// A piece's bitmap goes out a few rows at a time, so the body never has to be in memory as a
+// whole.
 void WriteBoard(const TPlatine& board, std::vector<std::uint8_t>& scratch, BodySink& sink) {
     scratch.clear();
     raster::AppendU16(scratch, static_cast<std::uint16_t>(board.size()));
@@ -84,8 +84,9 @@ void WriteBoard(const TPlatine& board, std::vector<std::uint8_t>& scratch, BodyS
         scratch.clear();
         PutHead(scratch, part.Head());
         PutText(scratch, part.Name);
-        raster::AppendMonoBmp(*part.Bitmap, scratch);
         sink.Append(scratch);
+        raster::WriteMonoBmp(*part.Bitmap,
+                             [&sink](std::span<const std::uint8_t> bytes) { sink.Append(bytes); });
     }
 }
 

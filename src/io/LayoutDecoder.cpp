@@ -1,19 +1,16 @@
 #include "io/LayoutDecoder.h"
 
-#include <algorithm>
-#include <span>
-#include <vector>
+#include <exception>
+#include <optional>
 
+#include "io/InflatingSource.h"
 #include "io/LayoutBodyReader.h"
+#include "io/ProgressLog.h"
 #include "raster/Error.h"
 
 namespace io {
 
 namespace {
-
-constexpr std::size_t kChunk = 16384;
-// Deflate cannot expand data by more than about 1032 to 1.
-constexpr std::uint64_t kMaxInflateRatio = 1032;
 
 std::uint32_t ReadBodyLength(const ZlibInflater::Source& source) {
     std::uint8_t bytes[4];
@@ -29,40 +26,29 @@ std::uint32_t ReadBodyLength(const ZlibInflater::Source& source) {
            (std::uint32_t{bytes[2]} << 16) | (std::uint32_t{bytes[3]} << 24);
 }
 
-std::size_t InitialCapacity(std::uint32_t bodyLength, std::uint64_t sourceSize) {
-    if (sourceSize >= bodyLength / kMaxInflateRatio) {
-        return bodyLength;
-    }
-    return static_cast<std::size_t>(sourceSize * kMaxInflateRatio + kChunk);
-}
-
-// The buffer grows only as inflated data really arrive.
-std::vector<std::uint8_t> InflateBody(const ZlibInflater::Source& source, std::uint32_t bodyLength,
-                                      std::uint64_t sourceSize, ProgressSink& progress) {
-    ZlibInflater inflater(source);
-    progress.SetMax(static_cast<int>((std::uint64_t{bodyLength} + kChunk - 1) / kChunk));
-    progress.SetPosition(0);
-    progress.SetStepText("Dekomprimieren ...");
-    std::vector<std::uint8_t> body;
-    body.reserve(std::min<std::size_t>(bodyLength, InitialCapacity(bodyLength, sourceSize)));
-    while (body.size() < bodyLength) {
-        const std::size_t at = body.size();
-        const std::size_t count = std::min<std::size_t>(kChunk, bodyLength - at);
-        body.resize(at + count);
-        inflater.Read(std::span<std::uint8_t>(body.data() + at, count));
-        progress.Step();
-        progress.ProcessMessages();
-    }
-    return body;
-}
-
 }  // namespace
 
-TLayout DecodeLayout(const ZlibInflater::Source& source, std::uint64_t sourceSize,
-                     ProgressSink& progress) {
+// The pieces are built while the body inflates, straight from the inflated bytes, so the body is
+// never held whole. What the file tells stays as if the body were inflated first and parsed
+// after: the pieces' phases are reported once the whole body has inflated, and a damaged zlib
+// stream is reported before any fault of the body.
+TLayout DecodeLayout(const ZlibInflater::Source& source, ProgressSink& progress) {
     const std::uint32_t bodyLength = ReadBodyLength(source);
-    const std::vector<std::uint8_t> body = InflateBody(source, bodyLength, sourceSize, progress);
-    return ReadLayoutBody(body, progress);
+    InflatingSource body(source, bodyLength, progress);
+    ProgressLog pieces;
+    std::optional<TLayout> layout;
+    std::exception_ptr bodyFault;
+    try {
+        layout = ReadLayoutBody(body, pieces);
+    } catch (const raster::Error&) {
+        bodyFault = std::current_exception();
+    }
+    body.Skip(body.Remaining());
+    pieces.ReplayTo(progress);
+    if (bodyFault) {
+        std::rethrow_exception(bodyFault);
+    }
+    return std::move(*layout);
 }
 
 }  // namespace io

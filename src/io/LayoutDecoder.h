@@ -9,10 +9,9 @@
 namespace io {
 
 // Reads a layout file's bytes from source: BodyLength, exactly that many inflated bytes ("Dekom-
-// primieren ...", one step per 16384 bytes), then the body. Whatever follows is never read.
-// sourceSize (the bytes the source can give at most) bounds the memory taken before the data
-// arrive, so a huge BodyLength in a small file costs nothing.
-TLayout DecodeLayout(const ZlibInflater::Source& source, std::uint64_t sourceSize,
-                     ProgressSink& progress);
+// primieren ...", one step per 16384 bytes), then the pieces' phases of ReadLayoutBody. Whatever
+// follows the body is never read. Memory grows only with the bytes that really arrive, so a huge
+// BodyLength in a small file costs nothing.
+TLayout DecodeLayout(const ZlibInflater::Source& source, ProgressSink& progress);
 
 }  // namespace io

@@ -28,5 +28,5 @@ TLayout LoadLayout(const std::string& path, ProgressSink& progress) {
     io::InputFile file(path);
     return io::DecodeLayout(
         [&file](std::uint8_t* buffer, std::size_t size) { return file.Read(buffer, size); },
-        file.Size(), progress);
+        progress);
 }

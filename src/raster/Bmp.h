@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "raster/Bitmap.h"
+#include "raster/ByteSource.h"
 
 namespace raster {
 
@@ -21,6 +23,10 @@ namespace raster {
 // nothing the data cannot back.
 Bitmap ReadBmp(std::span<const std::uint8_t> data, std::size_t& offset);
 
+// Reads one BMP of that form from a source and leaves the source right behind it. Fails as the
+// reader above does; the source's position is then undefined.
+Bitmap ReadBmp(ByteSource& source);
+
 // Reads a complete BMP file held in memory. Unlike ReadBmp, the pixel data is found at bfOffBits,
 // as in any ordinary BMP file, which may leave a gap behind the colour table.
 Bitmap ReadBmpImage(std::span<const std::uint8_t> file);
@@ -33,6 +39,13 @@ Bitmap ReadBmpFile(const std::string& path);
 // header with resolution 0 and 2 colours used, black/white colour table, bottom-up rows.
 // A bitmap of another format is converted first (pure white stays white, all else black).
 void AppendMonoBmp(const Bitmap& bmp, std::vector<std::uint8_t>& out);
+
+// Gets a writer's bytes in order, a batch at a time.
+using ByteSink = std::function<void(std::span<const std::uint8_t> bytes)>;
+
+// Writes that same form to sink in batches of a few rows, so that the image is never copied
+// whole; throws as AppendMonoBmp does, before any byte is written.
+void WriteMonoBmp(const Bitmap& bmp, const ByteSink& sink);
 
 // Writes that form to a file; Error("Cannot create file <path>") when it cannot.
 void WriteMonoBmpFile(const Bitmap& bmp, const std::string& path);

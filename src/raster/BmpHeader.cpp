@@ -10,6 +10,7 @@ namespace raster {
 
 namespace {
 
+constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 // The bitmap type holds no side longer than this; a larger file is refused before any work.
@@ -49,19 +50,51 @@ bool ValidBitCount(int bits, bool core) {
 BmpHeader BmpHeader::Read(ByteReader& reader, BmpPixelPlacement placement) {
     BmpHeader header;
     const std::size_t fileStart = reader.Position();
+    header.ReadHeaders(reader);
+    header.ReadPalette(reader, placement);
+    header.LocatePixels(reader, fileStart, placement);
+    return header;
+}
+
+// Each step sees every byte it may read, or all that are left, so a short or damaged header
+// fails at the same field, with the same text, as it does in memory.
+BmpHeader BmpHeader::Read(ByteSource& source) {
+    constexpr BmpPixelPlacement kPlacement = BmpPixelPlacement::AfterColorTable;
+    BmpHeader header;
+    ByteReader headers(source.PeekUpTo(HeadersExtent(source)));
+    header.ReadHeaders(headers);
+    ByteReader table(source.PeekUpTo(header.headerEnd_ +
+                                     header.PaletteEntries(kPlacement) * header.PaletteEntrySize()),
+                     header.headerEnd_);
+    header.ReadPalette(table, kPlacement);
+    source.Skip(table.Position());
+    header.SizePixels(source.Remaining(), kPlacement);
+    return header;
+}
+
+// The file header and the information header with the masks that may follow it.
+std::uint64_t BmpHeader::HeadersExtent(ByteSource& source) {
+    constexpr std::size_t kHeaderSizeAt = kFileHeaderSize;
+    constexpr std::uint64_t kMostMaskBytes = 16;
+    ByteReader start(source.PeekUpTo(kHeaderSizeAt + 4), kHeaderSizeAt);
+    if (start.Remaining() < 4) {
+        return kHeaderSizeAt + start.Remaining();
+    }
+    return kFileHeaderSize + std::uint64_t{start.U32()} + kMostMaskBytes;
+}
+
+void BmpHeader::ReadHeaders(ByteReader& reader) {
+    const std::size_t fileStart = reader.Position();
     if (reader.U8() != 'B' || reader.U8() != 'M') {
         Invalid();
     }
     reader.Skip(8);  // file size and reserved words: never trusted
-    header.offBits_ = reader.U32();
+    offBits_ = reader.U32();
     std::span<const std::uint8_t> extra;
-    header.ReadInfoHeader(reader, extra);
-    header.Check();
-    header.ReadMasks(reader, extra);
-    header.headerEnd_ = reader.Position() - fileStart;
-    header.ReadPalette(reader, placement);
-    header.LocatePixels(reader, fileStart, placement);
-    return header;
+    ReadInfoHeader(reader, extra);
+    Check();
+    ReadMasks(reader, extra);
+    headerEnd_ = reader.Position() - fileStart;
 }
 
 void BmpHeader::ReadInfoHeader(ByteReader& reader, std::span<const std::uint8_t>& extra) {
@@ -141,17 +174,23 @@ void BmpHeader::ReadMasks(ByteReader& reader, std::span<const std::uint8_t> extr
     }
 }
 
-void BmpHeader::ReadPalette(ByteReader& reader, BmpPixelPlacement placement) {
-    const std::uint64_t entrySize = core_ ? 3 : 4;
+std::uint64_t BmpHeader::PaletteEntries(BmpPixelPlacement placement) const {
     std::uint64_t count = colorsUsed_;
     if (bitCount <= 8 && count == 0) {
         count = std::uint64_t{1} << bitCount;
     }
     // A file whose pixels begin inside its declared table has only the entries before them.
+    const std::uint64_t entrySize = PaletteEntrySize();
     if (placement == BmpPixelPlacement::AtFileOffset && offBits_ >= headerEnd_ &&
         offBits_ < headerEnd_ + count * entrySize) {
         count = (offBits_ - headerEnd_) / entrySize;
     }
+    return count;
+}
+
+void BmpHeader::ReadPalette(ByteReader& reader, BmpPixelPlacement placement) {
+    const std::uint64_t entrySize = PaletteEntrySize();
+    const std::uint64_t count = PaletteEntries(placement);
     const std::span<const std::uint8_t> table = reader.Bytes(count * entrySize);
     palette.fill(kUndefinedColor);
     const std::uint64_t used = bitCount <= 8 ? std::min<std::uint64_t>(count, 1u << bitCount) : 0;
@@ -171,7 +210,10 @@ void BmpHeader::LocatePixels(const ByteReader& reader, std::size_t fileStart,
     if (pixelStart > size) {
         throw Error("Stream read error");
     }
-    const std::uint64_t available = size - pixelStart;
+    SizePixels(size - pixelStart, placement);
+}
+
+void BmpHeader::SizePixels(std::uint64_t available, BmpPixelPlacement placement) {
     const std::uint64_t needed = Stride() * static_cast<std::uint64_t>(height);
     std::uint64_t bytes = needed;
     if (Rle()) {

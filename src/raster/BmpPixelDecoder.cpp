@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "raster/Error.h"
@@ -140,12 +141,17 @@ bool DefaultRgb32(const std::array<std::uint32_t, 3>& masks) {
 }  // namespace
 
 Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, std::span<const std::uint8_t> pixels) {
+    const std::uint8_t* row = pixels.data();
+    const std::size_t stride = static_cast<std::size_t>(header.Stride());
+    return Decode(header, [&row, stride] { return std::exchange(row, row + stride); });
+}
+
+Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, const RowSource& nextRow) {
     const bool mono = header.BlackAndWhite();
     // Every pixel of every row is written below, so the picture skips the white fill.
     Bitmap result = Bitmap::Unfilled(header.width, header.height,
                                      mono ? PixelFormat::Mono1 : PixelFormat::Rgb32);
     const int width = header.width;
-    const std::size_t stride = static_cast<std::size_t>(header.Stride());
     const std::vector<Color> colors16 =
         header.bitCount == 16 ? Rgb16Table(header.masks) : std::vector<Color>();
     const MaskedColors masked(header.masks);
@@ -153,7 +159,7 @@ Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, std::span<const std::uin
         header.bitCount == 32 && !DefaultRgb32(header.masks) ? &masked : nullptr;
     std::uint32_t seen = 0;
     for (int i = 0; i < header.height; ++i) {
-        const std::uint8_t* src = pixels.data() + static_cast<std::size_t>(i) * stride;
+        const std::uint8_t* src = nextRow();
         std::uint8_t* dst = result.ScanLine(header.topDown ? i : header.height - 1 - i);
         switch (header.bitCount) {
             case 1:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "raster/Bitmap.h"
@@ -15,6 +16,11 @@ public:
     // pixels must hold header.Stride() x header.height bytes. Throws Error("Bitmap image is not
     // valid") when a pixel names a colour the table does not have.
     static Bitmap Decode(const BmpHeader& header, std::span<const std::uint8_t> pixels);
+
+    // Gives the next stored row of header.Stride() bytes on each call, in the file's order.
+    using RowSource = std::function<const std::uint8_t*()>;
+    // Decodes rows as the source delivers them, so they need not be in memory all at once.
+    static Bitmap Decode(const BmpHeader& header, const RowSource& nextRow);
 };
 
 }  // namespace raster

@@ -8,27 +8,31 @@
 
 namespace raster {
 
-namespace {
-
-Bitmap Read(std::span<const std::uint8_t> data, std::size_t& offset, BmpPixelPlacement placement) {
-    ByteReader reader(data, offset);
-    const BmpHeader header = BmpHeader::Read(reader, placement);
-    const std::span<const std::uint8_t> pixels = data.subspan(header.pixelStart, header.pixelBytes);
-    Bitmap result = header.Rle() ? BmpRleDecoder::Decode(header, pixels)
-                                 : BmpPixelDecoder::Decode(header, pixels);
-    offset = header.pixelStart + header.pixelBytes;
+Bitmap ReadBmp(ByteSource& source) {
+    const BmpHeader header = BmpHeader::Read(source);
+    if (header.Rle()) {
+        return BmpRleDecoder::Decode(header, source.Take(header.pixelBytes));
+    }
+    const std::size_t stride = static_cast<std::size_t>(header.Stride());
+    Bitmap result =
+        BmpPixelDecoder::Decode(header, [&source, stride] { return source.Take(stride).data(); });
+    source.Skip(header.pixelBytes - stride * static_cast<std::size_t>(header.height));
     return result;
 }
 
-}  // namespace
-
 Bitmap ReadBmp(std::span<const std::uint8_t> data, std::size_t& offset) {
-    return Read(data, offset, BmpPixelPlacement::AfterColorTable);
+    SpanSource source(data, offset);
+    Bitmap result = ReadBmp(source);
+    offset = source.Position();
+    return result;
 }
 
 Bitmap ReadBmpImage(std::span<const std::uint8_t> file) {
-    std::size_t offset = 0;
-    return Read(file, offset, BmpPixelPlacement::AtFileOffset);
+    ByteReader reader(file);
+    const BmpHeader header = BmpHeader::Read(reader, BmpPixelPlacement::AtFileOffset);
+    const std::span<const std::uint8_t> pixels = file.subspan(header.pixelStart, header.pixelBytes);
+    return header.Rle() ? BmpRleDecoder::Decode(header, pixels)
+                        : BmpPixelDecoder::Decode(header, pixels);
 }
 
 Bitmap ReadBmpFile(const std::string& path) {

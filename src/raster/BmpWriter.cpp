@@ -32,26 +32,26 @@ void PutHeaders(std::vector<std::uint8_t>& out, const Bitmap& bmp, std::uint32_t
     AppendU32(out, 0x00FFFFFF);  // entry 1 white
 }
 
-// Appends the rows bottom-up. Bits and bytes behind the last pixel are written as 0, whatever
-// the bitmap keeps there.
-void PutRows(std::vector<std::uint8_t>& out, const Bitmap& mono) {
-    const std::size_t stride = mono.Stride();
+// Rows go out in batches of about this many bytes, a size the next stage keeps in its cache.
+constexpr std::size_t kBatchBytes = 16384;
+
+// Appends one row. Bits and bytes behind the last pixel are written as 0, whatever the bitmap
+// keeps there.
+void PutRow(std::vector<std::uint8_t>& out, const Bitmap& mono, int y) {
     const std::size_t used = (static_cast<std::size_t>(mono.Width()) + 7) / 8;
     const int tail = mono.Width() % 8;
-    for (int y = mono.Height() - 1; y >= 0; --y) {
-        const std::size_t start = out.size();
-        const std::uint8_t* row = mono.ScanLine(y);
-        out.insert(out.end(), row, row + used);
-        out.resize(start + stride, 0);
-        if (tail != 0) {
-            out[start + used - 1] &= static_cast<std::uint8_t>(0xFF << (8 - tail));
-        }
+    const std::size_t start = out.size();
+    const std::uint8_t* row = mono.ScanLine(y);
+    out.insert(out.end(), row, row + used);
+    out.resize(start + mono.Stride(), 0);
+    if (tail != 0) {
+        out[start + used - 1] &= static_cast<std::uint8_t>(0xFF << (8 - tail));
     }
 }
 
 }  // namespace
 
-void AppendMonoBmp(const Bitmap& bmp, std::vector<std::uint8_t>& out) {
+void WriteMonoBmp(const Bitmap& bmp, const ByteSink& sink) {
     // A file without pixels could never be read back, which would lose the layout around it.
     if (bmp.Empty()) {
         throw Error("Bitmap image is not valid");
@@ -63,22 +63,38 @@ void AppendMonoBmp(const Bitmap& bmp, std::vector<std::uint8_t>& out) {
     if (imageSize > 0xFFFFFFFFu - kHeadersSize) {
         throw Error("Bitmap image is not valid");
     }
-    out.reserve(out.size() + kHeadersSize + imageSize);
-    PutHeaders(out, mono, static_cast<std::uint32_t>(imageSize));
-    PutRows(out, mono);
+    std::vector<std::uint8_t> batch;
+    batch.reserve(kHeadersSize + kBatchBytes + mono.Stride());
+    PutHeaders(batch, mono, static_cast<std::uint32_t>(imageSize));
+    for (int y = mono.Height() - 1; y >= 0; --y) {
+        PutRow(batch, mono, y);
+        if (batch.size() >= kBatchBytes || y == 0) {
+            sink(batch);
+            batch.clear();
+        }
+    }
+}
+
+void AppendMonoBmp(const Bitmap& bmp, std::vector<std::uint8_t>& out) {
+    WriteMonoBmp(bmp, [&out](std::span<const std::uint8_t> bytes) {
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    });
 }
 
 void WriteMonoBmpFile(const Bitmap& bmp, const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    AppendMonoBmp(bmp, bytes);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                                &std::fclose);
     if (!file) {
         throw Error("Cannot create file " + path);
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-        std::fflush(file.get()) != 0) {
+    WriteMonoBmp(bmp, [&file](std::span<const std::uint8_t> bytes) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+            throw Error("Stream write error");
+        }
+    });
+    if (std::fflush(file.get()) != 0) {
         throw Error("Stream write error");
     }
 }
+
 }  // namespace raster

@@ -46,6 +46,18 @@ Bytes Patched(Bytes bytes, std::size_t at, std::uint8_t value) {
     return bytes;
 }
 
+Bytes WithWrongChecksum(Bytes file) {
+    file.back() ^= 1;
+    return file;
+}
+
+// A body whose first bitmap is damaged and which goes on for several chunks of 16384 bytes.
+Bytes DamagedLongBody() {
+    Bytes body = Patched(kWorkedBody, 45, 'X');
+    body.insert(body.end(), 40000, 0xCD);
+    return body;
+}
+
 // The worked body with its bitmap stored as a valid 8-bit run-length BMP of the same pixels.
 Bytes WithRunLengthBitmap() {
     const Bytes rle = {4, 0, 4, 1, 0, 0, 4, 0, 4, 1, 0, 0, 0, 1};
@@ -80,7 +92,9 @@ TEST(LayoutFailure, EachDamageGivesItsText) {
         {"wrong zlib header", Patched(kGood, 5, 0x02), "data error"},
         {"invalid deflate block", {0x07, 0, 0, 0, 0x78, 0x01, 0xFF, 0xFF, 0xFF}, "data error"},
         {"preset dictionary", {0x07, 0, 0, 0, 0x78, 0xBB, 1, 2, 3, 4, 0, 0}, "data error"},
-        {"checksum wrong", Patched(kGood, kGood.size() - 1, kGood.back() ^ 1), "data error"},
+        {"checksum wrong", WithWrongChecksum(kGood), "data error"},
+        {"checksum wrong behind a damaged bitmap",
+         WithWrongChecksum(LayoutFileBytes(DamagedLongBody())), "data error"},
         {"empty body", LayoutFileBytes({}), "Stream read error"},
         {"body ends inside a text", LayoutFileBytes(Cut(kWorkedBody, 120)), "Stream read error"},
         {"body ends inside a piece head", LayoutFileBytes(Cut(kWorkedBody, 30)),

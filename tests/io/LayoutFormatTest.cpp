@@ -87,6 +87,9 @@ TEST(LayoutFormat, RoundTripKeepsEveryFieldNamePixelAndText) {
     other.ScaleX = 0.25f;
     other.ScaleY = 3e38f;
     layout.PlatineO.push_back(other);
+    // Rows that straddle the 16384-byte chunks the body inflates in, and rows longer than one.
+    layout.PlatineO.push_back(MakePiece(200, 700, 6, "tall.bmp"));
+    layout.PlatineO.push_back(MakePiece(140000, 3, 7, "wide.bmp"));
     layout.Foot1 = "";
     layout.Foot2 = "Fu\xDFnote klein";
     layout.Title = std::string(40, 'T');
@@ -121,6 +124,8 @@ TEST(LayoutFormat, AcceptsOtherValidFiles) {
         file[1] = 0;
         return file;
     }();
+    Bytes surplusInBody = kWorkedBody;
+    surplusInBody.insert(surplusInBody.end(), 40000, 0xCD);
     Bytes trailing = LayoutFileBytes(kWorkedBody);
     trailing.insert(trailing.end(), {0xDE, 0xAD, 0xBE, 0xEF, 0x00});
     const struct {
@@ -131,6 +136,7 @@ TEST(LayoutFormat, AcceptsOtherValidFiles) {
         {"written at level 0 (stored)", LayoutFileBytes(kWorkedBody, 0)},
         {"bytes behind the stream", trailing},
         {"stream longer than BodyLength", withSurplus},
+        {"body with bytes behind its texts", LayoutFileBytes(surplusInBody)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <span>
+
+#include "io/ZlibInflater.h"
+#include "model/ProgressSink.h"
+#include "raster/ByteSource.h"
+
+namespace io {
+
+// The body of a layout file as it inflates: exactly bodyLength bytes, pulled from the zlib
+// stream 16384 at a time as the reader asks for them, in the phase "Dekomprimieren ..." with one
+// step per 16384 bytes. Only a window of the body is held in memory, never the whole of it.
+class InflatingSource final : public raster::ByteSource {
+public:
+    InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
+                    ProgressSink& progress);
+
+    std::span<const std::uint8_t> Peek(std::size_t count) override;
+    void Skip(std::uint64_t count) override;
+    std::uint64_t Remaining() const override { return Buffered() + notInflated_; }
+
+private:
+    std::size_t Buffered() const { return end_ - begin_; }
+    // Makes room for count buffered bytes plus one more chunk, keeping the unread bytes.
+    void Reserve(std::size_t count);
+    // Appends the next chunk of the body to the buffer. Once the stream has failed, every later
+    // chunk fails the same way.
+    void InflateChunk();
+
+    ZlibInflater inflater_;
+    ProgressSink& progress_;
+    std::uint64_t notInflated_;
+    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t begin_ = 0;  // the unread bytes are [begin_, end_)
+    std::size_t end_ = 0;
+    std::exception_ptr failure_;
+};
+
+}  // namespace io

@@ -1,0 +1,40 @@
+#include "raster/ByteSource.h"
+
+#include <algorithm>
+
+#include "raster/Error.h"
+
+namespace raster {
+
+std::span<const std::uint8_t> ByteSource::Take(std::size_t count) {
+    const std::span<const std::uint8_t> bytes = Peek(count);
+    Skip(count);
+    return bytes;
+}
+
+std::span<const std::uint8_t> ByteSource::PeekUpTo(std::uint64_t count) {
+    return Peek(static_cast<std::size_t>(std::min(count, Remaining())));
+}
+
+SpanSource::SpanSource(std::span<const std::uint8_t> data, std::size_t position)
+    : data_(data), position_(position) {
+    if (position_ > data_.size()) {
+        throw Error("Stream read error");
+    }
+}
+
+std::span<const std::uint8_t> SpanSource::Peek(std::size_t count) {
+    if (count > Remaining()) {
+        throw Error("Stream read error");
+    }
+    return data_.subspan(position_, count);
+}
+
+void SpanSource::Skip(std::uint64_t count) {
+    if (count > Remaining()) {
+        throw Error("Stream read error");
+    }
+    position_ += static_cast<std::size_t>(count);
+}
+
+}  // namespace raster
