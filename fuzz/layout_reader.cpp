@@ -1,12 +1,18 @@
 // Feeds arbitrary bytes to the layout reader. The first byte chooses the entry: the body parser
 // alone, or a whole file (length field, zlib stream, body) read from memory. A body that parses
-// must survive a write and a second read unchanged.
+// must survive a write and a second read unchanged, and reading it while it inflates from a
+// file must give the same layout, or fail with the same text, as reading it from memory.
+#include <zlib.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "io/LayoutBodyReader.h"
 #include "io/LayoutBodyWriter.h"
@@ -38,14 +44,68 @@ bool SameBoard(const TPlatine& a, const TPlatine& b) {
     return true;
 }
 
+bool SameLayout(const TLayout& a, const TLayout& b) {
+    return SameBoard(a.PlatineO, b.PlatineO) && SameBoard(a.PlatineU, b.PlatineU) &&
+           a.Foot1 == b.Foot1 && a.Foot2 == b.Foot2 && a.Title == b.Title;
+}
+
 void CheckRoundTrip(const TLayout& layout) {
     NullProgress progress;
     const std::vector<std::uint8_t> body = io::WriteLayoutBody(layout, progress);
-    const TLayout again = io::ReadLayoutBody(body, progress);
-    if (!SameBoard(layout.PlatineO, again.PlatineO) ||
-        !SameBoard(layout.PlatineU, again.PlatineU) || layout.Foot1 != again.Foot1 ||
-        layout.Foot2 != again.Foot2 || layout.Title != again.Title) {
+    if (!SameLayout(layout, io::ReadLayoutBody(body, progress))) {
         std::abort();
+    }
+}
+
+// What a read gives: the layout, or the text it failed with.
+struct Outcome {
+    std::optional<TLayout> layout;
+    std::string error;
+};
+
+template <typename Read>
+Outcome OutcomeOf(const Read& read) {
+    try {
+        return {read(), ""};
+    } catch (const raster::Error& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+Outcome DecodeFile(std::span<const std::uint8_t> file) {
+    NullProgress progress;
+    std::size_t at = 0;
+    const auto source = [&](std::uint8_t* buffer, std::size_t wanted) {
+        const std::size_t count = std::min(wanted, file.size() - at);
+        std::memcpy(buffer, file.data() + at, count);
+        at += count;
+        return count;
+    };
+    return OutcomeOf([&] { return io::DecodeLayout(source, progress); });
+}
+
+std::vector<std::uint8_t> FileOf(std::span<const std::uint8_t> body) {
+    uLongf size = compressBound(static_cast<uLong>(body.size()));
+    std::vector<std::uint8_t> file(4 + size);
+    for (int i = 0; i < 4; ++i) {
+        file[i] = static_cast<std::uint8_t>(body.size() >> (8 * i));
+    }
+    compress2(file.data() + 4, &size, body.data(), static_cast<uLong>(body.size()), 1);
+    file.resize(4 + size);
+    return file;
+}
+
+void CheckBody(std::span<const std::uint8_t> body) {
+    NullProgress progress;
+    const Outcome inMemory = OutcomeOf([&] { return io::ReadLayoutBody(body, progress); });
+    const Outcome inflating = DecodeFile(FileOf(body));
+    if (inMemory.error != inflating.error ||
+        inMemory.layout.has_value() != inflating.layout.has_value() ||
+        (inMemory.layout && !SameLayout(*inMemory.layout, *inflating.layout))) {
+        std::abort();
+    }
+    if (inMemory.layout) {
+        CheckRoundTrip(*inMemory.layout);
     }
 }
 
@@ -56,21 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::span<const std::uint8_t> input(data + 1, size - 1);
-    NullProgress progress;
-    try {
-        if (data[0] & 1) {
-            CheckRoundTrip(io::ReadLayoutBody(input, progress));
-        } else {
-            std::size_t at = 0;
-            const auto source = [&](std::uint8_t* buffer, std::size_t wanted) {
-                const std::size_t count = std::min(wanted, input.size() - at);
-                std::memcpy(buffer, input.data() + at, count);
-                at += count;
-                return count;
-            };
-            io::DecodeLayout(source, progress);
-        }
-    } catch (const raster::Error&) {
+    if (data[0] & 1) {
+        CheckBody(input);
+    } else {
+        DecodeFile(input);
     }
     return 0;
 }

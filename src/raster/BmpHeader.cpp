@@ -74,13 +74,14 @@ BmpHeader BmpHeader::Read(ByteSource& source) {
 
 // The file header and the information header with the masks that may follow it.
 std::uint64_t BmpHeader::HeadersExtent(ByteSource& source) {
-    constexpr std::size_t kHeaderSizeAt = kFileHeaderSize;
+    constexpr std::size_t kHeaderSizeEnd = kFileHeaderSize + 4;
     constexpr std::uint64_t kMostMaskBytes = 16;
-    ByteReader start(source.PeekUpTo(kHeaderSizeAt + 4), kHeaderSizeAt);
-    if (start.Remaining() < 4) {
-        return kHeaderSizeAt + start.Remaining();
+    const std::span<const std::uint8_t> start = source.PeekUpTo(kHeaderSizeEnd);
+    if (start.size() < kHeaderSizeEnd) {
+        return start.size();
     }
-    return kFileHeaderSize + std::uint64_t{start.U32()} + kMostMaskBytes;
+    return kFileHeaderSize + std::uint64_t{ByteReader(start, kFileHeaderSize).U32()} +
+           kMostMaskBytes;
 }
 
 void BmpHeader::ReadHeaders(ByteReader& reader) {

@@ -48,7 +48,7 @@ std::vector<std::uint8_t> BmpBuilder::Bytes() const {
     for (std::uint32_t color : palette) {
         Put(info, color, headerSize == 12 ? 3 : 4);
     }
-    std::vector<std::uint8_t> out = {'B', 'M'};
+    std::vector<std::uint8_t> out = {magic[0], magic[1]};
     const std::uint64_t start = 14 + info.size();
     Put(out, start + pixels.size(), 4);
     Put(out, 0, 4);

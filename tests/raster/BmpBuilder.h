@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,7 @@ namespace raster {
 
 // Assembles a BMP file from chosen header fields, for tests that need damaged or unusual files.
 struct BmpBuilder {
+    std::array<std::uint8_t, 2> magic = {'B', 'M'};
     std::uint32_t headerSize = 40;
     std::int32_t width = 4;
     std::int32_t height = 2;

@@ -38,6 +38,11 @@ const DamageCase kCases[] = {
     {"valid file", [](BmpBuilder&) {}, 0, "no error"},
     {"file of one byte", [](BmpBuilder&) {}, 1, kShort},
     {"ends in the file header", [](BmpBuilder&) {}, 13, kShort},
+    {"no BM, in a file of a few bytes",
+     [](BmpBuilder& b) {
+         b.magic = {'X', 'Y'};
+     },
+     5, kInvalid},
     {"ends in the information header", [](BmpBuilder&) {}, 40, kShort},
     {"ends in the colour table", [](BmpBuilder&) {}, 60, kShort},
     {"ends in the pixels", [](BmpBuilder&) {}, 69, kShort},
