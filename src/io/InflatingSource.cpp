@@ -13,7 +13,11 @@ constexpr std::size_t kChunk = 16384;
 
 InflatingSource::InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
                                  ProgressSink& progress)
-    : inflater_(source), progress_(progress), notInflated_(bodyLength) {
+    : inflater_(source),
+      progress_(progress),
+      notInflated_(bodyLength),
+      buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(2 * kChunk)),
+      capacity_(2 * kChunk) {
     progress_.SetMax(static_cast<int>((std::uint64_t{bodyLength} + kChunk - 1) / kChunk));
     progress_.SetPosition(0);
     progress_.SetStepText("Dekomprimieren ...");
