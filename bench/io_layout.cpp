@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ArtworkTools.h"
 #include "io/LayoutBodyReader.h"
 #include "io/LayoutBodyWriter.h"
 #include "io/LayoutEncoder.h"
@@ -23,15 +24,6 @@ constexpr int kWidth = 3780;   // 16 cm at 600 dpi
 constexpr int kHeight = 2200;  // about 9.3 cm
 constexpr std::uint32_t k600Dpi = 23622;
 
-void FillBlack(raster::Bitmap& bmp, int x0, int y0, int x1, int y1) {
-    for (int y = std::max(y0, 0); y < std::min(y1, bmp.Height()); ++y) {
-        std::uint8_t* row = bmp.ScanLine(y);
-        for (int x = std::max(x0, 0); x < std::min(x1, bmp.Width()); ++x) {
-            row[x >> 3] &= static_cast<std::uint8_t>(~(0x80 >> (x & 7)));
-        }
-    }
-}
-
 // Board artwork: tracks of a few widths running across and down, with square pads at their ends.
 std::shared_ptr<raster::Bitmap> Artwork(unsigned seed) {
     auto bmp = std::make_shared<raster::Bitmap>(kWidth, kHeight, raster::PixelFormat::Mono1);
@@ -42,11 +34,11 @@ std::shared_ptr<raster::Bitmap> Artwork(unsigned seed) {
         const int length = 100 + static_cast<int>(random() % 1500);
         const int width = 8 + static_cast<int>(random() % 4) * 8;
         if (random() & 1) {
-            FillBlack(*bmp, x, y, x + length, y + width);
-            FillBlack(*bmp, x + length - 20, y - 20, x + length + 40, y + width + 20);
+            bench::FillBox(*bmp, x, y, length, width, raster::kBlack);
+            bench::FillBox(*bmp, x + length - 20, y - 20, 60, width + 40, raster::kBlack);
         } else {
-            FillBlack(*bmp, x, y, x + width, y + length);
-            FillBlack(*bmp, x - 20, y + length - 20, x + width + 20, y + length + 40);
+            bench::FillBox(*bmp, x, y, width, length, raster::kBlack);
+            bench::FillBox(*bmp, x - 20, y + length - 20, width + 40, 60, raster::kBlack);
         }
     }
     return bmp;
