@@ -2,9 +2,9 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <span>
 
 #include "cli/JsonWriter.h"
 #include "cli/UsageError.h"
@@ -14,15 +14,13 @@
 
 namespace {
 
-// The checksum of the bitmap in the form a layout file stores it.
+// The checksum of the bitmap in the form a layout file stores it, taken over the writer's own
+// batches, so that the form is never held whole next to the bitmap.
 std::uint32_t BmpCrc32(const raster::Bitmap& bitmap) {
-    std::vector<std::uint8_t> bmp;
-    raster::AppendMonoBmp(bitmap, bmp);
     uLong crc = crc32(0, Z_NULL, 0);
-    for (std::size_t at = 0; at < bmp.size(); at += 1u << 30) {
-        const std::size_t count = std::min<std::size_t>(1u << 30, bmp.size() - at);
-        crc = crc32(crc, bmp.data() + at, static_cast<uInt>(count));
-    }
+    raster::WriteMonoBmp(bitmap, [&crc](std::span<const std::uint8_t> bytes) {
+        crc = crc32_z(crc, bytes.data(), bytes.size());
+    });
     return static_cast<std::uint32_t>(crc);
 }
 

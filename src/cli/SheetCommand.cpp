@@ -10,7 +10,7 @@
 #include "io/LayoutFile.h"
 #include "model/Ansi.h"
 #include "raster/Bmp.h"
-#include "render/PrintPage.h"
+#include "render/SheetBitmap.h"
 
 namespace {
 
@@ -59,20 +59,13 @@ std::string Extension(const std::string& path) {
     return ext;
 }
 
+// The page the preview would show for this layout, at the asked resolution.
 raster::Bitmap ComposeSheet(const TLayout& layout, const SheetOptions& options) {
-    PrintSheet sheet{layout.PlatineO,         layout.PlatineU,          options.black1,
-                     options.black2,          AnsiToUtf8(layout.Title), AnsiToUtf8(layout.Foot1),
-                     AnsiToUtf8(layout.Foot2)};
-    const int width = static_cast<int>(21.0 / 2.54 * options.dpi);
-    const int height = static_cast<int>(29.7 / 2.54 * options.dpi);
-    raster::Bitmap page(width, height, raster::PixelFormat::Mono1);
-    raster::Canvas canvas(page);
-    // Like a printer's, the font's resolution is the page's own.
-    canvas.font.pixelsPerInch = options.dpi;
-    const auto dpi = static_cast<float>(options.dpi);
+    const PrintSheet sheet{
+        layout.PlatineO,          layout.PlatineU,          options.black1,          options.black2,
+        AnsiToUtf8(layout.Title), AnsiToUtf8(layout.Foot1), AnsiToUtf8(layout.Foot2)};
     NullProgress progress;
-    PrintPage(canvas, width, height, dpi, dpi, sheet, progress);
-    return page;
+    return render::ComposeSheetBitmap(sheet, options.dpi, progress);
 }
 
 }  // namespace

@@ -17,7 +17,21 @@ constexpr const char* kUsage =
     "       veltrano-cli board LAYOUT.pla 1|2 WIDTH HEIGHT OUT.bmp [--fast] [--black] [--rgb]\n"
     "       veltrano-cli sheet LAYOUT.pla OUT.bmp|.png|.pdf [--dpi N] [--black1] [--black2]\n"
     "       veltrano-cli resave IN.pla OUT.pla\n"
-    "       veltrano-cli convert IN.bmp OUT.bmp\n";
+    "       veltrano-cli convert IN.bmp OUT.bmp\n"
+    "       veltrano-cli --help | --version\n";
+
+// Asked for by its first argument alone, the usage and the version are answers, not errors.
+bool AnswersQuestion(const std::string& argument) {
+    if (argument == "--help" || argument == "-h" || argument == "help") {
+        std::cout << kUsage;
+        return true;
+    }
+    if (argument == "--version") {
+        std::cout << "veltrano-cli " VELTRANO_VERSION "\n";
+        return true;
+    }
+    return false;
+}
 
 int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     if (command == "info") {
@@ -44,6 +58,9 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << kUsage;
         return 2;
+    }
+    if (argc == 2 && AnswersQuestion(argv[1])) {
+        return std::cout.flush() ? 0 : 1;
     }
     try {
         return Dispatch(argv[1], std::vector<std::string>(argv + 2, argv + argc));

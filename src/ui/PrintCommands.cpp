@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-#include "render/PrintPage.h"
+#include "render/SheetBitmap.h"
 #include "ui/DialogService.h"
 #include "ui/Preview.h"
 #include "ui/PrintJob.h"
@@ -10,11 +10,8 @@
 
 namespace {
 
-// The preview page: A4 at 300 dpi, its texts sized for a 96-PPI screen font.
-constexpr int kPreviewWidth = 2480;
-constexpr int kPreviewHeight = 3508;
-constexpr float kPreviewDpi = 300.0f;
-constexpr int kScreenPpi = 96;
+// The preview page: A4 at 300 dpi.
+constexpr int kPreviewDpi = 300;
 
 }  // namespace
 
@@ -39,14 +36,11 @@ void PrintCommands::PrinterSetup() {
 void PrintCommands::Preview(const PrintSheet& sheet, ProgressSink& progress, TForm4& preview) {
     // The old page goes first, so two pages are never held at once.
     preview.SetPageBitmap(nullptr);
-    auto page =
-        std::make_unique<raster::Bitmap>(kPreviewWidth, kPreviewHeight, raster::PixelFormat::Mono1);
+    std::unique_ptr<raster::Bitmap> page;
     {
         ProgressSession session(progress, mainWindow_);
-        raster::Canvas canvas(*page);
-        canvas.brush.color = raster::kWhite;
-        canvas.font.pixelsPerInch = kScreenPpi;
-        PrintPage(canvas, kPreviewWidth, kPreviewHeight, kPreviewDpi, kPreviewDpi, sheet, progress);
+        page = std::make_unique<raster::Bitmap>(
+            render::ComposeSheetBitmap(sheet, kPreviewDpi, progress));
     }
     preview.SetPageBitmap(std::move(page));
     preview.exec();

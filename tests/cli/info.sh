@@ -29,4 +29,35 @@ $tmp/tiny.pla|Stream read error
 $tmp/header.pla|data error
 $tmp/none.pla|Cannot open file $tmp/none.pla
 CASES
+
+# A layout whose one piece is a 32768 x 32768 pixel bitmap, 128 MB in memory: info checksums it
+# while streaming its stored form, so it runs in as little address space as board, too little
+# for that form held whole beside the bitmap. The checksum is that of the bytes in the file.
+crc=$(python3 - "$tmp/big.pla" <<'PY'
+import struct, sys, zlib
+side = 32768
+stride = side // 8
+pixels = stride * side
+bmp = (b"BM" + struct.pack("<IHHI", 62 + pixels, 0, 0, 62)
+       + struct.pack("<IiiHHIIiiII", 40, side, side, 1, 1, 0, pixels, 0, 0, 2, 0)
+       + bytes([0, 0, 0, 0, 255, 255, 255, 0]))
+head = struct.pack("<HIIII", 1, side, side, 10000, 10000) + bytes(4)
+head += struct.pack("<ffff", 1, 1, 0, 0) + b"\x07big.bmp" + bmp
+tail = struct.pack("<H", 0) + bytes(3)
+rows = bytes([0x5A, 0xC3]) * (stride // 2) * 256
+squeeze = zlib.compressobj(1)
+crc = zlib.crc32(bmp)
+with open(sys.argv[1], "wb") as out:
+    out.write(struct.pack("<I", len(head) + pixels + len(tail)) + squeeze.compress(head))
+    for _ in range(side // 256):
+        crc = zlib.crc32(rows, crc)
+        out.write(squeeze.compress(rows))
+    out.write(squeeze.compress(tail) + squeeze.flush())
+print(crc)
+PY
+)
+limit=$((200 * 1024))  # KB: room for the bitmap and the program, not for a second 128 MB
+(ulimit -v $limit && "$cli" board "$tmp/big.pla" 1 16 10 "$tmp/big.bmp") || fail "board needs more"
+out=$(ulimit -v $limit && "$cli" info "$tmp/big.pla") || fail "info needs more than board"
+[[ $out == *"\"bmpCrc32\":$crc}"* ]] || fail "info printed $out, not the checksum $crc"
 echo "info: ok"

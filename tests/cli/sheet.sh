@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # sheet composes the printed A4 sheet. block.pla holds, on board 2, a black 4 cm x 2 cm block at
-# 1 cm, 1 cm. At 150 dpi the page origin lies at (88.5, 88.1) pixels and a cm is 59.055 pixels,
+# 1 cm, 1 cm. At 150 dpi the page origin lies at (88.5, 88.6) pixels and a cm is 59.055 pixels,
 # so board 1's middle (page point 9, 6 cm) is pixel (620, 442), board 2's middle (9, 20.7) is
-# (620, 1310) and the block's middle (4, 17.7) is (324, 1133).
+# (620, 1311) and the block's middle (4, 17.7) is (324, 1133).
 set -u
 cli=$1
 data=$(dirname "$0")/data
@@ -49,13 +49,13 @@ expect() {  # file x y colour
 
 # Black mode per board, in both image formats.
 "$cli" sheet "$data/block.pla" "$tmp/a.bmp" --dpi 150 --black1 || fail "sheet .bmp exited with $?"
-[ "$(identify -format '%w x %h' "$tmp/a.bmp")" = "1240 x 1753" ] || fail "a.bmp is not A4 at 150 dpi"
+[ "$(identify -format '%w x %h' "$tmp/a.bmp")" = "1240 x 1754" ] || fail "a.bmp is not A4 at 150 dpi"
 expect "$tmp/a.bmp" 620 442 k
-expect "$tmp/a.bmp" 620 1310 w
+expect "$tmp/a.bmp" 620 1311 w
 expect "$tmp/a.bmp" 324 1133 k
 "$cli" sheet "$data/block.pla" "$tmp/b.PNG" --black2 --dpi 150 || fail "sheet .png exited with $?"
 expect "$tmp/b.PNG" 620 442 w
-expect "$tmp/b.PNG" 620 1310 k
+expect "$tmp/b.PNG" 620 1311 k
 expect "$tmp/b.PNG" 324 1133 k  # the block's black pixels leave the black board black
 expect "$tmp/b.PNG" 620 30 w    # above the page origin nothing is drawn
 [ "$(identify -units PixelsPerInch -format '%[fx:int(resolution.x)]' "$tmp/b.PNG")" = "150" ] ||
