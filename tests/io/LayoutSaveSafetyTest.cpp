@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <stdexcept>
@@ -31,6 +33,21 @@ private:
     std::string phase_;
     std::string current_;
     int failAt_;
+    int steps_ = 0;
+};
+
+// Kills its process in the middle of compressing.
+class KillingProgress final : public RecordingProgress {
+public:
+    void SetStepText(const std::string& text) override { current_ = text; }
+    void Step() override {
+        if (current_ == "Komprimieren ..." && ++steps_ == 2) {
+            raise(SIGKILL);
+        }
+    }
+
+private:
+    std::string current_;
     int steps_ = 0;
 };
 
@@ -73,6 +90,29 @@ TEST(LayoutSaveSafety, FailureMidSaveKeepsTheOldFile) {
         EXPECT_EQ(ReadAll(path), old);
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
     }
+}
+
+// A save killed outright (no handler can run) in the middle of compressing leaves the folder as it
+// was: the new file has no name until it is complete.
+TEST(LayoutSaveSafety, KilledSaveLeavesNoFile) {
+    TempFolder folder;
+    const std::string path = folder.File("old.pla");
+    const Bytes old = LayoutFileBytes(kWorkedBody);
+    WriteAll(path, old);
+    const TLayout layout = BigLayout();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KillingProgress progress;
+        SaveLayout(path, layout, progress);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
 }
 
 TEST(LayoutSaveSafety, FullDiskGivesWriteErrorAndKeepsTheOldFile) {
