@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
+#include "io/FollowLinks.h"
 #include "raster/Error.h"
 
 namespace io {
@@ -49,7 +51,11 @@ void SyncFolder(const std::string& path) {
 }  // namespace
 
 AtomicFile::AtomicFile(const std::string& path, SystemCalls& calls) : calls_(calls), path_(path) {
-    target_ = path;
+    const std::optional<std::string> target = FollowLinks(path);
+    if (!target) {
+        FailToCreate();
+    }
+    target_ = *target;
     struct stat old {};
     const bool exists = stat(target_.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {

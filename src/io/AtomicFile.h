@@ -14,11 +14,12 @@ namespace io {
 // beside the target, which takes the target's name only in Commit, after it is safely on disk.
 // The new file has no name in the folder until then where the file system allows it; elsewhere
 // it has a hidden temporary name, which TempFileGuard removes when a signal ends the program.
-// Destroyed without Commit, it removes the new file and leaves the target as it was.
+// Destroyed without Commit, it removes the new file and leaves the target as it was. A target
+// that is a symbolic link keeps the link: the file at the end of its chain is replaced.
 class AtomicFile final {
 public:
-    // Throws "Cannot create file <path>" when the new file cannot be made beside the target or
-    // the target is no regular file.
+    // Throws "Cannot create file <path>" when the new file cannot be made beside the target, the
+    // target is no regular file or it is a dangling link.
     explicit AtomicFile(const std::string& path, SystemCalls& calls = SystemCalls::Real());
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;

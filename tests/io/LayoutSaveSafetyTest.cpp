@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +52,16 @@ private:
     std::string current_;
     int steps_ = 0;
 };
+
+// The names in a folder, in order.
+std::vector<std::string> SortedNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // A layout whose body spans several 16384-byte chunks.
 TLayout BigLayout() {
@@ -113,6 +125,55 @@ TEST(LayoutSaveSafety, KilledSaveLeavesNoFile) {
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
+}
+
+// Saving onto a symbolic link replaces the file at the end of its chain and keeps every link; a
+// chain that ends in nothing or loops is refused and nothing is created.
+TEST(LayoutSaveSafety, SavesThroughLinks) {
+    namespace fs = std::filesystem;
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        Links links;           // a target starting with "/" is taken from the test's folder
+        const char* receiver;  // nullptr: refused
+    } cases[] = {
+        {"one link", {{"save.pla", "old.pla"}}, "old.pla"},
+        {"chain, absolute and relative, into another folder",
+         {{"save.pla", "sub/b.pla"}, {"sub/b.pla", "/sub/c.pla"}, {"sub/c.pla", "../old.pla"}},
+         "old.pla"},
+        {"dangling link", {{"save.pla", "missing.pla"}}, nullptr},
+        {"chain that dangles", {{"save.pla", "b.pla"}, {"b.pla", "sub/missing.pla"}}, nullptr},
+        {"loop", {{"save.pla", "b.pla"}, {"b.pla", "save.pla"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        mkdir(folder.File("sub").c_str(), 0755);
+        const Bytes old = LayoutFileBytes(kWorkedBody);
+        WriteAll(folder.File("old.pla"), old);
+        for (const auto& [link, target] : c.links) {
+            fs::create_symlink(target[0] == '/' ? folder.Path() + target : target,
+                               folder.File(link));
+        }
+        const auto entries = [&folder] {
+            return std::make_pair(SortedNames(folder.Path()), SortedNames(folder.File("sub")));
+        };
+        const auto before = entries();
+        const std::string path = folder.File("save.pla");
+        NullProgress progress;
+        const std::string error = SaveError(path, BigLayout(), progress);
+        if (c.receiver != nullptr) {
+            EXPECT_EQ(error, "(no error)");
+            EXPECT_EQ(ReadAll(folder.File(c.receiver)), SaveToBytes(BigLayout()));
+        } else {
+            EXPECT_EQ(error, "Cannot create file " + path);
+            EXPECT_EQ(ReadAll(folder.File("old.pla")), old);
+        }
+        EXPECT_EQ(entries(), before);
+        for (const auto& [link, target] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder.File(link))) << link;
+        }
+    }
 }
 
 TEST(LayoutSaveSafety, FullDiskGivesWriteErrorAndKeepsTheOldFile) {
