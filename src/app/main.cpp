@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "io/TempFileGuard.h"
 #include "ui/Application.h"
 #include "ui/Cutting.h"
 #include "ui/Preview.h"
@@ -8,6 +9,8 @@
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
+    // A save interrupted by a signal (a logout, a kill) leaves no temporary file behind.
+    io::RemoveTempFilesOnSignal();
     Application app(argc, argv);
     // The title is the caption of the default error report.
     Application::setApplicationName(QStringLiteral("Veltrano"));

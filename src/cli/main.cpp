@@ -9,6 +9,7 @@
 #include "cli/InfoCommand.h"
 #include "cli/SheetCommand.h"
 #include "cli/UsageError.h"
+#include "io/TempFileGuard.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A layout saved where files cannot be made without a name has a temporary name until it is
+    // complete; a Ctrl+C or a kill must not leave that file behind.
+    io::RemoveTempFilesOnSignal();
     if (argc < 2) {
         std::cerr << kUsage;
         return 2;

@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
+#include "io/FollowLinks.h"
 #include "raster/Error.h"
 
 namespace io {
@@ -16,6 +18,8 @@ namespace io {
 namespace {
 
 constexpr int kNameAttempts = 100;
+// The usual permissions of a new file, less the umask.
+constexpr mode_t kNewFileMode = 0666;
 
 std::string FolderOf(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -31,6 +35,11 @@ std::string TempNameFor(const std::string& path, int attempt) {
            std::to_string(ticks) + "-" + std::to_string(attempt) + ".tmp";
 }
 
+// How a file system or an older kernel says that it has no files without a name.
+bool RefusesUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 void SyncFolder(const std::string& path) {
     const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -41,24 +50,25 @@ void SyncFolder(const std::string& path) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(const std::string& path) : path_(path) {
+AtomicFile::AtomicFile(const std::string& path, SystemCalls& calls) : calls_(calls), path_(path) {
+    const std::optional<std::string> target = FollowLinks(path);
+    if (!target) {
+        FailToCreate();
+    }
+    target_ = *target;
     struct stat old {};
-    const bool exists = stat(path.c_str(), &old) == 0;
+    const bool exists = stat(target_.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        throw raster::Error("Cannot create file " + path);
+        FailToCreate();
     }
-    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
-        tempPath_ = TempNameFor(path, attempt);
-        fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST) {
-            break;
-        }
-    }
+    fd_ = calls_.OpenUnnamed(FolderOf(target_), kNewFileMode);
     if (fd_ < 0) {
-        tempPath_.clear();
-        throw raster::Error("Cannot create file " + path);
+        if (!RefusesUnnamedFiles(errno)) {
+            FailToCreate();
+        }
+        CreateNamed();
     }
-    // A replaced file keeps its permissions; a new one gets the usual ones (0666 less umask).
+    // A replaced file keeps its permissions; a new one gets the usual ones.
     if (exists) {
         fchmod(fd_, old.st_mode & 07777);
     }
@@ -68,21 +78,60 @@ AtomicFile::~AtomicFile() {
     Discard();
 }
 
+void AtomicFile::CreateNamed() {
+    if (!TakeFreeTempName(
+            [this](const std::string& name) { return fd_ = calls_.OpenNew(name, kNewFileMode); })) {
+        FailToCreate();
+    }
+}
+
+void AtomicFile::NameUnnamed() {
+    if (!TakeFreeTempName(
+            [this](const std::string& name) { return calls_.LinkUnnamed(fd_, name); })) {
+        Discard();
+        FailToCreate();
+    }
+}
+
+// The name is held for removal before the file appears under it, so that no signal can end the
+// program between the two and leave the file behind.
+bool AtomicFile::TakeFreeTempName(const std::function<int(const std::string&)>& create) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string name = TempNameFor(target_, attempt);
+        guard_.Hold(name);
+        if (create(name) >= 0) {
+            tempPath_ = name;
+            return true;
+        }
+        const int error = errno;
+        guard_.Release();
+        if (error != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
 void AtomicFile::Discard() {
     if (fd_ >= 0) {
-        close(fd_);
+        calls_.Close(fd_);
         fd_ = -1;
     }
     if (!tempPath_.empty()) {
         unlink(tempPath_.c_str());
         tempPath_.clear();
     }
+    guard_.Release();
+}
+
+void AtomicFile::FailToCreate() {
+    throw raster::Error("Cannot create file " + path_);
 }
 
 void AtomicFile::Write(std::span<const std::uint8_t> data) {
     std::size_t done = 0;
     while (done < data.size()) {
-        const ssize_t count = write(fd_, data.data() + done, data.size() - done);
+        const ssize_t count = calls_.Write(fd_, data.data() + done, data.size() - done);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -94,22 +143,26 @@ void AtomicFile::Write(std::span<const std::uint8_t> data) {
 }
 
 void AtomicFile::Commit() {
-    // The data must be on disk before the name moves; otherwise a crash right after the rename
-    // could leave an empty file where the old one was.
-    const int fd = fd_;
-    fd_ = -1;
-    if (fsync(fd) != 0) {
-        close(fd);
+    // The data must be on disk before the file gets a name and takes the target's place;
+    // otherwise a crash right after the rename could leave an empty file where the old one was.
+    if (calls_.Fsync(fd_) != 0) {
+        Discard();
         throw raster::Error("Stream write error");
     }
-    if (close(fd) != 0) {
+    if (tempPath_.empty()) {
+        NameUnnamed();
+    }
+    if (calls_.Close(std::exchange(fd_, -1)) != 0) {
+        Discard();
         throw raster::Error("Stream write error");
     }
-    if (rename(tempPath_.c_str(), path_.c_str()) != 0) {
-        throw raster::Error("Cannot create file " + path_);
+    if (calls_.Rename(tempPath_, target_) != 0) {
+        Discard();
+        FailToCreate();
     }
     tempPath_.clear();
-    SyncFolder(path_);
+    guard_.Release();
+    SyncFolder(target_);
 }
 
 }  // namespace io

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +37,31 @@ private:
     int failAt_;
     int steps_ = 0;
 };
+
+// Kills its process in the middle of compressing.
+class KillingProgress final : public RecordingProgress {
+public:
+    void SetStepText(const std::string& text) override { current_ = text; }
+    void Step() override {
+        if (current_ == "Komprimieren ..." && ++steps_ == 2) {
+            raise(SIGKILL);
+        }
+    }
+
+private:
+    std::string current_;
+    int steps_ = 0;
+};
+
+// The names in a folder, in order.
+std::vector<std::string> SortedNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // A layout whose body spans several 16384-byte chunks.
 TLayout BigLayout() {
@@ -72,6 +101,78 @@ TEST(LayoutSaveSafety, FailureMidSaveKeepsTheOldFile) {
         EXPECT_EQ(SaveError(path, BigLayout(), progress), "interrupted");
         EXPECT_EQ(ReadAll(path), old);
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
+    }
+}
+
+// A save killed outright (no handler can run) in the middle of compressing leaves the folder as it
+// was: the new file has no name until it is complete.
+TEST(LayoutSaveSafety, KilledSaveLeavesNoFile) {
+    TempFolder folder;
+    const std::string path = folder.File("old.pla");
+    const Bytes old = LayoutFileBytes(kWorkedBody);
+    WriteAll(path, old);
+    const TLayout layout = BigLayout();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KillingProgress progress;
+        SaveLayout(path, layout, progress);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
+}
+
+// Saving onto a symbolic link replaces the file at the end of its chain and keeps every link; a
+// chain that ends in nothing or loops is refused and nothing is created.
+TEST(LayoutSaveSafety, SavesThroughLinks) {
+    namespace fs = std::filesystem;
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        Links links;           // a target starting with "/" is taken from the test's folder
+        const char* receiver;  // nullptr: refused
+    } cases[] = {
+        {"one link", {{"save.pla", "old.pla"}}, "old.pla"},
+        {"chain, absolute and relative, into another folder",
+         {{"save.pla", "sub/b.pla"}, {"sub/b.pla", "/sub/c.pla"}, {"sub/c.pla", "../old.pla"}},
+         "old.pla"},
+        {"dangling link", {{"save.pla", "missing.pla"}}, nullptr},
+        {"chain that dangles", {{"save.pla", "b.pla"}, {"b.pla", "sub/missing.pla"}}, nullptr},
+        {"loop", {{"save.pla", "b.pla"}, {"b.pla", "save.pla"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        mkdir(folder.File("sub").c_str(), 0755);
+        const Bytes old = LayoutFileBytes(kWorkedBody);
+        WriteAll(folder.File("old.pla"), old);
+        for (const auto& [link, target] : c.links) {
+            fs::create_symlink(target[0] == '/' ? folder.Path() + target : target,
+                               folder.File(link));
+        }
+        const auto entries = [&folder] {
+            return std::make_pair(SortedNames(folder.Path()), SortedNames(folder.File("sub")));
+        };
+        const auto before = entries();
+        const std::string path = folder.File("save.pla");
+        NullProgress progress;
+        const std::string error = SaveError(path, BigLayout(), progress);
+        if (c.receiver != nullptr) {
+            EXPECT_EQ(error, "(no error)");
+            EXPECT_EQ(ReadAll(folder.File(c.receiver)), SaveToBytes(BigLayout()));
+        } else {
+            EXPECT_EQ(error, "Cannot create file " + path);
+            EXPECT_EQ(ReadAll(folder.File("old.pla")), old);
+        }
+        EXPECT_EQ(entries(), before);
+        for (const auto& [link, target] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder.File(link))) << link;
+        }
     }
 }
 
