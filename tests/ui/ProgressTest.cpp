@@ -7,6 +7,34 @@
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
 
+namespace {
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return changed;
+}
+
+// The first row from the top whose pixel in the given column is not the background's.
+int FirstMarkedRow(const QImage& image, int x) {
+    const QRgb background = image.pixel(image.width() / 2, image.height() - 4);
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) != background) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
 class ProgressTest : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +44,7 @@ private slots:
     void barStaysWithinItsRange();
     void sessionGivesTheMainWindowBackOnEveryWayOut_data();
     void sessionGivesTheMainWindowBackOnEveryWayOut();
+    void stepTextSitsInsideTheFrame();
 };
 
 void ProgressTest::startsHiddenWithItsCaptions() {
@@ -93,6 +122,28 @@ void ProgressTest::sessionGivesTheMainWindowBackOnEveryWayOut() {
     QVERIFY(!form.isVisible());
     QVERIFY(mainWindow.isEnabled());
     QVERIFY(mainWindow.isVisible());
+}
+
+// The frame's top line runs through the middle of the step text, which keeps clear of the left
+// border and of the bar.
+void ProgressTest::stepTextSitsInsideTheFrame() {
+    TForm2 form;
+    form.SetStepText("");
+    const QImage bare = form.GroupBox1->grab().toImage();
+    form.SetStepText("Verarbeite Platine 1 ...");
+    const QImage captioned = form.GroupBox1->grab().toImage();
+
+    const int frameTop = FirstMarkedRow(bare, bare.width() / 2);
+    QCOMPARE(FirstMarkedRow(bare, 0), frameTop);  // the left border starts at the top line
+    const QRect text = Difference(bare, captioned);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.left() >= 5, qPrintable(QString::number(text.left())));
+    QVERIFY2(text.top() < frameTop && frameTop < text.bottom(),
+             qPrintable(QStringLiteral("text %1..%2, line %3")
+                            .arg(text.top())
+                            .arg(text.bottom())
+                            .arg(frameTop)));
+    QVERIFY(text.bottom() < form.ProgressBar1->y());
 }
 
 VELTRANO_TEST_MAIN(ProgressTest)
