@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -412,6 +413,16 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         Guarded([this] { FormShow(); });
     }
+}
+
+// A progress session disables the window while a long operation runs; closing it then would
+// pull the window away under the operation, which brings it back at its end.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -1,11 +1,17 @@
+#include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <stdexcept>
 
+#include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
+#include "ui/Unit1.h"
 
 namespace {
 
@@ -21,6 +27,19 @@ QRect Difference(const QImage& a, const QImage& b) {
     }
     return changed;
 }
+
+// Counts the close requests a widget receives and the times it is hidden.
+class CloseWatcher final : public QObject {
+public:
+    int closeRequests = 0;
+    int hides = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        closeRequests += event->type() == QEvent::Close;
+        hides += event->type() == QEvent::Hide;
+        return false;
+    }
+};
 
 // The first row from the top whose pixel in the given column is not the background's.
 int FirstMarkedRow(const QImage& image, int x) {
@@ -45,6 +64,7 @@ private slots:
     void sessionGivesTheMainWindowBackOnEveryWayOut_data();
     void sessionGivesTheMainWindowBackOnEveryWayOut();
     void stepTextSitsInsideTheFrame();
+    void mainWindowStaysWhileASessionRuns();
 };
 
 void ProgressTest::startsHiddenWithItsCaptions() {
@@ -144,6 +164,35 @@ void ProgressTest::stepTextSitsInsideTheFrame() {
                             .arg(text.bottom())
                             .arg(frameTop)));
     QVERIFY(text.bottom() < form.ProgressBar1->y());
+}
+
+// A close request from the window system (the close box, Alt+F4) arrives while a layout is
+// saved: the disabled main window stays, and closes as before once the save is done.
+void ProgressTest::mainWindowStaysWhileASessionRuns() {
+    ScriptedDialogs dialogs;
+    qobject_cast<Application*>(QCoreApplication::instance())->SetDialogs(&dialogs);
+    TForm1 form(dialogs);
+    TForm2 progress;
+    form.UseProgressWindow(progress);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTemporaryDir dir;
+    dialogs.fileAnswers = {dir.filePath(QStringLiteral("layout.pla"))};
+
+    // The request waits in the queue until the save lets pending messages run. The session
+    // shows the window again at its end, so only watching it tells whether it went away.
+    CloseWatcher watcher;
+    form.installEventFilter(&watcher);
+    QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+    form.Speichernunter1->trigger();
+    QVERIFY(dialogs.boxes.empty());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("layout.pla"))));
+    QCOMPARE(watcher.closeRequests, 1);
+    QCOMPARE(watcher.hides, 0);
+    QVERIFY(form.isEnabled());
+
+    QVERIFY(form.close());
+    qobject_cast<Application*>(QCoreApplication::instance())->SetDialogs(nullptr);
 }
 
 VELTRANO_TEST_MAIN(ProgressTest)
