@@ -88,3 +88,7 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     }
     return out;
 }
+
+bool AnsiHolds(char32_t codePoint) {
+    return codePoint == U'?' || ByteOf(codePoint) != '?';
+}

@@ -7,3 +7,5 @@
 std::string AnsiToUtf8(std::string_view ansi);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string Utf8ToAnsi(std::string_view utf8);
+// Whether Windows-1252 has a byte for the character, so that it survives a layout file.
+bool AnsiHolds(char32_t codePoint);

@@ -63,7 +63,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     CreateControls();
     SetTabOrder();
-    SizeAndCentre();
+    SizeAndCentre(std::max(SizePix->sizeHint().width(), Sizecm->sizeHint().width()));
 }
 
 TForm3::~TForm3() = default;
@@ -83,10 +83,10 @@ void TForm3::CreateControls() {
     connect(ScrollX, &QScrollBar::valueChanged, this, &TForm3::ScrollXChange);
     connect(ScrollY, &QScrollBar::valueChanged, this, &TForm3::ScrollXChange);
 
-    CropL = CreateCropField("CropL", QStringLiteral("Links"), 8, 428);
-    CropT = CreateCropField("CropT", QStringLiteral("Oben"), 8, 452);
-    CropR = CreateCropField("CropR", QStringLiteral("Rechts"), 168, 428);
-    CropB = CreateCropField("CropB", QStringLiteral("Unten"), 168, 452);
+    CropL = CreateCropField("CropL", QStringLiteral("Links"), 8, 56, 428);
+    CropT = CreateCropField("CropT", QStringLiteral("Oben"), 8, 56, 452);
+    CropR = CreateCropField("CropR", QStringLiteral("Rechts"), 168, 224, 428);
+    CropB = CreateCropField("CropB", QStringLiteral("Unten"), 168, 224, 452);
 
     SizePix = CreateLabel(this, "SizePix", QStringLiteral("0 x 0"), kReadoutLeft, 432);
     Sizecm = CreateLabel(this, "Sizecm", QStringLiteral("0 cm x 0 cm"), kReadoutLeft, 452);
@@ -97,12 +97,13 @@ void TForm3::CreateControls() {
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QSpinBox* TForm3::CreateCropField(const char* name, const QString& caption, int x, int y) {
+QSpinBox* TForm3::CreateCropField(const char* name, const QString& caption, int labelX, int fieldX,
+                                  int y) {
     // The label sits 4 pixels lower than its field, so their texts share a baseline.
-    CreateLabel(this, "", caption, x, y + 4);
+    CreateLabel(this, "", caption, labelX, y + 4);
     auto* field = new QSpinBox(this);
     field->setObjectName(name);
-    field->setGeometry(x + 48, y, 81, 22);
+    field->setGeometry(fieldX, y, 81, 22);
     field->setRange(0, 0);
     field->setSingleStep(1);
     // A value typed out of range, or text that is no number, becomes the nearest allowed value
@@ -119,22 +120,53 @@ void TForm3::SetTabOrder() {
     }
 }
 
-// The window wraps its controls with an 8-pixel border. The read-outs get the width their
-// longest text needs at show, the whole picture's size, or what is left beside the buttons.
-void TForm3::SizeAndCentre() {
-    for (QLabel* label : {SizePix, Sizecm}) {
-        label->adjustSize();
+void TForm3::SizeAndCentre(int readoutWidth) {
+    FitReadouts(readoutWidth);
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
     }
-    const int readoutWidth = std::max(SizePix->width(), Sizecm->width());
+}
+
+// The window wraps its controls with an 8-pixel border. The read-outs get the given width, or
+// what is left beside the buttons.
+void TForm3::FitReadouts(int readoutWidth) {
     const int width = std::max(Button1->geometry().right() + 1, kReadoutLeft + readoutWidth);
     const int height = Button1->geometry().bottom() + 1;
     setFixedSize(width + kBorder, height + kBorder);
     for (QLabel* label : {SizePix, Sizecm}) {
-        label->resize(width - kReadoutLeft, label->height());
+        label->resize(width - kReadoutLeft, label->sizeHint().height());
     }
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
+}
+
+// Measured as a label measures its text.
+int TForm3::ReadoutWidth(const QString& text) const {
+    return Sizecm->fontMetrics()
+        .boundingRect(QRect(0, 0, 2000, 2000), Qt::TextSingleLine, text)
+        .width();
+}
+
+// The widest read-outs this picture can give: the whole picture, or the most negative size,
+// when the first edge sits on the last pixel and the last edge on the first. Made room for at
+// show, so that the read-outs never grow out of the window while the user drags.
+int TForm3::WidestReadout(int width, int height) const {
+    int widest = 0;
+    for (const int w : {width, CropGeometry::Extent(width - 1, 0)}) {
+        for (const int h : {height, CropGeometry::Extent(height - 1, 0)}) {
+            widest =
+                std::max({widest, ReadoutWidth(PixelReadout(w, h)), ReadoutWidth(CmReadout(w, h))});
+        }
     }
+    return widest;
+}
+
+QString TForm3::PixelReadout(int width, int height) const {
+    return QStringLiteral("%1 x %2").arg(width).arg(height);
+}
+
+QString TForm3::CmReadout(int width, int height) const {
+    return QStringLiteral("%1 cm x %2 cm")
+        .arg(FormatCm(CropGeometry::ExtentCm(width, ResolutionX)),
+             FormatCm(CropGeometry::ExtentCm(height, ResolutionY)));
 }
 
 void TForm3::showEvent(QShowEvent* event) {
@@ -184,7 +216,7 @@ void TForm3::FormShow() {
     CropB->setMaximum(height - 1);
     CropB->setValue(height - 1);
     CropChange();
-    SizeAndCentre();
+    SizeAndCentre(WidestReadout(width, height));
 }
 
 void TForm3::PaintBox1Paint(QPainter& painter) {
@@ -227,10 +259,13 @@ void TForm3::DrawEdgeLines(QPainter& painter) {
 void TForm3::CropChange() {
     const int width = CropGeometry::Extent(CropL->value(), CropR->value());
     const int height = CropGeometry::Extent(CropT->value(), CropB->value());
-    SizePix->setText(QStringLiteral("%1 x %2").arg(width).arg(height));
-    Sizecm->setText(QStringLiteral("%1 cm x %2 cm")
-                        .arg(FormatCm(CropGeometry::ExtentCm(width, ResolutionX)),
-                             FormatCm(CropGeometry::ExtentCm(height, ResolutionY))));
+    SizePix->setText(PixelReadout(width, height));
+    Sizecm->setText(CmReadout(width, height));
+    // Room is made at show; should a font still need more, the window grows with its text.
+    const int needed = std::max(SizePix->sizeHint().width(), Sizecm->sizeHint().width());
+    if (needed > Sizecm->width()) {
+        FitReadouts(needed);
+    }
     // Painted at once: a drag must show the line under the pointer without waiting.
     PaintBox1->repaint();
 }

@@ -53,9 +53,15 @@ protected:
 
 private:
     void CreateControls();
-    QSpinBox* CreateCropField(const char* name, const QString& caption, int x, int y);
+    QSpinBox* CreateCropField(const char* name, const QString& caption, int labelX, int fieldX,
+                              int y);
     void SetTabOrder();
-    void SizeAndCentre();
+    void SizeAndCentre(int readoutWidth);
+    void FitReadouts(int readoutWidth);
+    int ReadoutWidth(const QString& text) const;
+    int WidestReadout(int width, int height) const;
+    QString PixelReadout(int width, int height) const;
+    QString CmReadout(int width, int height) const;
 
     void FormShow();
     void PaintBox1Paint(QPainter& painter);

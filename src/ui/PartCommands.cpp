@@ -6,11 +6,11 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "model/Ansi.h"
 #include "raster/Bmp.h"
 #include "ui/CropToMono.h"
 #include "ui/Cutting.h"
 #include "ui/DialogService.h"
+#include "ui/LayoutText.h"
 #include "ui/PartProperties.h"
 #include "ui/PictureResolution.h"
 
@@ -52,7 +52,7 @@ void PartCommands::AddPart(TPlatine& board, QListWidget& list, TPaintBox& box) {
     }
 
     board.push_back(PartFromCrop(resolution, path));
-    list.addItem(QString::fromStdString(AnsiToUtf8(board.back().Name)));
+    list.addItem(FromLayoutText(board.back().Name));
     list.setCurrentRow(list.count() - 1);
     if (ListClick) {
         ListClick(list);
@@ -89,7 +89,7 @@ TPart PartCommands::PartFromCrop(const TPictureResolution& resolution, const QSt
     part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
     part.ResolutionX = resolution.X;
     part.ResolutionY = resolution.Y;
-    part.Name = Utf8ToAnsi(QFileInfo(path).fileName().toStdString());
+    part.Name = ToLayoutText(QFileInfo(path).fileName());
     return part;
 }
 

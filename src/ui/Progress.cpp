@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include "ui/TGroupBox.h"
 #include "ui/UiFont.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int kClientHeight = 49;
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      GroupBox1(new QGroupBox(QStringLiteral("Status"), this)),
+      GroupBox1(new TGroupBox(QStringLiteral("Status"), this)),
       ProgressBar1(new QProgressBar(GroupBox1)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Bitte warten ..."));

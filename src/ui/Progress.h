@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "model/ProgressSink.h"
+#include "ui/TGroupBox.h"
 
-class QGroupBox;
 class QProgressBar;
 
 // The small "Bitte warten ..." window of every long operation: a step text and a bar. The user
@@ -22,7 +22,7 @@ public:
     void Step() override;
     void ProcessMessages() override;
 
-    QGroupBox* GroupBox1;
+    TGroupBox* GroupBox1;
     QProgressBar* ProgressBar1;
 
 protected:

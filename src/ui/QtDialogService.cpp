@@ -5,6 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/PrinterSetupDialog.h"
+
 namespace {
 
 bool ExecuteFileDialog(QWidget* parent, FileDialogSettings& settings,
@@ -63,8 +65,6 @@ bool QtDialogService::ExecutePrint(QWidget* parent, QPrinter& printer) {
 }
 
 bool QtDialogService::ExecutePrinterSetup(QWidget* parent, QPrinter& printer) {
-    // The print dialog is the one that chooses the printer; here it only keeps the choice.
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    TPrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

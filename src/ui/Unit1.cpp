@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,8 +17,9 @@
 
 #include "controls/cmpPropertyListBox.h"
 #include "io/LayoutFile.h"
-#include "model/Ansi.h"
+#include "ui/AnsiTextValidator.h"
 #include "ui/Application.h"
+#include "ui/LayoutText.h"
 #include "ui/PartCommands.h"
 #include "ui/PartProperties.h"
 #include "ui/Preview.h"
@@ -39,11 +41,11 @@ constexpr int kSplitterWidth = 5;
 constexpr int kOptionsWidth = 161 + 212 + 4;
 
 QString ToQString(const std::string& ansi) {
-    return QString::fromStdString(AnsiToUtf8(ansi));
+    return FromLayoutText(ansi);
 }
 
 std::string ToAnsi(const QString& text) {
-    return Utf8ToAnsi(text.toStdString());
+    return ToLayoutText(text);
 }
 
 void FillList(QListWidget& list, const TPlatine& board) {
@@ -141,9 +143,9 @@ PrintSheet TForm1::Sheet() const {
             PlatineU,
             ImgO->Tag == 1,
             ImgU->Tag == 1,
-            Title->text().toStdString(),
-            Foot1->text().toStdString(),
-            Foot2->text().toStdString()};
+            StoredText(Title->text()).toStdString(),
+            StoredText(Foot1->text()).toStdString(),
+            StoredText(Foot2->text()).toStdString()};
 }
 
 void TForm1::Drucken1Click() {
@@ -198,6 +200,7 @@ void TForm1::CreatePanel1() {
         edit->setGeometry(field.editX, 6, 153, 21);
         // A layout file holds at most 255 characters per text; longer input would be cut on saving.
         edit->setMaxLength(255);
+        AcceptOnlyStorableText(*edit);
         label->setBuddy(edit);
         *field.edit = edit;
     }
@@ -410,6 +413,16 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         Guarded([this] { FormShow(); });
     }
+}
+
+// A progress session disables the window while a long operation runs; closing it then would
+// pull the window away under the operation, which brings it back at its end.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

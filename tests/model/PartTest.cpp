@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "model/Ansi.h"
 #include "model/Part.h"
 
@@ -52,6 +54,15 @@ TEST(Ansi, RoundTripsEveryMappedByte) {
     EXPECT_EQ(Utf8ToAnsi(utf8), ansi);
     EXPECT_EQ(Utf8ToAnsi("\xe2\x86\x92"), "?");  // an arrow has no Windows-1252 byte
     EXPECT_EQ(Utf8ToAnsi("ab\xc3"), "ab?");      // a cut sequence
+}
+
+TEST(Ansi, HoldsExactlyTheCharactersWithAByte) {
+    for (char32_t held : {U'?', U'a', U'\u00E4', U'\u00FF', U'\u20AC', U'\u0178', U'\u0081'}) {
+        EXPECT_TRUE(AnsiHolds(held)) << std::hex << std::uint32_t(held);
+    }
+    for (char32_t lost : {U'\u03A9', U'\u2192', U'\u0100', U'\u0080', U'\U0001F600'}) {
+        EXPECT_FALSE(AnsiHolds(lost)) << std::hex << std::uint32_t(lost);
+    }
 }
 
 }  // namespace

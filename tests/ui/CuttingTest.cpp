@@ -121,6 +121,7 @@ private slots:
     void moveWithoutLeftButtonEndsDrag();
     void emptyFieldBecomesZeroWhenLeft();
     void onlyButtonsClose();
+    void cropFieldsSitAtTheirDesignedPlaces();
 };
 
 void CuttingTest::viewGeometryAndReadouts_data() {
@@ -330,6 +331,7 @@ void CuttingTest::dragOutsideViewKeepsTrackingTheEdge() {
 
 void CuttingTest::crossedEdgesReadOutZeroOrNegative() {
     auto dialog = ShownDialog(Picture(300, 200), 10000, 10000);
+    const QSize shownSize = dialog->size();
     QWidget* view = dialog->PaintBox1;
     // Right edge to column 100, then the left edge dragged past it.
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(390, 200));
@@ -345,6 +347,12 @@ void CuttingTest::crossedEdgesReadOutZeroOrNegative() {
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(250, 200));
     QCOMPARE(dialog->SizePix->text(), QString("-99 x 200"));
     QCOMPARE(dialog->Sizecm->text(), QString("-0,990 cm x 2,000 cm"));
+    // The grown read-outs are shown whole, in the window as it opened.
+    for (const QLabel* label : {dialog->SizePix, dialog->Sizecm}) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY(label->geometry().right() < dialog->width());
+    }
+    QCOMPARE(dialog->size(), shownSize);
 
     QCOMPARE(RedColumns(ViewImage(*dialog)), (QList<int>{150, 250}));
 }
@@ -420,6 +428,19 @@ void CuttingTest::onlyButtonsClose() {
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void CuttingTest::cropFieldsSitAtTheirDesignedPlaces() {
+    TForm3 dialog;
+    const std::pair<const QSpinBox*, QRect> places[] = {
+        {dialog.CropL, QRect(56, 428, 81, 22)},
+        {dialog.CropT, QRect(56, 452, 81, 22)},
+        {dialog.CropR, QRect(224, 428, 81, 22)},
+        {dialog.CropB, QRect(224, 452, 81, 22)},
+    };
+    for (const auto& [field, place] : places) {
+        QCOMPARE(field->geometry(), place);
+    }
 }
 
 int main(int argc, char** argv) {

@@ -173,6 +173,8 @@ private slots:
     void removalMovesLastPieceIntoSlot();
     void removalNeedsSelectionAndYes();
     void plusAndMinusServeTheirOwnBoard();
+    void importedNameIsTheStoredName_data();
+    void importedNameIsTheStoredName();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -506,6 +508,30 @@ void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
     QCOMPARE(dialogs.boxes.back().kind, QString("error"));
     QCOMPARE(dialogs.boxes.back().text, QString("Stream read error."));
     static_cast<Application*>(qApp)->SetDialogs(nullptr);
+}
+
+void PartCommandsTest::importedNameIsTheStoredName_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("stored");  // Windows-1252
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("arrow") << QStringLiteral("Platine→1.bmp") << QByteArray("Platine?1.bmp")
+                           << QStringLiteral("Platine?1.bmp");
+    QTest::newRow("euro") << QStringLiteral("Preis €.bmp") << QByteArray("Preis \x80.bmp")
+                          << QStringLiteral("Preis €.bmp");
+    QTest::newRow("separate accent") << QStringLiteral("Ro\u0308hre.bmp")
+                                     << QByteArray("R\xF6hre.bmp") << QStringLiteral("Röhre.bmp");
+}
+
+// From the moment of the import the list and the piece hold the name the layout file will hold.
+void PartCommandsTest::importedNameIsTheStoredName() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    Board board;
+    board.Import(Write(fileName, Bmp24(4, 3, 11811, 11811)));
+    QCOMPARE(board.platine.size(), 1u);
+    QCOMPARE(QByteArray::fromStdString(board.platine[0].Name), stored);
+    QCOMPARE(board.Lines(), QStringList{shown});
 }
 
 VELTRANO_TEST_MAIN(PartCommandsTest)

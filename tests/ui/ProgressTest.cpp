@@ -1,11 +1,58 @@
+#include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <stdexcept>
 
+#include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return changed;
+}
+
+// Counts the close requests a widget receives and the times it is hidden.
+class CloseWatcher final : public QObject {
+public:
+    int closeRequests = 0;
+    int hides = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        closeRequests += event->type() == QEvent::Close;
+        hides += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+// The first row from the top whose pixel in the given column is not the background's.
+int FirstMarkedRow(const QImage& image, int x) {
+    const QRgb background = image.pixel(image.width() / 2, image.height() - 4);
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) != background) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
 
 class ProgressTest : public QObject {
     Q_OBJECT
@@ -16,6 +63,8 @@ private slots:
     void barStaysWithinItsRange();
     void sessionGivesTheMainWindowBackOnEveryWayOut_data();
     void sessionGivesTheMainWindowBackOnEveryWayOut();
+    void stepTextSitsInsideTheFrame();
+    void mainWindowStaysWhileASessionRuns();
 };
 
 void ProgressTest::startsHiddenWithItsCaptions() {
@@ -93,6 +142,57 @@ void ProgressTest::sessionGivesTheMainWindowBackOnEveryWayOut() {
     QVERIFY(!form.isVisible());
     QVERIFY(mainWindow.isEnabled());
     QVERIFY(mainWindow.isVisible());
+}
+
+// The frame's top line runs through the middle of the step text, which keeps clear of the left
+// border and of the bar.
+void ProgressTest::stepTextSitsInsideTheFrame() {
+    TForm2 form;
+    form.SetStepText("");
+    const QImage bare = form.GroupBox1->grab().toImage();
+    form.SetStepText("Verarbeite Platine 1 ...");
+    const QImage captioned = form.GroupBox1->grab().toImage();
+
+    const int frameTop = FirstMarkedRow(bare, bare.width() / 2);
+    QCOMPARE(FirstMarkedRow(bare, 0), frameTop);  // the left border starts at the top line
+    const QRect text = Difference(bare, captioned);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.left() >= 5, qPrintable(QString::number(text.left())));
+    QVERIFY2(text.top() < frameTop && frameTop < text.bottom(),
+             qPrintable(QStringLiteral("text %1..%2, line %3")
+                            .arg(text.top())
+                            .arg(text.bottom())
+                            .arg(frameTop)));
+    QVERIFY(text.bottom() < form.ProgressBar1->y());
+}
+
+// A close request from the window system (the close box, Alt+F4) arrives while a layout is
+// saved: the disabled main window stays, and closes as before once the save is done.
+void ProgressTest::mainWindowStaysWhileASessionRuns() {
+    ScriptedDialogs dialogs;
+    qobject_cast<Application*>(QCoreApplication::instance())->SetDialogs(&dialogs);
+    TForm1 form(dialogs);
+    TForm2 progress;
+    form.UseProgressWindow(progress);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTemporaryDir dir;
+    dialogs.fileAnswers = {dir.filePath(QStringLiteral("layout.pla"))};
+
+    // The request waits in the queue until the save lets pending messages run. The session
+    // shows the window again at its end, so only watching it tells whether it went away.
+    CloseWatcher watcher;
+    form.installEventFilter(&watcher);
+    QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+    form.Speichernunter1->trigger();
+    QVERIFY(dialogs.boxes.empty());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("layout.pla"))));
+    QCOMPARE(watcher.closeRequests, 1);
+    QCOMPARE(watcher.hides, 0);
+    QVERIFY(form.isEnabled());
+
+    QVERIFY(form.close());
+    qobject_cast<Application*>(QCoreApplication::instance())->SetDialogs(nullptr);
 }
 
 VELTRANO_TEST_MAIN(ProgressTest)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// Names and sheet texts as a layout file holds them: Windows-1252 bytes. The conversion first
+// composes the text (NFC), so that a letter written with a separate accent keeps its byte;
+// a character that Windows-1252 cannot hold becomes '?'.
+std::string ToLayoutText(const QString& text);
+QString FromLayoutText(const std::string& ansi);
+// The text as it comes back from a layout file: what the sheet shows, so that screen, print
+// and file agree.
+QString StoredText(const QString& text);
