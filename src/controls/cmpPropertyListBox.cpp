@@ -87,6 +87,10 @@ int TPropertyListBox::WalkToEnabled(int n) const {
 }
 
 void TPropertyListBox::SetItemIndex(int n) {
+    SelectRow(n, true);
+}
+
+void TPropertyListBox::SelectRow(int n, bool takeFocus) {
     if (n != -1) {
         n = WalkToEnabled(n);
     }
@@ -98,12 +102,34 @@ void TPropertyListBox::SetItemIndex(int n) {
         EditorExit();
     }
     itemIndex_ = n;
-    CreateEditor();
+    BuildEditor(takeFocus);
     viewport()->update();
 }
 
+void TPropertyListBox::SetRowHeight(int height) {
+    if (height < 0 || height == fixedRowHeight_) {
+        return;
+    }
+    fixedRowHeight_ = height;
+    UpdateMetrics();
+    PlaceEditor();
+    viewport()->update();
+}
+
+void TPropertyListBox::SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) {
+        return;
+    }
+    readOnly_ = readOnly;
+    // The editor is changed in place, so it keeps the focus; a text typed but not committed goes,
+    // as it has no row to go to any more.
+    if (editor_ && ValidIndex(itemIndex_)) {
+        FitEditorToRow();
+    }
+}
+
 void TPropertyListBox::UpdateMetrics() {
-    rowHeight_ = QFontMetrics(font()).height() + 4;
+    rowHeight_ = fixedRowHeight_ > 0 ? fixedRowHeight_ : QFontMetrics(font()).height() + 4;
     const qint64 range = qint64(properties_->Count()) * rowHeight_;
     const int page = viewport()->height();
     QScrollBar* bar = verticalScrollBar();
@@ -113,36 +139,42 @@ void TPropertyListBox::UpdateMetrics() {
 }
 
 void TPropertyListBox::CreateEditor() {
+    BuildEditor(true);
+}
+
+void TPropertyListBox::BuildEditor(bool takeFocus) {
     DiscardEditor();
     if (!ValidIndex(itemIndex_)) {
         return;
     }
-    const TPropertyListProperty& row = properties_->Items(itemIndex_);
     auto* editor = new TFakeCombobox(viewport());  // owned by the viewport
     editor->setObjectName(QStringLiteral("Editor"));
     editor->Edit()->setTextMargins(kEditorTextIndent, 0, 0, 0);
     HookEditor(*editor);
-    switch (row.PropertyType()) {
-        case ptBoolean:
-            editor->SetItems({QStringLiteral("False"), QStringLiteral("True")});
-            break;
-        case ptEnum:
-            editor->SetItems(row.EnumValues());
-            break;
-        case ptSpecial:
-            editor->SetReadOnly(true);
-            editor->SetSpecialButton(true);
-            break;
-        case ptString:
-        case ptInteger:
-            break;
-    }
     editor_ = editor;
+    FitEditorToRow();
     ScrollToCurrentRow();
     PlaceEditor();
-    editor->SetText(row.DisplayText());
     editor->show();
-    editor->setFocus(Qt::OtherFocusReason);
+    if (takeFocus) {
+        editor->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TPropertyListBox::FitEditorToRow() {
+    const TPropertyListProperty& row = properties_->Items(itemIndex_);
+    const TPropertyType type = row.PropertyType();
+    QStringList items;
+    if (!readOnly_ && type == ptBoolean) {
+        items = {QStringLiteral("False"), QStringLiteral("True")};
+    } else if (!readOnly_ && type == ptEnum) {
+        items = row.EnumValues();
+    }
+    editor_->CloseUp(false);
+    editor_->SetItems(items);
+    editor_->SetSpecialButton(!readOnly_ && type == ptSpecial);
+    editor_->SetReadOnly(readOnly_ || type == ptSpecial);
+    editor_->SetText(row.DisplayText());
 }
 
 void TPropertyListBox::HookEditor(TFakeCombobox& editor) {
@@ -202,7 +234,7 @@ void TPropertyListBox::DoPropertyChanged() {
 }
 
 void TPropertyListBox::EditorExit() {
-    if (!editor_ || !ValidIndex(itemIndex_)) {
+    if (!editor_ || !ValidIndex(itemIndex_) || readOnly_) {
         return;
     }
     TPropertyListProperty& row = properties_->Items(itemIndex_);
@@ -210,8 +242,20 @@ void TPropertyListBox::EditorExit() {
     if (text == row.DisplayText()) {
         return;
     }
-    row.SetValue(text);
+    try {
+        row.SetValue(text);
+    } catch (...) {
+        // The refused text goes, so that leaving the row again does not refuse it once more.
+        RestoreEditorText();
+        throw;
+    }
     DoPropertyChanged();
+}
+
+void TPropertyListBox::RestoreEditorText() {
+    if (editor_ && ValidIndex(itemIndex_)) {
+        editor_->SetText(properties_->Items(itemIndex_).DisplayText());
+    }
 }
 
 void TPropertyListBox::EditorKeyDown(int& key) {
@@ -225,11 +269,14 @@ void TPropertyListBox::EditorKeyDown(int& key) {
         if (itemIndex_ < properties_->Count() - 1) {
             SetItemIndex(itemIndex_ + 1);
         }
+    } else if (key == Qt::Key_Escape) {
+        key = 0;
+        RestoreEditorText();
     }
 }
 
 void TPropertyListBox::EditorDblClick() {
-    if (!ValidIndex(itemIndex_)) {
+    if (!ValidIndex(itemIndex_) || readOnly_) {
         return;
     }
     TPropertyListProperty& row = properties_->Items(itemIndex_);
@@ -247,7 +294,7 @@ void TPropertyListBox::EditorDblClick() {
 }
 
 void TPropertyListBox::EditorSpecialButtonClick() {
-    if (!ValidIndex(itemIndex_)) {
+    if (!ValidIndex(itemIndex_) || readOnly_) {
         return;
     }
     TPropertyListProperty& row = properties_->Items(itemIndex_);
@@ -289,8 +336,10 @@ void TPropertyListBox::RowsUpdated() {
 
 bool TPropertyListBox::event(QEvent* event) {
     if (event->type() == TDeferredEvent::Type()) {
+        // The first row is chosen without taking the focus: the window decides where typing goes
+        // first.
         const int index = static_cast<TDeferredEvent*>(event)->WParam;
-        Guarded([this, index] { SetItemIndex(index); });
+        Guarded([this, index] { SelectRow(index, false); });
         return true;
     }
     return QAbstractScrollArea::event(event);
@@ -358,7 +407,13 @@ void TPropertyListBox::mousePressEvent(QMouseEvent* event) {
     }
     const int row = y / rowHeight_;
     if (row < properties_->Count()) {
-        Guarded([this, row] { SetItemIndex(row); });
+        // A press on the current row, too, sends the typing to its editor.
+        Guarded([this, row] {
+            SetItemIndex(row);
+            if (editor_) {
+                editor_->setFocus(Qt::MouseFocusReason);
+            }
+        });
     }
 }
 
@@ -419,17 +474,17 @@ void TPropertyListBox::PaintRow(QPainter& painter, int index, int top) {
     const QRect rowRect(0, top + 1, width, rowHeight_ - 1);
     painter.fillRect(rowRect, colors.color(QPalette::Window));
     painter.setPen(row.Value().IsEmpty() ? GreyText(colors) : colors.color(QPalette::WindowText));
-    // Name and value share one text line, two pixels below the row's top line, where the editor
-    // shows its text too. A name too long for its column is shortened rather than run into the
-    // value.
-    const int textHeight = rowHeight_ - 4;
+    // Name and value share one text line, centred between the row's lines as the editor centres
+    // its text. A name too long for its column is shortened rather than run into the value.
+    const int textTop = top + 1;
+    const int textHeight = rowHeight_ - 1;
     const int nameWidth = std::max(0, nameColWidth_ - 8 - 2);
     const QString name =
         painter.fontMetrics().elidedText(row.PropertyName(), Qt::ElideRight, nameWidth);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(QRect(8, top + 2, nameWidth, textHeight), flags, name);
+    painter.drawText(QRect(8, textTop, nameWidth, textHeight), flags, name);
     const int valueLeft = nameColWidth_ + 8;
-    painter.drawText(QRect(valueLeft, top + 2, std::max(0, width - valueLeft), textHeight), flags,
+    painter.drawText(QRect(valueLeft, textTop, std::max(0, width - valueLeft), textHeight), flags,
                      row.DisplayText());
     if (index == itemIndex_) {
         const int bottom = top + rowHeight_ - 1;

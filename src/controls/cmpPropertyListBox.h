@@ -38,6 +38,15 @@ public:
     void SetItemIndex(int n);
 
     int RowHeight() const { return rowHeight_; }
+    // Rows of this many pixels whatever the font, so a grid of a designed height shows its rows;
+    // 0 derives the height from the font again (the height of "M" plus 4).
+    void SetRowHeight(int height);
+
+    // While read-only the user changes no row: the editor takes no typing, offers no list or
+    // button, and a double-click flips nothing. Values the host assigns still show.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+
     TFakeCombobox* Editor() const { return editor_; }
 
     void UpdateMetrics();
@@ -74,6 +83,12 @@ private:
     void EditorSpecialButtonClick();
     bool ValidIndex(int index) const { return index >= 0 && index < properties_->Count(); }
     int WalkToEnabled(int n) const;
+    void SelectRow(int n, bool takeFocus);
+    void BuildEditor(bool takeFocus);
+    // Gives the editor the items, button, read-only state and text that the row and the grid's
+    // read-only state call for.
+    void FitEditorToRow();
+    void RestoreEditorText();
     void HookEditor(TFakeCombobox& editor);
     void DiscardEditor();
     void PlaceEditor();
@@ -90,6 +105,8 @@ private:
     TBorderStyle borderStyle_ = bsSingle;
     int itemIndex_ = 0;
     int rowHeight_ = 0;
+    int fixedRowHeight_ = 0;
+    bool readOnly_ = false;
     QPointer<TFakeCombobox> editor_;
     bool sizingColumn_ = false;
     int sizingStartX_ = 0;

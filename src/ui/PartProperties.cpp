@@ -46,7 +46,13 @@ int SelectedPiece(const TPlatine& board, const QListWidget& list) {
 }
 
 void SetRow(TPropertyListBox& grid, int row, const TPropertyValue& value) {
-    grid.Properties().Items(row).SetValue(value);
+    TPropertyListProperty& item = grid.Properties().Items(row);
+    // A row may hold a value that does not compare with the piece's, such as a text that is no
+    // Boolean; the piece's value replaces it all the same.
+    if (item.Value().Kind() != value.Kind()) {
+        item.SetValue(TPropertyValue());
+    }
+    item.SetValue(value);
 }
 
 bool* BooleanField(TPart& part, int row) {
@@ -89,6 +95,19 @@ bool ChangeShows(int row, bool fast) {
 int SelectedLine(const QListWidget& list) {
     const QListWidgetItem* item = list.currentItem();
     return item != nullptr && item->isSelected() ? list.row(item) : -1;
+}
+
+void LockGridWhileNoLineSelected(QListWidget& list, TPropertyListBox& grid) {
+    const auto follow = [&list, &grid] { grid.SetReadOnly(SelectedLine(list) < 0); };
+    // The model's and selection model's signals come also while the list's own are blocked, and
+    // when the list is cleared or refilled.
+    QItemSelectionModel* selection = list.selectionModel();
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, &grid, follow);
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, &grid, follow);
+    QAbstractItemModel* model = list.model();
+    QObject::connect(model, &QAbstractItemModel::modelReset, &grid, follow);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &grid, follow);
+    follow();
 }
 
 void ShowPartProperties(const TPlatine& board, const QListWidget& list, TPropertyListBox& grid) {

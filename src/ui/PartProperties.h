@@ -28,3 +28,7 @@ void ApplyPropertyChange(TPlatine& board, const QListWidget& list, TPropertyList
 
 // Index of the list's selected line, or -1 when no line is selected.
 int SelectedLine(const QListWidget& list);
+
+// Keeps the grid read-only for as long as the list has no selected line, whatever takes the
+// selection away: with no piece to write to, what the user typed would only stay in the rows.
+void LockGridWhileNoLineSelected(QListWidget& list, TPropertyListBox& grid);

@@ -39,6 +39,8 @@ constexpr int kSplitterWidth = 5;
 // The side panel holds its controls at fixed places: the grid ends at 161 + 212, plus the
 // border of 4 pixels.
 constexpr int kOptionsWidth = 161 + 212 + 4;
+// The grids' designed line step: their twelve rows fill the 204 pixels inside the border.
+constexpr int kGridRowHeight = 17;
 
 QString ToQString(const std::string& ansi) {
     return FromLayoutText(ansi);
@@ -102,7 +104,7 @@ struct TForm1::BoardControls {
     TPaintBox* Img;
     TBevel* Bevel;
     QWidget* Options;
-    QListWidget* List;
+    TListBox* List;
     QPushButton* Add;
     QPushButton* Del;
     QCheckBox* Schwarz;
@@ -133,6 +135,8 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
     setMinimumHeight(500);
     move(195, 105);
     resize(751, 553);
+    // Typing right after the start goes to the sheet's title, not into a grid without a piece.
+    Title->setFocus(Qt::OtherFocusReason);
     FormCreate();
 }
 
@@ -267,7 +271,7 @@ TForm1::BoardControls TForm1::CreateBoard(QFrame* panel, const QString& suffix,
     row->addWidget(board.Bevel);
     row->addWidget(board.Options);
 
-    board.List = new QListWidget(board.Options);
+    board.List = new TListBox(board.Options);
     board.List->setObjectName(QStringLiteral("List") + suffix);
     board.List->setGeometry(4, 4, 153, 181);
     board.Add = new QPushButton(QStringLiteral("+"), board.Options);
@@ -282,8 +286,9 @@ TForm1::BoardControls TForm1::CreateBoard(QFrame* panel, const QString& suffix,
     board.Properties = new TPropertyListBox(board.Options);
     board.Properties->setObjectName(QStringLiteral("Properties") + suffix);
     board.Properties->setGeometry(161, 4, 212, 206);
-    board.Properties->verticalScrollBar()->setSingleStep(17);
+    board.Properties->SetRowHeight(kGridRowHeight);
     AddPropertyRows(*board.Properties, suffix == QStringLiteral("U"));
+    LockGridWhileNoLineSelected(*board.List, *board.Properties);
     return board;
 }
 
@@ -336,10 +341,8 @@ void TForm1::ConnectHandlers() {
     }
     connect(Splitter1, &QSplitter::splitterMoved, this,
             [this] { Guarded([&] { Splitter1Moved(); }); });
-    connect(ListO, &QListWidget::itemSelectionChanged, this,
-            [this] { Guarded([&] { ListOClick(); }); });
-    connect(ListU, &QListWidget::itemSelectionChanged, this,
-            [this] { Guarded([&] { ListUClick(); }); });
+    ListO->OnClick = [this] { Guarded([&] { ListOClick(); }); };
+    ListU->OnClick = [this] { Guarded([&] { ListUClick(); }); };
     // The grid runs its change handler under its own error report.
     PropertiesO->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesOPropertyChanged(); };
     PropertiesU->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesUPropertyChanged(); };

@@ -8,6 +8,7 @@
 #include "render/PrintSheet.h"
 #include "ui/DialogService.h"
 #include "ui/PanelHost.h"
+#include "ui/TListBox.h"
 
 class QAction;
 class QCheckBox;
@@ -89,8 +90,8 @@ public:
     TBevel* Bevel2;
     QWidget* OptionsO;
     QWidget* Panel2;
-    QListWidget* ListO;
-    QListWidget* ListU;
+    TListBox* ListO;
+    TListBox* ListU;
     QPushButton* AddO;
     QPushButton* AddU;
     QPushButton* DelO;

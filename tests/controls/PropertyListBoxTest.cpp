@@ -19,6 +19,9 @@ private slots:
     void doubleClickFlipsAndCycles();
     void editorFitsTheRowType_data();
     void editorFitsTheRowType();
+    void refusedOrEscapedTextGivesTheRowBack_data();
+    void refusedOrEscapedTextGivesTheRowBack();
+    void readOnlyGridTakesNoInput();
     void hostValuesShowAtOnceAndRaiseNothing();
     void destroyingTheGridRaisesNothing();
     void nameColumnWidthLimits_data();
@@ -62,10 +65,12 @@ void PropertyListBoxTest::firstSelectionWaitsForTheWindow() {
     f.AddMainWindowRows();
     QCOMPARE(f.grid->ItemIndex(), 0);
     QVERIFY(f.grid->Editor() == nullptr);
+    f.other->setFocus();
     QVERIFY(f.Show());
     QCOMPARE(f.grid->ItemIndex(), 2);
     QVERIFY(f.Edit() != nullptr);
-    QVERIFY(f.Edit()->hasFocus());
+    // The window, not the grid, decides where typing goes first.
+    QVERIFY(f.other->hasFocus());
     QCOMPARE(f.grid->Editor()->Items(), QStringList({"False", "True"}));
 }
 
@@ -102,6 +107,7 @@ void PropertyListBoxTest::movesTheCurrentRow() {
     if (action == "press") {
         f.PressRow(arg);
     } else {
+        f.Edit()->setFocus();  // keys come from the editor the user is typing in
         QTest::keyClick(f.Edit(), action == "up" ? Qt::Key_Up : Qt::Key_Down);
         QCoreApplication::processEvents();
     }
@@ -179,11 +185,11 @@ void PropertyListBoxTest::committingAnEdit_data() {
         << ptBoolean << no << "true" << -1 << 1 << "true"
         << "True" << 1 << "";
     QTest::newRow("Boolean refuses other text") << ptBoolean << no << "maybe" << -1 << 0 << "False"
-                                                << "maybe" << 0 << conversion;
+                                                << "False" << 0 << conversion;
     QTest::newRow("enum text") << ptEnum << TPropertyValue(0) << "c" << -1 << 1 << "2"
                                << "c" << 1 << "";
     QTest::newRow("enum unknown text") << ptEnum << TPropertyValue(0) << "z" << -1 << 0 << "0"
-                                       << "z" << 0 << "Invalid enumerated value";
+                                       << "a" << 0 << "Invalid enumerated value";
 }
 
 void PropertyListBoxTest::committingAnEdit() {
@@ -293,6 +299,97 @@ void PropertyListBoxTest::editorFitsTheRowType() {
     QCOMPARE(clicked,
              special ? QList<TPropertyListProperty*>{&row} : QList<TPropertyListProperty*>());
     QCOMPARE(editor->List() != nullptr, !items.isEmpty());
+}
+
+// Row 0 of two holds `before`; the user types `typed` and then presses Escape or leaves the row.
+// Either way the editor shows the row's value again, so that moving on later neither repeats an
+// error nor commits the typed text.
+void PropertyListBoxTest::refusedOrEscapedTextGivesTheRowBack_data() {
+    QTest::addColumn<TPropertyType>("type");
+    QTest::addColumn<TPropertyValue>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("error");
+    const QString conversion = "Could not convert variant of type (String) into type (Boolean)";
+    QTest::newRow("Boolean refuses, then left twice")
+        << ptBoolean << TPropertyValue(true) << "nein" << false << "True" << conversion;
+    QTest::newRow("enum refuses, then left twice")
+        << ptEnum << TPropertyValue(1) << "z" << false << "B"
+        << "Invalid enumerated value";
+    QTest::newRow("Escape on a refusable text")
+        << ptBoolean << TPropertyValue(false) << "nein" << true << "False"
+        << "";
+    QTest::newRow("Escape on a number")
+        << ptString << TPropertyValue("1,000 cm") << "2" << true << "1,000 cm"
+        << "";
+}
+
+void PropertyListBoxTest::refusedOrEscapedTextGivesTheRowBack() {
+    QFETCH(TPropertyType, type);
+    QFETCH(TPropertyValue, before);
+    QFETCH(QString, typed);
+    QFETCH(bool, escape);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    GridFixture f;
+    f.AddRows("++");
+    f.Row(0).SetPropertyType(type);
+    f.Row(0).SetEnumValues({"a", "B", "c"});
+    f.Row(0).SetValue(before);
+    QVERIFY(f.Show());
+    f.PressRow(0);
+    f.TypeIntoEditor(typed);
+    if (escape) {
+        QTest::keyClick(f.Edit(), Qt::Key_Escape);
+        QCOMPARE(f.Edit()->text(), shown);
+    }
+    f.PressRow(1);
+    const QStringList errors = error.isEmpty() ? QStringList() : QStringList{error};
+    QCOMPARE(f.errors, errors);
+    if (!escape) {
+        // The refused row stays current and shows its value; the next press moves on quietly.
+        QCOMPARE(f.grid->ItemIndex(), 0);
+        QCOMPARE(f.Edit()->text(), shown);
+        f.PressRow(1);
+        QCOMPARE(f.errors, errors);
+    }
+    QCOMPARE(f.grid->ItemIndex(), 1);
+    QCOMPARE(f.Row(0).DisplayText(), shown);
+    QVERIFY(f.changedRows.isEmpty());
+}
+
+void PropertyListBoxTest::readOnlyGridTakesNoInput() {
+    GridFixture f;
+    f.AddMainWindowRows();
+    f.Row(2).SetValue(false);
+    f.Row(10).SetValue("1,000 cm");
+    QVERIFY(f.Show());
+    // A text typed before the grid turns read-only is dropped, not committed later.
+    f.PressRow(10);
+    f.TypeIntoEditor("7");
+    f.grid->SetReadOnly(true);
+    QCOMPARE(f.Edit()->text(), QString("1,000 cm"));
+    QVERIFY(f.Edit()->hasFocus());
+    QTest::keyClicks(f.Edit(), "9");
+    f.PressRow(2);
+    QVERIFY(f.Edit()->hasFocus());
+    QVERIFY(f.grid->Editor()->Items().isEmpty());
+    QTest::keyClicks(f.Edit(), "maybe");
+    QTest::keyClick(f.Edit(), Qt::Key_PageDown);
+    QTest::mouseDClick(f.Edit(), Qt::LeftButton);
+    QVERIFY(f.grid->Editor()->List() == nullptr);
+    QTest::mouseClick(f.other, Qt::LeftButton);
+    QCOMPARE(f.Row(2).DisplayText(), QString("False"));
+    QCOMPARE(f.Row(10).DisplayText(), QString("1,000 cm"));
+    QVERIFY(f.changedRows.isEmpty());
+    QVERIFY(f.errors.isEmpty());
+
+    f.grid->SetReadOnly(false);
+    QCOMPARE(f.grid->Editor()->Items(), QStringList({"False", "True"}));
+    QTest::mouseDClick(f.Edit(), Qt::LeftButton);
+    QCOMPARE(f.Row(2).DisplayText(), QString("True"));
+    QCOMPARE(f.changedRows, QList<int>({2}));
 }
 
 void PropertyListBoxTest::hostValuesShowAtOnceAndRaiseNothing() {
@@ -440,6 +537,15 @@ void PropertyListBoxTest::followsTheParentsFont() {
     QCOMPARE(f.grid->Editor()->height(), rowHeight);
     QCOMPARE(f.grid->verticalScrollBar()->maximum(), 4 * rowHeight - f.grid->viewport()->height());
     QCOMPARE(f.grid->verticalScrollBar()->singleStep(), rowHeight);
+
+    // A fixed row height holds whatever the font; 0 gives the font's height back.
+    f.grid->SetRowHeight(17);
+    f.window.setFont(QFont(big.family(), 8));
+    QCOMPARE(f.grid->RowHeight(), 17);
+    QCOMPARE(f.grid->Editor()->height(), 17);
+    QCOMPARE(f.grid->verticalScrollBar()->singleStep(), 17);
+    f.grid->SetRowHeight(0);
+    QCOMPARE(f.grid->RowHeight(), QFontMetrics(f.window.font()).height() + 4);
 }
 
 QTEST_MAIN(PropertyListBoxTest)

@@ -24,8 +24,8 @@ import sheet
 from x11 import Desk, StepFailed, XServer, read_pgm
 
 # Where a person clicks, in pixels from the window's top-left corner. The main window places
-# its controls at fixed spots; only the menu bar and the grid rows follow the font's height,
-# which is fixed by Debian's DejaVu Sans standing in for the design's fonts.
+# its controls at fixed spots, its grids' rows included; only the menu bar follows the font's
+# height, which is fixed by Debian's DejaVu Sans standing in for the design's fonts.
 TITLE_EDIT = (170, 37)
 FOOT1_EDIT = (412, 37)
 ADD_O = (399, 253)
@@ -37,7 +37,7 @@ LIST_U = (378, 317, 525, 493)
 VIEW_U = (12, 325, 360, 540)  # inside of board 2's view
 GRID_O_VALUE_X = 675
 GRID_O_ROW0_Y = 69
-GRID_ROW_HEIGHT = 20
+GRID_ROW_HEIGHT = 17
 # The crop dialog's fields and buttons, as it lays them out.
 CROP_L, CROP_T, CROP_R, CROP_B = (80, 439), (80, 463), (240, 439), (240, 463)
 CROP_FERTIG = (388, 496)

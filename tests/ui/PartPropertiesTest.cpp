@@ -324,9 +324,9 @@ private slots:
         QCOMPARE(panel.redraws, redraws);
     }
 
-    // A Boolean row can be left holding a text that is no Boolean (typed while nothing was
-    // selected). Writing it back fails before anything changes; showing a piece stops at it.
-    void booleanRowWithOtherTextFails() {
+    // A Boolean row holding a text that is no Boolean: writing it back fails before anything
+    // changes, and showing a piece replaces the text like any other value.
+    void booleanRowWithOtherText() {
         Panel panel;
         panel.fast = false;
         panel.Edit(kMirrorV, QStringLiteral("vielleicht"));  // nothing selected yet
@@ -335,10 +335,9 @@ private slots:
         QVERIFY(!panel.board[0].MirrorV);
         QCOMPARE(panel.redraws, 0);
         QCOMPARE(panel.listClicks, 0);
-        QVERIFY_THROWS_EXCEPTION(TPropertyError, panel.ListClick());
-        QCOMPARE(panel.Shown(kMirrorH), QStringLiteral("False"));  // rows before it are filled
-        QCOMPARE(panel.Shown(kMirrorV), QStringLiteral("Error"));
-        QCOMPARE(panel.Shown(kPosX), QString());  // rows after it are not
+        panel.ListClick();
+        QCOMPARE(panel.Shown(kMirrorV), QStringLiteral("False"));
+        QCOMPARE(panel.Shown(kPosY), QStringLiteral("0,000 cm"));
     }
 
     // The whole road through the real grid: click a row, type, leave it.
@@ -381,7 +380,8 @@ private slots:
         piece.Name = "u.bmp";
         form.PlatineU.push_back(piece);
         form.ListU->addItem(QStringLiteral("u.bmp"));
-        form.ListU->setCurrentRow(0);
+        QTest::mouseClick(form.ListU->viewport(), Qt::LeftButton, {},
+                          form.ListU->visualItemRect(form.ListU->item(0)).center());
         TPropertyListProperties& rows = form.PropertiesU->Properties();
         QCOMPARE(rows.Items(0).DisplayText(), QStringLiteral("2,540 cm (254 px)"));
         QVERIFY(form.PropertiesO->Properties().Items(0).DisplayText().isEmpty());
@@ -412,10 +412,10 @@ private slots:
         QVERIFY(form.PlatineU[0].Invert);
         QVERIFY(form.ImgU->Canvas() != normal);
     }
-    // A Boolean row can take a text that is no Boolean only while no line is selected; once a piece
-    // is shown, both filling the grid and writing the row back fail into the application's error
-    // report, and the piece keeps its value.
-    void booleanTextReachesTheErrorReport() {
+    // Typed into a board's grid, a text that is no Boolean: with no line selected the grid takes
+    // no typing; with a piece shown the row refuses it once, through the application's error
+    // report, and shows the piece's value again.
+    void booleanTextReachesTheErrorReportOnce() {
         ScriptedDialogs dialogs;
         auto* app = qobject_cast<Application*>(QCoreApplication::instance());
         app->SetDialogs(&dialogs);
@@ -430,32 +430,34 @@ private slots:
         form.PlatineU.push_back(piece);
         form.ListU->addItem(QStringLiteral("u.bmp"));
         TPropertyListBox& grid = *form.PropertiesU;
-        auto type = [&grid](int row, const QString& text) {
+        auto click = [&grid](int row) {
             const int height = grid.RowHeight();
-            auto click = [&](int r) {
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
-                                  QPoint(20, r * height + height / 2));
-                QCoreApplication::processEvents();
-            };
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                              QPoint(20, row * height + height / 2));
+            QCoreApplication::processEvents();
+        };
+        auto type = [&](int row, const QString& text) {
             click(row);
             grid.Editor()->Edit()->selectAll();
             QTest::keyClicks(grid.Editor()->Edit(), text);
             click(row + 1);
         };
         type(kMirrorV, QStringLiteral("vielleicht"));
+        QVERIFY(grid.Properties().Items(kMirrorV).Value().IsEmpty());
         QVERIFY(dialogs.boxes.empty());
 
-        form.ListU->setCurrentRow(0);
+        QTest::mouseClick(form.ListU->viewport(), Qt::LeftButton, {},
+                          form.ListU->visualItemRect(form.ListU->item(0)).center());
         type(kMirrorV, QStringLiteral("nein"));
+        click(kMirrorV + 1);
         QVERIFY(!form.PlatineU[0].MirrorV);
-        const QString text =
-            QStringLiteral("Could not convert variant of type (String) into type (Boolean).");
-        QCOMPARE(dialogs.boxes.size(), std::size_t(2));
-        for (const ScriptedDialogs::Box& box : dialogs.boxes) {
-            QCOMPARE(box.kind, QStringLiteral("error"));
-            QCOMPARE(box.caption, QCoreApplication::applicationName());
-            QCOMPARE(box.text, text);
-        }
+        QCOMPARE(grid.ItemIndex(), kMirrorV + 1);
+        QCOMPARE(grid.Properties().Items(kMirrorV).DisplayText(), QStringLiteral("False"));
+        QCOMPARE(dialogs.boxes.size(), std::size_t(1));
+        QCOMPARE(dialogs.boxes[0].kind, QStringLiteral("error"));
+        QCOMPARE(dialogs.boxes[0].caption, QCoreApplication::applicationName());
+        QCOMPARE(dialogs.boxes[0].text,
+                 QStringLiteral("Could not convert variant of type (String) into type (Boolean)."));
     }
 };
 

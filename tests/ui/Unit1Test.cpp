@@ -5,12 +5,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "controls/cmpPropertyListBox.h"
+#include "raster/Bmp.h"
+#include "ui/Cutting.h"
 #include "ui/Progress.h"
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
@@ -70,6 +75,36 @@ void AddToBoard(TPlatine& board, QListWidget& list, TPart part) {
     board.push_back(std::move(part));
 }
 
+void ClickLine(QListWidget& list, int line) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(line)).center());
+}
+
+void ClickGridRow(TPropertyListBox& grid, int row) {
+    const int height = grid.RowHeight();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(20, row * height + height / 2));
+    QCoreApplication::processEvents();
+}
+
+QStringList GridTexts(const TPropertyListBox& grid) {
+    QStringList texts;
+    for (int i = 0; i < grid.Properties().Count(); ++i) {
+        texts << grid.Properties().Items(i).DisplayText();
+    }
+    return texts;
+}
+
+// The darkest grey level inside rect.
+int DarkestIn(const QImage& image, const QRect& rect) {
+    int darkest = 255;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
 void ComparePieces(const TPlatine& actual, const TPlatine& expected) {
     QCOMPARE(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -100,9 +135,14 @@ private slots:
     void cancelledDialogsChangeNothing();
     void failedSaveKeepsTheCurrentFile();
     void quitItemClosesTheWindow();
+    void typingAtStartGoesToTheTitle();
+    void emptyBoardsGridTakesNoTypingAndImportFillsIt();
+    void clickOnTheSelectedLineShowsItsPiece();
+    void twelveRowsShowAtTheDesignedSize();
 
 private:
     void ShowWithClientHeight(int clientHeight);
+    void ShowActive();
     void FillLayout();
 
     ScriptedDialogs dialogs_;
@@ -414,6 +454,101 @@ void Unit1Test::quitItemClosesTheWindow() {
     ShowWithClientHeight(530);
     form_->Beenden1->trigger();
     QVERIFY(!form_->isVisible());
+}
+
+void Unit1Test::ShowActive() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QCoreApplication::processEvents();  // the grids choose their first rows
+}
+
+void Unit1Test::typingAtStartGoesToTheTitle() {
+    ShowActive();
+    QVERIFY(form_->PropertiesO->Editor() != nullptr);
+    QCOMPARE(QApplication::focusWidget(), form_->Title);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Netzteil"));
+    QCOMPARE(form_->Title->text(), QStringLiteral("Netzteil"));
+}
+
+void Unit1Test::emptyBoardsGridTakesNoTypingAndImportFillsIt() {
+    ShowActive();
+    TPropertyListBox& grid = *form_->PropertiesO;
+    for (int row : {2, 10}) {
+        ClickGridRow(grid, row);
+        QVERIFY(grid.Editor()->Edit()->hasFocus());
+        QTest::keyClicks(grid.Editor()->Edit(), QStringLiteral("abc"));
+    }
+    QTest::mouseClick(form_->Title, Qt::LeftButton);
+    QCOMPARE(GridTexts(grid), QStringList(12, QString()));
+
+    raster::Bitmap picture(40, 20, raster::PixelFormat::Mono1);
+    picture.Fill(raster::kBlack);
+    const QString path = dir_->filePath(QStringLiteral("platine.bmp"));
+    raster::WriteMonoBmpFile(picture, QFile::encodeName(path).toStdString());
+    dialogs_.fileAnswers = {path};
+    QTimer::singleShot(0, form_.get(), [] {
+        if (auto* crop = qobject_cast<TForm3*>(QApplication::activeModalWidget())) {
+            crop->Button1->click();
+        }
+    });
+    const QImage before = form_->ImgO->Canvas().copy();
+    QTest::mouseClick(form_->AddO, Qt::LeftButton);
+
+    QCOMPARE(ListTexts(*form_->ListO), QStringList{QStringLiteral("platine.bmp")});
+    for (const ScriptedDialogs::Box& box : dialogs_.boxes) {
+        QVERIFY2(box.kind != QStringLiteral("error"), qPrintable(box.text));
+    }
+    const QStringList shown = GridTexts(grid);
+    QVERIFY2(!shown.contains(QString()), qPrintable(shown.join(QLatin1Char('|'))));
+    QCOMPARE(shown[2], QStringLiteral("False"));
+    QVERIFY(!grid.ReadOnly());
+    QVERIFY(form_->ImgO->Canvas() != before);
+}
+
+void Unit1Test::clickOnTheSelectedLineShowsItsPiece() {
+    ShowActive();
+    AddToBoard(form_->PlatineO, *form_->ListO, MakePiece("a.bmp", 9, 5, 1.0f));
+    AddToBoard(form_->PlatineO, *form_->ListO, MakePiece("b.bmp", 17, 3, 2.0f));
+    const TPropertyListProperty& width = form_->PropertiesO->Properties().Items(0);
+    ClickLine(*form_->ListO, 0);
+    QVERIFY2(width.DisplayText().endsWith(QStringLiteral("(9 px)")),
+             qPrintable(width.DisplayText()));
+
+    // "-" moves the last piece into the selected line; the grid keeps what it showed until the
+    // line is clicked, although it is selected already.
+    dialogs_.questionAnswers = {true};
+    QTest::mouseClick(form_->DelO, Qt::LeftButton);
+    QCOMPARE(ListTexts(*form_->ListO), QStringList{QStringLiteral("b.bmp")});
+    QVERIFY(width.DisplayText().endsWith(QStringLiteral("(9 px)")));
+    ClickLine(*form_->ListO, 0);
+    QVERIFY2(width.DisplayText().endsWith(QStringLiteral("(17 px)")),
+             qPrintable(width.DisplayText()));
+    QVERIFY(!form_->PropertiesO->ReadOnly());
+
+    // Removing the last piece leaves no line selected, and the grid read-only.
+    dialogs_.questionAnswers = {true};
+    QTest::mouseClick(form_->DelO, Qt::LeftButton);
+    QCOMPARE(form_->ListO->count(), 0);
+    QVERIFY(form_->PropertiesO->ReadOnly());
+}
+
+void Unit1Test::twelveRowsShowAtTheDesignedSize() {
+    ShowActive();
+    QCOMPARE(form_->size(), QSize(751, 553));
+    for (TPropertyListBox* grid : {form_->PropertiesO, form_->PropertiesU}) {
+        QCOMPARE(grid->RowHeight(), 17);
+        QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+        const QRect view = grid->viewport()->rect();
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY2(view.contains(QRect(0, i * 17, view.width(), 17)),
+                     qPrintable(QString::number(i)));
+        }
+        QCOMPARE(grid->Editor()->height(), 17);
+        // The last row's name is drawn inside the grid (grey, as the row has no value yet).
+        const QImage image = grid->viewport()->grab().toImage();
+        const int background = qGray(grid->palette().color(QPalette::Window).rgb());
+        QVERIFY(DarkestIn(image, QRect(8, 11 * 17 + 2, 40, 13)) < background - 50);
+    }
 }
 
 VELTRANO_TEST_MAIN(Unit1Test)
