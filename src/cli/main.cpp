@@ -1,6 +1,7 @@
 // veltrano-cli: layout files and boards without a window, for scripts and checks.
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::cerr << "veltrano-cli: " << error.what() << "\n" << kUsage;
         return 2;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Out of memory\n";
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         return 1;

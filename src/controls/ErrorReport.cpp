@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <new>
 #include <utility>
 
 namespace {
@@ -36,4 +37,11 @@ QString ErrorReportText(const QString& text) {
         return text;
     }
     return text + QLatin1Char('.');
+}
+
+QString FailureText(const std::exception& failure) {
+    if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
+        return QStringLiteral("Out of memory");
+    }
+    return QString::fromUtf8(failure.what());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 // Where failures inside the controls' event handling go: a rejected value typed into a grid row, or
@@ -16,3 +17,7 @@ void ReportError(const QString& text);
 
 // The text as the default report shows it: with a full stop appended when it has none.
 QString ErrorReportText(const QString& text);
+
+// A caught failure's text for the user: its own text, or "Out of memory" when an allocation
+// failed, whose library text means nothing to a user.
+QString FailureText(const std::exception& failure);

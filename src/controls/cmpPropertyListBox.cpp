@@ -308,7 +308,7 @@ void TPropertyListBox::Guarded(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& failure) {
-        ReportError(QString::fromUtf8(failure.what()));
+        ReportError(FailureText(failure));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include <cstring>
+#include <utility>
 
 namespace raster {
 
@@ -229,11 +230,24 @@ bool CanTransposeWide() {
     return wide;
 }
 
+namespace {
+
+TransposeVariant widestVariant = TransposeVariant::Gfni;
+
+}  // namespace
+
+TransposeVariantLimit::TransposeVariantLimit(TransposeVariant widest)
+    : previous_(std::exchange(widestVariant, widest)) {}
+
+TransposeVariantLimit::~TransposeVariantLimit() {
+    widestVariant = previous_;
+}
+
 void Transpose64(const std::uint8_t* const rows[64], std::size_t offset, std::uint8_t* out,
                  const std::size_t outOffsets[64]) {
-    if (CanTransposeGfni()) {
+    if (widestVariant >= TransposeVariant::Gfni && CanTransposeGfni()) {
         TransposeGfni(rows, offset, out, outOffsets);
-    } else if (CanTransposeWide()) {
+    } else if (widestVariant >= TransposeVariant::Wide && CanTransposeWide()) {
         TransposeWide(rows, offset, out, outOffsets);
     } else {
         Transpose64Narrow(rows, offset, out, outOffsets);

@@ -25,4 +25,20 @@ void Transpose64Gfni(const std::uint8_t* const rows[64], std::size_t offset, std
                      const std::size_t outOffsets[64]);
 bool CanTransposeGfni();
 
+enum class TransposeVariant { Narrow, Wide, Gfni };
+
+// While it lives, Transpose64 picks no variant wider than the given one, so that the narrower
+// variants can be run through their callers on a processor that has the wider ones. Not for use
+// while another thread transposes.
+class TransposeVariantLimit final {
+public:
+    explicit TransposeVariantLimit(TransposeVariant widest);
+    ~TransposeVariantLimit();
+    TransposeVariantLimit(const TransposeVariantLimit&) = delete;
+    TransposeVariantLimit& operator=(const TransposeVariantLimit&) = delete;
+
+private:
+    TransposeVariant previous_;
+};
+
 }  // namespace raster

@@ -29,12 +29,25 @@ void CheckDimension(int value) {
     }
 }
 
-bool IsWhiteOrPadding(PixelFormat format, const std::uint8_t* row, int x) {
+const ColorTable& GreyTable() {
+    static const ColorTable table = [] {
+        ColorTable grey{};
+        for (int i = 0; i < 256; ++i) {
+            const auto level = static_cast<std::uint8_t>(i);
+            grey[i] = MakeColor(level, level, level);
+        }
+        return grey;
+    }();
+    return table;
+}
+
+bool IsWhiteOrPadding(PixelFormat format, const ColorTable& colors, const std::uint8_t* row,
+                      int x) {
     switch (format) {
         case PixelFormat::Mono1:
             return (row[x >> 3] >> (7 - (x & 7))) & 1;
         case PixelFormat::Indexed8:
-            return row[x] == 255;
+            return colors[row[x]] == kWhite;
         case PixelFormat::Rgb32: {
             std::uint32_t value;
             std::memcpy(&value, row + 4 * static_cast<std::size_t>(x), 4);
@@ -42,6 +55,27 @@ bool IsWhiteOrPadding(PixelFormat format, const std::uint8_t* row, int x) {
         }
     }
     return false;
+}
+
+int Square(int value) {
+    return value * value;
+}
+
+// The first entry of the table closest to a colour, by the squared distance of its channels.
+std::uint8_t NearestIndex(const ColorTable& colors, Color color) {
+    std::size_t best = 0;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < colors.size() && bestDistance > 0; ++i) {
+        const Color entry = colors[i];
+        const int distance = Square(RedOf(entry) - RedOf(color)) +
+                             Square(GreenOf(entry) - GreenOf(color)) +
+                             Square(BlueOf(entry) - BlueOf(color));
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return static_cast<std::uint8_t>(best);
 }
 
 }  // namespace
@@ -102,7 +136,11 @@ std::unique_ptr<std::uint8_t[], Bitmap::FreeDeleter> Bitmap::AllocatePixels(std:
 }
 
 Bitmap::Bitmap(const Bitmap& other)
-    : width_(other.width_), height_(other.height_), format_(other.format_), stride_(other.stride_) {
+    : width_(other.width_),
+      height_(other.height_),
+      format_(other.format_),
+      stride_(other.stride_),
+      colors_(other.colors_) {
     if (other.pixels_) {
         pixels_ = AllocatePixels(ByteCount());
         std::memcpy(pixels_.get(), other.pixels_.get(), ByteCount());
@@ -122,7 +160,8 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
       height_(std::exchange(other.height_, 0)),
       format_(other.format_),
       stride_(std::exchange(other.stride_, 0)),
-      pixels_(std::move(other.pixels_)) {}
+      pixels_(std::move(other.pixels_)),
+      colors_(std::move(other.colors_)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     width_ = std::exchange(other.width_, 0);
@@ -130,6 +169,7 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     format_ = other.format_;
     stride_ = std::exchange(other.stride_, 0);
     pixels_ = std::move(other.pixels_);
+    colors_ = std::move(other.colors_);
     return *this;
 }
 
@@ -142,6 +182,18 @@ Bitmap Bitmap::Unfilled(int width, int height, PixelFormat format) {
     for (int y = 0; payload < result.stride_ && y < height; ++y) {
         std::memset(result.ScanLine(y) + payload, 0xFF, result.stride_ - payload);
     }
+    return result;
+}
+
+Bitmap Bitmap::Unfilled(int width, int height, const ColorTable& colors) {
+    Bitmap result = Unfilled(width, height, PixelFormat::Indexed8);
+    result.colors_ = std::make_shared<const ColorTable>(colors);
+    return result;
+}
+
+Bitmap Bitmap::UnfilledLike(const Bitmap& model, int width, int height) {
+    Bitmap result = Unfilled(width, height, model.format_);
+    result.colors_ = model.colors_;
     return result;
 }
 
@@ -158,6 +210,7 @@ void Bitmap::Resize(int width, int height) {
         throw Error("Out of memory");
     }
     pixels_ = AllocatePixels(stride * static_cast<std::size_t>(height));
+    colors_.reset();
     width_ = width;
     height_ = height;
     stride_ = stride;
@@ -173,13 +226,21 @@ void Bitmap::FillWhite() {
     }
 }
 
+const ColorTable& Bitmap::Colors() const {
+    return colors_ ? *colors_ : GreyTable();
+}
+
+std::uint8_t Bitmap::IndexOf(Color color) const {
+    return colors_ ? NearestIndex(*colors_, color) : GreyOf(color);
+}
+
 Color Bitmap::Pixel(int x, int y) const {
     const std::uint8_t* row = ScanLine(y);
     switch (format_) {
         case PixelFormat::Mono1:
-            return IsWhiteOrPadding(format_, row, x) ? kWhite : kBlack;
+            return ((row[x >> 3] >> (7 - (x & 7))) & 1) ? kWhite : kBlack;
         case PixelFormat::Indexed8:
-            return MakeColor(row[x], row[x], row[x]);
+            return Colors()[row[x]];
         case PixelFormat::Rgb32: {
             std::uint32_t value;
             std::memcpy(&value, row + 4 * static_cast<std::size_t>(x), 4);
@@ -202,7 +263,7 @@ void Bitmap::SetPixel(int x, int y, Color color) {
             break;
         }
         case PixelFormat::Indexed8:
-            row[x] = GreyOf(color);
+            row[x] = IndexOf(color);
             break;
         case PixelFormat::Rgb32: {
             const std::uint32_t value = color & 0xFFFFFF;
@@ -242,10 +303,10 @@ void MonoRowToIndexed8(const std::uint8_t* src, std::uint8_t* dst, int width) {
     }
 }
 
-void Indexed8RowToRgb32(const std::uint8_t* src, std::uint8_t* dst, int width) {
+void Indexed8RowToRgb32(const ColorTable& colors, const std::uint8_t* src, std::uint8_t* dst,
+                        int width) {
     for (int x = 0; x < width; ++x) {
-        const std::uint32_t value = MakeColor(src[x], src[x], src[x]);
-        std::memcpy(dst + 4 * static_cast<std::size_t>(x), &value, 4);
+        std::memcpy(dst + 4 * static_cast<std::size_t>(x), &colors[src[x]], 4);
     }
 }
 
@@ -258,21 +319,23 @@ void Rgb32RowToIndexed8(const std::uint8_t* src, std::uint8_t* dst, int width) {
 }
 
 // The destination row starts all white; only non-white pixels clear their bit.
-void RowToMono(PixelFormat from, const std::uint8_t* src, std::uint8_t* dst, int width) {
+void RowToMono(PixelFormat from, const ColorTable& colors, const std::uint8_t* src,
+               std::uint8_t* dst, int width) {
     for (int x = 0; x < width; ++x) {
-        if (!IsWhiteOrPadding(from, src, x)) {
+        if (!IsWhiteOrPadding(from, colors, src, x)) {
             dst[x >> 3] &= static_cast<std::uint8_t>(~(0x80 >> (x & 7)));
         }
     }
 }
 
-void ConvertRow(PixelFormat from, PixelFormat to, const std::uint8_t* src, std::uint8_t* dst,
-                int width) {
+// A row of another format becomes grey levels in an Indexed8 target.
+void ConvertRow(PixelFormat from, const ColorTable& colors, PixelFormat to, const std::uint8_t* src,
+                std::uint8_t* dst, int width) {
     if (to == PixelFormat::Mono1) {
-        RowToMono(from, src, dst, width);
+        RowToMono(from, colors, src, dst, width);
     } else if (to == PixelFormat::Rgb32) {
         from == PixelFormat::Mono1 ? MonoRowToRgb32(src, dst, width)
-                                   : Indexed8RowToRgb32(src, dst, width);
+                                   : Indexed8RowToRgb32(colors, src, dst, width);
     } else {
         from == PixelFormat::Mono1 ? MonoRowToIndexed8(src, dst, width)
                                    : Rgb32RowToIndexed8(src, dst, width);
@@ -285,10 +348,11 @@ Bitmap Bitmap::ConvertedTo(PixelFormat format) const {
     Bitmap result(width_, height_, format);
     if (format == format_) {
         std::memcpy(result.pixels_.get(), pixels_.get(), ByteCount());
+        result.colors_ = colors_;
         return result;
     }
     for (int y = 0; y < height_; ++y) {
-        ConvertRow(format_, format, ScanLine(y), result.ScanLine(y), width_);
+        ConvertRow(format_, Colors(), format, ScanLine(y), result.ScanLine(y), width_);
     }
     return result;
 }

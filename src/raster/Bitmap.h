@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,9 +11,13 @@ namespace raster {
 
 enum class PixelFormat {
     Mono1,     // 1 bit per pixel: bit set = white, clear = black; leftmost pixel in the MSB
-    Indexed8,  // 1 byte per pixel, grey palette: index i is grey level i (0 black, 255 white)
+    Indexed8,  // 1 byte per pixel, an index into the bitmap's colour table (see ColorTable)
     Rgb32,     // 4 bytes per pixel, the screen's format: one little-endian uint32 0x00RRGGBB
 };
+
+// The colours of the 256 indices of an Indexed8 bitmap. Unless a decoder gives a bitmap its own
+// table, index i is grey level i (0 black, 255 white).
+using ColorTable = std::array<Color, 256>;
 
 // A raster image in memory.
 //
@@ -32,13 +37,19 @@ public:
     // A bitmap whose pixels are left unwritten (only the row padding is made white), for decoders
     // that write every pixel of every row themselves: a large picture is then touched once.
     static Bitmap Unfilled(int width, int height, PixelFormat format);
+    // An unfilled Indexed8 bitmap whose indices stand for the given colours; a picture of at most
+    // 256 colours then takes one byte per pixel.
+    static Bitmap Unfilled(int width, int height, const ColorTable& colors);
+    // An unfilled bitmap of the given size in the format, and with the colours, of model.
+    static Bitmap UnfilledLike(const Bitmap& model, int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     PixelFormat Format() const { return format_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
 
-    // Resizing discards the content: the bitmap is all white afterwards.
+    // Resizing discards the content, and an Indexed8 bitmap's own colour table with it: the
+    // bitmap is all white afterwards.
     void SetWidth(int width);
     void SetHeight(int height);
     void SetSize(int width, int height);
@@ -55,6 +66,12 @@ public:
     const std::uint8_t* ScanLine(int y) const {
         return pixels_.get() + static_cast<std::size_t>(y) * stride_;
     }
+
+    // The colour of each index of an Indexed8 bitmap.
+    const ColorTable& Colors() const;
+    // The index an Indexed8 bitmap stores for a colour: its grey level in the grey table,
+    // otherwise the nearest colour of the table.
+    std::uint8_t IndexOf(Color color) const;
 
     // Per-pixel access for tools and tests; coordinates must lie inside the bitmap.
     Color Pixel(int x, int y) const;
@@ -82,6 +99,8 @@ private:
     std::size_t stride_ = 0;
     // Allocated without initialisation (pages stay untouched until written).
     std::unique_ptr<std::uint8_t[], FreeDeleter> pixels_;
+    // An Indexed8 bitmap's own colours; none for the grey table and the other formats.
+    std::shared_ptr<const ColorTable> colors_;
 };
 
 // Grey level of a colour (0..255); exactly 0 for black and 255 for white.

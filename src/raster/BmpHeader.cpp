@@ -243,6 +243,21 @@ bool BmpHeader::BlackAndWhite() const {
                              (palette[0] == kWhite && palette[1] == kBlack));
 }
 
+PixelFormat BmpHeader::DecodedFormat() const {
+    if (BlackAndWhite()) {
+        return PixelFormat::Mono1;
+    }
+    return bitCount <= 8 ? PixelFormat::Indexed8 : PixelFormat::Rgb32;
+}
+
+ColorTable BmpHeader::Colors() const {
+    ColorTable colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        colors[i] = (palette[i] & kUndefinedColor) != 0 ? kBlack : palette[i];
+    }
+    return colors;
+}
+
 std::uint64_t BmpHeader::Stride() const {
     return (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitCount) + 31) / 32 * 4;
 }

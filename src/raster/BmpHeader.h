@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "raster/Bitmap.h"
 #include "raster/ByteReader.h"
 #include "raster/ByteSource.h"
 #include "raster/Color.h"
@@ -43,6 +44,11 @@ public:
     bool Rle() const { return compression == kRle8 || compression == kRle4; }
     // True for a 1-bit image whose two colours are black and white, in either order.
     bool BlackAndWhite() const;
+    // The pixel format the image decodes to: Mono1 when it is BlackAndWhite, Indexed8 for
+    // other images of 8 bits per pixel or fewer, Rgb32 for the rest.
+    PixelFormat DecodedFormat() const;
+    // The palette as a bitmap's colour table; entries the file does not define are black.
+    ColorTable Colors() const;
     // Bytes per stored row, padded to 4 bytes.
     std::uint64_t Stride() const;
 

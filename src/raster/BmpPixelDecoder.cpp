@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "raster/Error.h"
+#include "raster/PictureLimit.h"
 
 namespace raster {
 
@@ -81,7 +82,8 @@ void MonoRow(const std::uint8_t* src, std::uint8_t* dst, int width, bool whiteFi
     }
 }
 
-// Returns the OR of all colours written, so the caller sees an undefined entry in one test.
+// Stores one byte per pixel, the pixel's index into the colour table. Returns the OR of the
+// colours named, so the caller sees an undefined entry in one test.
 template <int Bits>
 std::uint32_t IndexedRow(const std::uint8_t* src, std::uint8_t* dst, int width,
                          const Palette& palette) {
@@ -90,9 +92,9 @@ std::uint32_t IndexedRow(const std::uint8_t* src, std::uint8_t* dst, int width,
     std::uint32_t seen = 0;
     for (int x = 0; x < width; ++x) {
         const int shift = 8 - Bits * (x % kPerByte + 1);
-        const Color color = palette[(src[x / kPerByte] >> shift) & kMask];
-        seen |= color;
-        Store(dst, x, color);
+        const std::uint8_t index = (src[x / kPerByte] >> shift) & kMask;
+        seen |= palette[index];
+        dst[x] = index;
     }
     return seen;
 }
@@ -147,10 +149,13 @@ Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, std::span<const std::uin
 }
 
 Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, const RowSource& nextRow) {
-    const bool mono = header.BlackAndWhite();
+    const PixelFormat format = header.DecodedFormat();
+    const bool mono = format == PixelFormat::Mono1;
+    CheckPictureSize(header.width, header.height, format);
     // Every pixel of every row is written below, so the picture skips the white fill.
-    Bitmap result = Bitmap::Unfilled(header.width, header.height,
-                                     mono ? PixelFormat::Mono1 : PixelFormat::Rgb32);
+    Bitmap result = format == PixelFormat::Indexed8
+                        ? Bitmap::Unfilled(header.width, header.height, header.Colors())
+                        : Bitmap::Unfilled(header.width, header.height, format);
     const int width = header.width;
     const std::vector<Color> colors16 =
         header.bitCount == 16 ? Rgb16Table(header.masks) : std::vector<Color>();

@@ -10,11 +10,13 @@
 namespace raster {
 
 // Turns uncompressed BMP pixel rows (1, 4, 8, 16, 24 or 32 bits, any row order, bit-field masks)
-// into a bitmap: Mono1 for black-and-white 1-bit images, Rgb32 for everything else.
+// into a bitmap of the header's DecodedFormat: Mono1 for black-and-white 1-bit images, Indexed8
+// with the file's colours for other images of up to 8 bits, Rgb32 for everything else.
 class BmpPixelDecoder final {
 public:
     // pixels must hold header.Stride() x header.height bytes. Throws Error("Bitmap image is not
-    // valid") when a pixel names a colour the table does not have.
+    // valid") when a pixel names a colour the table does not have, and the error of
+    // CheckPictureSize, before allocating, for a picture that would take too much memory.
     static Bitmap Decode(const BmpHeader& header, std::span<const std::uint8_t> pixels);
 
     // Gives the next stored row of header.Stride() bytes on each call, in the file's order.

@@ -8,20 +8,16 @@
 
 namespace raster {
 
-// Decodes run-length compressed BMP pixels (4 and 8 bits per pixel) into an Rgb32 bitmap.
-// Pixels the data skips (by a delta, an early end of line or end of bitmap) stay white; the end
-// of the data counts as the end of the bitmap.
+// Decodes run-length compressed BMP pixels (4 and 8 bits per pixel) into an Indexed8 bitmap with
+// the file's colours, or into Rgb32 when the colour table has no room for white. Pixels the data
+// skips (by a delta, an early end of line or end of bitmap) stay white; data that stops between
+// two codes ends the bitmap as an end-of-bitmap code would.
 class BmpRleDecoder final {
 public:
-    // Run-length data can legitimately describe far more pixels than it has bytes, so the
-    // image may hold at most this many pixels per byte of data (or kMinPixelLimit pixels,
-    // whichever is more); that bounds what a small hostile file can make us allocate.
-    static constexpr std::uint64_t kMaxPixelsPerByte = 1024;
-    static constexpr std::uint64_t kMinPixelLimit = std::uint64_t{1} << 22;
-
-    // Throws Error("Bitmap image is not valid") for runs above the last row, for undefined
-    // colours, and for images larger than the limit above. Pixels right of the last column
-    // are dropped: encoders write a row's padding as pixels too.
+    // Throws Error("Stream read error") when the data ends inside a code, Error("Bitmap image is
+    // not valid") for runs above the last row and for undefined colours, and the error of
+    // CheckPictureSize, before allocating, for a picture that would take too much memory.
+    // Pixels right of the last column are dropped: encoders write a row's padding as pixels too.
     static Bitmap Decode(const BmpHeader& header, std::span<const std::uint8_t> data);
 };
 

@@ -24,11 +24,10 @@ void RotateBytes(const Bitmap& src, Bitmap& dst) {
 }  // namespace
 
 Bitmap RotateClockwise(const Bitmap& src) {
-    // The 1-bit turn writes every byte of the result, its row padding too, so clearing it
-    // first would only touch the whole picture once more.
+    // Both turns write every pixel of the result (the 1-bit one its row padding too), so
+    // clearing it first would only touch the whole picture once more.
     const bool mono = src.Format() == PixelFormat::Mono1;
-    Bitmap dst = mono ? Bitmap::Unfilled(src.Height(), src.Width(), src.Format())
-                      : Bitmap(src.Height(), src.Width(), src.Format());
+    Bitmap dst = Bitmap::UnfilledLike(src, src.Height(), src.Width());
     if (dst.Empty()) {
         return dst;
     }

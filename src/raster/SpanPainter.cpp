@@ -50,7 +50,7 @@ void SpanPainter::FillRow(std::uint8_t* row, int x0, int x1) const {
             break;
         }
         case PixelFormat::Indexed8:
-            std::memset(row + x0, GreyOf(color_), static_cast<std::size_t>(x1 - x0));
+            std::memset(row + x0, target_.IndexOf(color_), static_cast<std::size_t>(x1 - x0));
             break;
         case PixelFormat::Rgb32: {
             const std::uint32_t value = color_ & 0xFFFFFF;

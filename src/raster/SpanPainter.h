@@ -16,7 +16,8 @@ public:
     // The clip is cut down to the bitmap; an inverted or empty clip paints nothing.
     SpanPainter(Bitmap& target, const Rect& clip);
 
-    // On a Mono1 target every colour but pure white paints black; on Indexed8 its grey level.
+    // On a Mono1 target every colour but pure white paints black; on Indexed8 the index
+    // Bitmap::IndexOf gives.
     void SetColor(Color color) { color_ = color; }
     Color GetColor() const { return color_; }
 

@@ -26,7 +26,7 @@ QString Application::ErrorText(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        text = QString::fromUtf8(e.what());
+        text = FailureText(e);
     } catch (...) {
         text = QStringLiteral("Unknown error");
     }

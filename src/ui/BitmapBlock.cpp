@@ -39,6 +39,21 @@ QImage ColourBlock(const raster::Bitmap& bitmap, int x, int y, int w, int h) {
     return block;
 }
 
+// One byte per pixel, as the bitmap holds it, with the bitmap's colours as the image's table.
+QImage IndexedBlock(const raster::Bitmap& bitmap, int x, int y, int w, int h) {
+    QImage block(w, h, QImage::Format_Indexed8);
+    QList<QRgb> colors;
+    colors.reserve(256);
+    for (const raster::Color color : bitmap.Colors()) {
+        colors.append(0xFF000000u | color);
+    }
+    block.setColorTable(colors);
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(block.scanLine(row), bitmap.ScanLine(y + row) + x, static_cast<std::size_t>(w));
+    }
+    return block;
+}
+
 }  // namespace
 
 QImage BitmapBlock(const raster::Bitmap& bitmap, int x, int y, int w, int h) {
@@ -46,8 +61,7 @@ QImage BitmapBlock(const raster::Bitmap& bitmap, int x, int y, int w, int h) {
         case raster::PixelFormat::Rgb32:
             return ColourBlock(bitmap, x, y, w, h);
         case raster::PixelFormat::Indexed8:
-            return QImage(bitmap.ScanLine(y) + x, w, h, static_cast<qsizetype>(bitmap.Stride()),
-                          QImage::Format_Grayscale8);
+            return IndexedBlock(bitmap, x, y, w, h);
         case raster::PixelFormat::Mono1:
             break;
     }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "raster/Bitmap.h"
+#include "raster/Blit.h"
 #include "raster/Error.h"
 
 namespace raster {
@@ -56,6 +60,42 @@ TEST(Bitmap, MonoRowsAreMsbFirstTopDown) {
     EXPECT_EQ(bmp.ScanLine(0)[0], 0xFF);
     EXPECT_EQ(bmp.ScanLine(1)[0], 0x7F);
     EXPECT_EQ(bmp.ScanLine(1)[1], 0x7F);
+}
+
+// A picture of its own colours shows them through copies and conversions, and only an entry of
+// pure white counts as white.
+TEST(Bitmap, ColourTableStandsForItsColours) {
+    ColorTable colors{};
+    colors[0] = kWhite;
+    colors[1] = 0xFEFFFF;
+    colors[2] = kRed;
+    const std::vector<Color> shown = {kWhite, 0xFEFFFF, kRed, kBlack};
+    Bitmap bmp = Bitmap::Unfilled(4, 1, colors);
+    const std::uint8_t indices[] = {0, 1, 2, 255};
+    std::copy(indices, indices + 4, bmp.ScanLine(0));
+    const auto pixels = [](const Bitmap& b) {
+        std::vector<Color> row;
+        for (int x = 0; x < b.Width(); ++x) {
+            row.push_back(b.Pixel(x, 0));
+        }
+        return row;
+    };
+    EXPECT_EQ(pixels(bmp), shown);
+    EXPECT_EQ(pixels(Bitmap(bmp)), shown);
+    EXPECT_EQ(pixels(bmp.ConvertedTo(PixelFormat::Indexed8)), shown);
+    EXPECT_EQ(pixels(bmp.ConvertedTo(PixelFormat::Rgb32)), shown);
+    EXPECT_EQ(pixels(bmp.ConvertedTo(PixelFormat::Mono1)),
+              (std::vector<Color>{kWhite, kBlack, kBlack, kBlack}));
+    Bitmap mono(4, 1, PixelFormat::Mono1);
+    BitBlt(mono, 0, 0, 4, 1, bmp, 0, 0, RasterOp::SrcCopy);
+    EXPECT_EQ(pixels(mono), (std::vector<Color>{kWhite, kBlack, kBlack, kBlack}));
+    // A colour is stored as the nearest entry.
+    bmp.SetPixel(3, 0, 0xF00000);
+    EXPECT_EQ(bmp.ScanLine(0)[3], 2);
+    // Resizing gives the grey table back along with the white.
+    bmp.SetSize(2, 1);
+    EXPECT_EQ(pixels(bmp), (std::vector<Color>{kWhite, kWhite}));
+    EXPECT_EQ(bmp.Colors()[128], 0x808080u);
 }
 
 TEST(Bitmap, RefusesSizesNoMemoryCanBack) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -292,6 +293,50 @@ TEST(StretchBlt, HandCheckedRows) {
         dst.Fill(r);
         StretchBlt(dst, row.x, 0, row.w, 1, row.src, row.sx, 0, row.sw, 1, RasterOp::SrcCopy);
         EXPECT_EQ(PixelsOf(dst), row.want) << row.what;
+    }
+}
+
+// Fixed cases that a random choice of extents may miss, on every pair of formats; 70 pixels make
+// a Mono1 row two words long, so the 1-bit word path meets them too.
+TEST(StretchBlt, FixedCasesOnEveryFormatPair) {
+    constexpr int kW = 70;
+    const auto pattern = [](int x, int y) { return (x * 7 + y * 3) % 5 < 2 ? kBlack : kWhite; };
+    const auto oddBlack = [](int i) { return i % 2 == 1 ? kBlack : kWhite; };
+    const struct {
+        const char* what;
+        int srcW, srcH, dstW, dstH;
+        int x, y, w, h, sx, sy, sw, sh;
+        std::function<Color(int, int)> source, want;
+    } cases[] = {
+        {"2:1 down, only each pair's second row black", kW, 4, kW, 2, 0, 0, kW, 2, 0, 0, kW, 4,
+         [&](int, int y) { return oddBlack(y); }, [](int, int) { return kBlack; }},
+        {"2:1 across, only each pair's second column black", 2 * kW, 1, kW, 1, 0, 0, kW, 1, 0, 0,
+         2 * kW, 1, [&](int x, int) { return oddBlack(x); }, [](int, int) { return kBlack; }},
+        {"both extents negative on both axes cancel", kW, 3, kW, 3, kW, 3, -kW, -3, kW, 3, -kW, -3,
+         pattern, pattern},
+    };
+    for (const auto& c : cases) {
+        for (PixelFormat srcFormat : kFormats) {
+            for (PixelFormat dstFormat : kFormats) {
+                Bitmap src(c.srcW, c.srcH, srcFormat);
+                for (int y = 0; y < c.srcH; ++y) {
+                    for (int x = 0; x < c.srcW; ++x) {
+                        src.SetPixel(x, y, c.source(x, y));
+                    }
+                }
+                Bitmap dst(c.dstW, c.dstH, dstFormat);
+                StretchBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, c.sw, c.sh, RasterOp::SrcCopy);
+                Bitmap want(c.dstW, c.dstH, dstFormat);
+                for (int y = 0; y < c.dstH; ++y) {
+                    for (int x = 0; x < c.dstW; ++x) {
+                        want.SetPixel(x, y, c.want(x, y));
+                    }
+                }
+                EXPECT_TRUE(dst == want)
+                    << c.what << ", formats " << static_cast<int>(srcFormat) << " to "
+                    << static_cast<int>(dstFormat) << ": " << FirstDifference(dst, want);
+            }
+        }
     }
 }
 

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <cstdlib>
+#include <iostream>
 #include <new>
+#include <string>
 
 #include "BmpBuilder.h"
 #include "raster/Bmp.h"
 #include "raster/Error.h"
+#include "raster/PictureLimit.h"
 
 namespace {
 
@@ -48,9 +53,11 @@ TEST(BmpHugeHeader, FailsWithoutAllocatingWhatTheBytesCannotBack) {
         const char* text;
     };
     const Case cases[] = {
-        {100000, 24, 0, "Stream read error"},       {30000, 24, 0, "Stream read error"},
-        {30000, 1, 0, "Stream read error"},         {100000, 8, 1, "Bitmap image is not valid"},
-        {30000, 8, 1, "Bitmap image is not valid"},
+        {100000, 24, 0, "Stream read error"},
+        {30000, 24, 0, "Stream read error"},
+        {30000, 1, 0, "Stream read error"},
+        {100000, 8, 1, "Das Bild ist zu groß (100000 × 100000 Bildpunkte)."},
+        {30000, 8, 1, "Das Bild ist zu groß (30000 × 30000 Bildpunkte)."},
     };
     for (const Case& c : cases) {
         BmpBuilder huge;
@@ -71,6 +78,99 @@ TEST(BmpHugeHeader, FailsWithoutAllocatingWhatTheBytesCannotBack) {
         std::size_t offset = 0;
         EXPECT_THROW(ReadBmp(file, offset), Error);
         EXPECT_LT(largestAllocation.load(), 1u << 20) << c.side << ", " << c.bits << " bits";
+    }
+}
+
+TEST(PictureLimit, TakesAnA4ScanAt1200DpiAndNoByteMore) {
+    const struct {
+        int width, height;
+        PixelFormat format;
+        bool fits;
+    } cases[] = {
+        {9921, 14031, PixelFormat::Rgb32, true},      // A4
+        {10200, 14040, PixelFormat::Rgb32, true},     // a whole flatbed
+        {24000, 25000, PixelFormat::Indexed8, true},  // exactly the limit
+        {24000, 25001, PixelFormat::Indexed8, false},
+        {23997, 25001, PixelFormat::Indexed8, false},  // rows padded to 24000 bytes
+        {12500, 12500, PixelFormat::Rgb32, false},
+        {70000, 70000, PixelFormat::Mono1, false},
+    };
+    for (const auto& c : cases) {
+        std::string outcome = "fits";
+        try {
+            CheckPictureSize(c.width, c.height, c.format);
+        } catch (const Error& e) {
+            outcome = e.what();
+        }
+        EXPECT_EQ(outcome, c.fits ? "fits"
+                                  : "Das Bild ist zu groß (" + std::to_string(c.width) + " × " +
+                                        std::to_string(c.height) + " Bildpunkte).");
+    }
+}
+
+// An 8-bit run-length picture of the given size whose data is nothing but end-of-line codes, as
+// many as fill `bytes`: a blank page, which compresses as well as any picture can.
+std::vector<std::uint8_t> BlankRlePicture(int side, std::size_t bytes,
+                                          std::vector<std::uint32_t> palette) {
+    BmpBuilder blank;
+    blank.compression = 1;
+    blank.width = side;
+    blank.height = side;
+    blank.colorsUsed = static_cast<std::uint32_t>(palette.size());
+    blank.palette = std::move(palette);
+    blank.pixels.assign(bytes, 0);
+    blank.sizeImage = static_cast<std::uint32_t>(bytes);
+    return blank.Bytes();
+}
+
+// Decodes under a 1 GB address-space limit; exits 0 when the outcome is the expected one.
+[[noreturn]] void DecodeInOneGigabyte(const std::vector<std::uint8_t>& file,
+                                      const std::string& expected) {
+    const rlimit limit{1u << 30, 1u << 30};
+    setrlimit(RLIMIT_AS, &limit);
+    std::string outcome;
+    try {
+        const Bitmap picture = ReadBmpImage(file);
+        const int last = picture.Width() - 1;
+        outcome = picture.Pixel(0, 0) == kWhite && picture.Pixel(last, last) == kWhite
+                      ? "white"
+                      : "not white";
+    } catch (const Error& e) {
+        outcome = e.what();
+    }
+    std::cerr << outcome;
+    std::exit(outcome == expected ? 0 : 1);
+}
+
+// Small files that claim huge pictures are refused before any memory is taken for them, and a
+// page that compresses as well decodes to one byte a pixel (four would not fit).
+TEST(BmpHugeHeaderDeathTest, RunLengthPicturesTakeNoMoreThanTheLimit) {
+    std::vector<std::uint32_t> noWhite(256, 0x808080);
+    const struct {
+        const char* what;
+        int side;
+        std::size_t bytes;
+        std::vector<std::uint32_t> palette;
+        std::string outcome;
+    } cases[] = {
+        {"611 KB for 2.5 GB",
+         25000,
+         611 << 10,
+         {0, 0xFF0000},
+         "Das Bild ist zu groß (25000 × 25000 Bildpunkte)."},
+        {"5 MB for 20 GB",
+         70000,
+         5 << 20,
+         {0, 0xFF0000},
+         "Das Bild ist zu groß (70000 × 70000 Bildpunkte)."},
+        {"four bytes a pixel", 12500, 25000, noWhite,
+         "Das Bild ist zu groß (12500 × 12500 Bildpunkte)."},
+        {"a blank page", 16384, 32768, {0, 0xFF0000}, "white"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> file = BlankRlePicture(c.side, c.bytes, c.palette);
+        EXPECT_EXIT(DecodeInOneGigabyte(file, c.outcome), ::testing::ExitedWithCode(0), "")
+            << c.what;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -57,12 +58,17 @@ std::string Difference(const Bitmap& got, const Bitmap& want) {
 
 // The image a reading gives, or the text of its error in place of the pixels.
 template <typename Reading>
-std::string Compare(Reading reading, const std::string& ppm) {
+std::string Compare(Reading reading, const Bitmap& want) {
     try {
-        return Difference(reading(), LoadPpm(ppm));
+        return Difference(reading(), want);
     } catch (const Error& e) {
         return e.what();
     }
+}
+
+template <typename Reading>
+std::string Compare(Reading reading, const std::string& ppm) {
+    return Compare(reading, LoadPpm(ppm));
 }
 
 struct Fixture {
@@ -72,10 +78,10 @@ struct Fixture {
 
 const Fixture kFixtures[] = {
     {"mono", PixelFormat::Mono1},      {"mono_inverse", PixelFormat::Mono1},
-    {"pal1", PixelFormat::Rgb32},      {"pal4", PixelFormat::Rgb32},
-    {"pal8", PixelFormat::Rgb32},      {"v5_pal8", PixelFormat::Rgb32},
-    {"core4", PixelFormat::Rgb32},     {"core24", PixelFormat::Rgb32},
-    {"rle4", PixelFormat::Rgb32},      {"rle8", PixelFormat::Rgb32},
+    {"pal1", PixelFormat::Indexed8},   {"pal4", PixelFormat::Indexed8},
+    {"pal8", PixelFormat::Indexed8},   {"v5_pal8", PixelFormat::Indexed8},
+    {"core4", PixelFormat::Indexed8},  {"core24", PixelFormat::Rgb32},
+    {"rle4", PixelFormat::Indexed8},   {"rle8", PixelFormat::Indexed8},
     {"rgb16", PixelFormat::Rgb32},     {"bitfields565", PixelFormat::Rgb32},
     {"v5_555", PixelFormat::Rgb32},    {"v5_565", PixelFormat::Rgb32},
     {"rgb24", PixelFormat::Rgb32},     {"rgb24_topdown", PixelFormat::Rgb32},
@@ -127,12 +133,22 @@ Bitmap Picture(const std::vector<std::string>& rows) {
     return bmp;
 }
 
-TEST(BmpReader, RleSkipsLeaveWhite) {
+// A 4 x 4 run-length picture of blue and red, with a colour table of the given entries.
+BmpBuilder RlePicture(std::vector<std::uint8_t> codes,
+                      std::vector<std::uint32_t> palette = {0x0000FF, 0xFF0000}) {
     BmpBuilder rle;
     rle.compression = 1;
     rle.width = 4;
     rle.height = 4;
-    rle.pixels = {
+    rle.colorsUsed = static_cast<std::uint32_t>(palette.size());
+    rle.palette = std::move(palette);
+    rle.pixels = std::move(codes);
+    rle.sizeImage = static_cast<std::uint32_t>(rle.pixels.size());
+    return rle;
+}
+
+TEST(BmpReader, RleSkipsLeaveWhite) {
+    const std::vector<std::uint8_t> codes = {
         2, 1,              // bottom row: two red
         0, 2, 1, 1,        // delta one right, one up
         1, 0,              // one blue at column 3
@@ -142,14 +158,58 @@ TEST(BmpReader, RleSkipsLeaveWhite) {
         0, 1,              // end of bitmap
         5, 1,              // never reached
     };
-    rle.sizeImage = static_cast<std::uint32_t>(rle.pixels.size());
-    EXPECT_EQ(Difference(ReadBmpImage(rle.Bytes()), Picture({"WWWW", "BRBW", "WWWB", "RRWW"})),
-              "same");
+    // A table with no room for white leaves the skipped pixels nothing to name but their colour.
+    std::vector<std::uint32_t> full(256, 0x808080);
+    full[0] = 0x0000FF;
+    full[1] = 0xFF0000;
+    const struct {
+        std::vector<std::uint32_t> palette;
+        PixelFormat format;
+    } tables[] = {{{0x0000FF, 0xFF0000}, PixelFormat::Indexed8},
+                  {{0x0000FF, 0xFF0000, 0xFFFFFF}, PixelFormat::Indexed8},
+                  {full, PixelFormat::Rgb32}};
+    for (const auto& table : tables) {
+        const Bitmap bmp = ReadBmpImage(RlePicture(codes, table.palette).Bytes());
+        EXPECT_EQ(bmp.Format(), table.format) << table.palette.size();
+        EXPECT_EQ(Difference(bmp, Picture({"WWWW", "BRBW", "WWWB", "RRWW"})), "same")
+            << table.palette.size();
+    }
     // Without its end marker the data simply stops.
-    rle.pixels.resize(6);
-    rle.sizeImage = 6;
-    EXPECT_EQ(Difference(ReadBmpImage(rle.Bytes()), Picture({"WWWW", "WWWW", "WWWW", "RRWW"})),
+    EXPECT_EQ(Difference(ReadBmpImage(RlePicture({2, 1, 0, 2, 1, 1}).Bytes()),
+                         Picture({"WWWW", "WWWW", "WWWW", "RRWW"})),
               "same");
+}
+
+// Data that the file ends inside a code of is cut short, as missing rows of an uncompressed
+// picture are; data that ends between two codes ends the picture there.
+TEST(BmpReader, RleDataEndingInsideACodeIsCutShort) {
+    const Bitmap bottomRed = Picture({"WWWW", "WWWW", "WWWW", "RRWW"});
+    const struct {
+        const char* what;
+        std::uint16_t bits;
+        std::vector<std::uint8_t> codes;
+        std::string result;  // "same" as bottomRed, or the error
+    } cases[] = {
+        {"inside a run pair", 8, {2, 1, 3}, "Stream read error"},
+        {"inside a literal", 8, {2, 1, 0, 0, 0, 4, 1, 0}, "Stream read error"},
+        {"before a literal's padding", 8, {2, 1, 0, 0, 0, 3, 1, 0, 1}, "Stream read error"},
+        {"inside a delta", 8, {2, 1, 0, 2, 1}, "Stream read error"},
+        {"inside a 4-bit literal", 4, {2, 0x11, 0, 0, 0, 5, 0x10}, "Stream read error"},
+        {"after an end of line", 8, {2, 1, 0, 0}, "same"},
+        {"after an end of bitmap", 8, {2, 1, 0, 1}, "same"},
+        {"after a 4-bit end of line", 4, {2, 0x11, 0, 0}, "same"},
+    };
+    for (const auto& c : cases) {
+        BmpBuilder rle = RlePicture(c.codes);
+        rle.bitCount = c.bits;
+        rle.compression = c.bits == 8 ? 1 : 2;
+        // Without its own size the data reaches to the end of the file.
+        for (const std::uint32_t size : {rle.sizeImage, 0u}) {
+            rle.sizeImage = size;
+            EXPECT_EQ(Compare([&] { return ReadBmpImage(rle.Bytes()); }, bottomRed), c.result)
+                << c.what << ", size " << size;
+        }
+    }
 }
 
 TEST(BmpReader, OneBitFilesAreMonoOnlyForBlackAndWhite) {
@@ -162,8 +222,8 @@ TEST(BmpReader, OneBitFilesAreMonoOnlyForBlackAndWhite) {
         {{0x000000, 0xFFFFFF}, PixelFormat::Mono1, "KWWK"},
         {{0xFFFFFF, 0x000000}, PixelFormat::Mono1, "WKKW"},
         {{0xFF000000, 0xFFFFFFFF}, PixelFormat::Mono1, "KWWK"},  // reserved bytes set
-        {{0x000000, 0x000000}, PixelFormat::Rgb32, "KKKK"},
-        {{0xFF0000, 0x0000FF}, PixelFormat::Rgb32, "RBBR"},
+        {{0x000000, 0x000000}, PixelFormat::Indexed8, "KKKK"},
+        {{0xFF0000, 0x0000FF}, PixelFormat::Indexed8, "RBBR"},
     };
     for (const Case& c : cases) {
         BmpBuilder one;
@@ -174,6 +234,51 @@ TEST(BmpReader, OneBitFilesAreMonoOnlyForBlackAndWhite) {
         const Bitmap bmp = ReadBmpImage(one.Bytes());
         EXPECT_EQ(bmp.Format(), c.format);
         EXPECT_EQ(Difference(bmp, Picture({c.picture})), "same") << c.picture;
+    }
+}
+
+// 33 pixels take five bytes a row and three of padding. The padding holds a mix of bits, which
+// neither a pixel nor the (white) padding of a 1-bit result may take, and the second row must be
+// read from the next stride.
+TEST(BmpReader, OneBitRowsOf33PixelsKeepToTheirStride) {
+    std::string top(33, '0'), bottom(33, '0');
+    top[0] = top[32] = '1';
+    bottom[1] = bottom[31] = '1';
+    const struct {
+        std::vector<std::uint32_t> palette;
+        PixelFormat format;
+        char zero, one;  // the picture's letters for index 0 and 1
+    } cases[] = {
+        {{0x000000, 0xFFFFFF}, PixelFormat::Mono1, 'K', 'W'},
+        {{0xFFFFFF, 0x000000}, PixelFormat::Mono1, 'W', 'K'},
+        {{0xFF0000, 0x0000FF}, PixelFormat::Indexed8, 'R', 'B'},
+    };
+    for (const auto& c : cases) {
+        BmpBuilder wide;
+        wide.bitCount = 1;
+        wide.width = 33;
+        wide.height = 2;
+        wide.palette = c.palette;
+        wide.pixels.clear();
+        std::vector<std::string> picture;
+        for (const std::string& row : {bottom, top}) {  // stored bottom-up
+            std::uint8_t bytes[8] = {0, 0, 0, 0, 0x2A, 0x5A, 0xA5, 0x5A};
+            std::string letters;
+            for (int x = 0; x < 33; ++x) {
+                bytes[x / 8] |= static_cast<std::uint8_t>((row[x] - '0') << (7 - x % 8));
+                letters += row[x] == '1' ? c.one : c.zero;
+            }
+            wide.pixels.insert(wide.pixels.end(), bytes, bytes + 8);
+            picture.insert(picture.begin(), letters);
+        }
+        const Bitmap bmp = ReadBmpImage(wide.Bytes());
+        EXPECT_EQ(bmp.Format(), c.format);
+        EXPECT_EQ(Difference(bmp, Picture(picture)), "same") << c.zero << c.one;
+        for (int y = 0; bmp.Format() == PixelFormat::Mono1 && y < 2; ++y) {
+            const std::uint8_t* row = bmp.ScanLine(y);
+            EXPECT_EQ(row[4] & 0x7F, 0x7F) << "row " << y;
+            EXPECT_TRUE(std::all_of(row + 5, row + bmp.Stride(), [](int b) { return b == 0xFF; }));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -184,17 +185,28 @@ TEST(DrawPlatineFull, MatchesPlainReferenceOnRandomBoards) {
 
 TEST(DrawPlatineFull, PieceCoversItsTruncatedRectangle) {
     // 1600 x 1000 pixels make 10000 pixels per metre both ways, the piece's own resolution.
-    EXPECT_EQ(BlackInside(Draw({Piece(Art(100, 50, raster::kBlack))})),
-              (BlackPixels{100, 200, 200, 250, 5000}));
-
-    TPart turned = Piece(Art(100, 50, raster::kBlack));
-    turned.Rotate90 = true;
-    EXPECT_EQ(BlackInside(Draw({turned})), (BlackPixels{100, 200, 150, 300, 5000}));
-
-    // 99.99 pixels wide gives 99.
-    TPart narrow = Piece(Art(100, 50, raster::kBlack));
-    narrow.ScaleX = 0.9999f;
-    EXPECT_EQ(BlackInside(Draw({narrow})), (BlackPixels{100, 200, 199, 250, 99 * 50}));
+    const struct {
+        const char* what;
+        std::function<void(TPart&)> change;
+        BlackPixels covered;
+    } cases[] = {
+        {"plain", [](TPart&) {}, {100, 200, 200, 250, 5000}},
+        {"turned", [](TPart& p) { p.Rotate90 = true; }, {100, 200, 150, 300, 5000}},
+        // 99.99 pixels wide gives 99.
+        {"99.99 wide", [](TPart& p) { p.ScaleX = 0.9999f; }, {100, 200, 199, 250, 99 * 50}},
+        // A place of 100.75 and 200.6 pixels starts at 100 and 200.
+        {"at 100.75, 200.6",
+         [](TPart& p) {
+             p.PosX = 1.0075f;
+             p.PosY = 2.006f;
+         },
+         {100, 200, 200, 250, 5000}},
+    };
+    for (const auto& c : cases) {
+        TPart piece = Piece(Art(100, 50, raster::kBlack));
+        c.change(piece);
+        EXPECT_EQ(BlackInside(Draw({piece})), c.covered) << c.what;
+    }
 }
 
 struct MarkerCase {

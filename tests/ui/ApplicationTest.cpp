@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <new>
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
@@ -23,6 +24,7 @@ private slots:
     void cleanup();
     void reportTextEndsInOneFullStop_data();
     void reportTextEndsInOneFullStop();
+    void allocationFailureIsOutOfMemory();
     void guardedHandlerReportsAndTheProgramGoesOn();
     void failureLeavingAnEventIsReported();
     void controlsReportThroughTheApplication();
@@ -57,6 +59,12 @@ void ApplicationTest::reportTextEndsInOneFullStop() {
     QFETCH(QString, shown);
     const auto failure = std::make_exception_ptr(raster::Error(what.toStdString()));
     QCOMPARE(Application::ErrorText(failure), shown);
+}
+
+// The library's own text ("std::bad_alloc") means nothing to a user.
+void ApplicationTest::allocationFailureIsOutOfMemory() {
+    QCOMPARE(Application::ErrorText(std::make_exception_ptr(std::bad_alloc())),
+             QStringLiteral("Out of memory."));
 }
 
 void ApplicationTest::guardedHandlerReportsAndTheProgramGoesOn() {

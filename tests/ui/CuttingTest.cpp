@@ -25,9 +25,18 @@ bool PatternWhite(int x, int y) {
     return (x * 7 + y * 3) % 5 != 0;
 }
 
+// An Indexed8 picture has the grey table unless it gets colours of its own (red not among them).
 std::unique_ptr<raster::Bitmap> Picture(int width, int height,
-                                        raster::PixelFormat format = raster::PixelFormat::Rgb32) {
-    auto picture = std::make_unique<raster::Bitmap>(width, height, format);
+                                        raster::PixelFormat format = raster::PixelFormat::Rgb32,
+                                        bool ownColours = false) {
+    raster::ColorTable colors{};
+    for (int i = 0; i < 256; ++i) {
+        colors[i] =
+            raster::MakeColor(0, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 37));
+    }
+    auto picture = std::make_unique<raster::Bitmap>(
+        ownColours ? raster::Bitmap::Unfilled(width, height, colors)
+                   : raster::Bitmap(width, height, format));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool mono = format == raster::PixelFormat::Mono1;
@@ -194,10 +203,12 @@ void CuttingTest::viewShowsPicturePixelForPixel_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("scrollX");
     QTest::addColumn<int>("scrollY");
-    QTest::newRow("colour") << int(raster::PixelFormat::Rgb32) << 37 << 11;
-    QTest::newRow("grey") << int(raster::PixelFormat::Indexed8) << 5 << 0;
-    QTest::newRow("mono, byte-aligned") << int(raster::PixelFormat::Mono1) << 16 << 2;
-    QTest::newRow("mono, mid-byte") << int(raster::PixelFormat::Mono1) << 3 << 7;
+    QTest::addColumn<bool>("ownColours");
+    QTest::newRow("colour") << int(raster::PixelFormat::Rgb32) << 37 << 11 << false;
+    QTest::newRow("grey") << int(raster::PixelFormat::Indexed8) << 5 << 0 << false;
+    QTest::newRow("colour table") << int(raster::PixelFormat::Indexed8) << 9 << 4 << true;
+    QTest::newRow("mono, byte-aligned") << int(raster::PixelFormat::Mono1) << 16 << 2 << false;
+    QTest::newRow("mono, mid-byte") << int(raster::PixelFormat::Mono1) << 3 << 7 << false;
 }
 
 // Every visible pixel, except where the crop lines run, is the picture pixel under it.
@@ -205,7 +216,8 @@ void CuttingTest::viewShowsPicturePixelForPixel() {
     QFETCH(int, format);
     QFETCH(int, scrollX);
     QFETCH(int, scrollY);
-    auto picture = Picture(600, 450, static_cast<raster::PixelFormat>(format));
+    QFETCH(bool, ownColours);
+    auto picture = Picture(600, 450, static_cast<raster::PixelFormat>(format), ownColours);
     const raster::Bitmap& source = *picture;
     auto dialog = ShownDialog(std::move(picture));
     dialog->ScrollX->setValue(scrollX);

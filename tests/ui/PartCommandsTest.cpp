@@ -92,6 +92,26 @@ QByteArray Bmp24(int width, int height, std::uint32_t resolutionX, std::uint32_t
     return out;
 }
 
+// A run-length picture of side x side pixels whose data is one end-of-line code per row: a few
+// bytes a row, however wide the rows are.
+QByteArray BlankRle8(int side) {
+    const QByteArray codes(2 * side, '\0');
+    QByteArray out("BM");
+    Put32(out, std::uint32_t(14 + 40 + 8 + codes.size()));
+    Put32(out, 0);
+    Put32(out, 14 + 40 + 8);
+    for (std::uint32_t field : {40u, std::uint32_t(side), std::uint32_t(side)}) {
+        Put32(out, field);
+    }
+    Put16(out, 1);
+    Put16(out, 8);
+    for (std::uint32_t field : {1u, std::uint32_t(codes.size()), 11811u, 11811u, 2u, 0u,  //
+                                0x000000u, 0xFFFFFFu}) {
+        Put32(out, field);
+    }
+    return out + codes;
+}
+
 raster::Color MonoOf(raster::Color c) {
     return c == raster::kWhite ? raster::kWhite : raster::kBlack;
 }
@@ -325,6 +345,8 @@ void PartCommandsTest::unreadableFileEndsImport_data() {
     QTest::newRow("no bitmap at all") << QByteArray("hello") << "Bitmap image is not valid" << 0;
     QTest::newRow("bad depth, zero res") << badDepth << "Bitmap image is not valid" << 1;
     QTest::newRow("missing file") << QByteArray() << "Cannot open file" << 0;
+    QTest::newRow("picture too large")
+        << BlankRle8(25000) << "Das Bild ist zu groß (25000 × 25000 Bildpunkte)." << 0;
 }
 
 // The failure reaches the caller (and so the default error report); no piece, no crop dialog.

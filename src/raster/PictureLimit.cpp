@@ -1,0 +1,18 @@
+#include "raster/PictureLimit.h"
+
+#include <string>
+
+#include "raster/Error.h"
+
+namespace raster {
+
+void CheckPictureSize(int width, int height, PixelFormat format) {
+    const std::uint64_t bytes = static_cast<std::uint64_t>(Bitmap::StrideFor(width, format)) *
+                                static_cast<std::uint64_t>(height);
+    if (bytes > kMaxPictureBytes) {
+        throw Error("Das Bild ist zu groß (" + std::to_string(width) + " × " +
+                    std::to_string(height) + " Bildpunkte).");
+    }
+}
+
+}  // namespace raster
