@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick poppler-utils
     desktop-file-utils libxml2-utils shared-mime-info python3
+    clang libclang-rt-dev clang-format
 )
 
 missing=()

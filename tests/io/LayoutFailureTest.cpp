@@ -133,6 +133,9 @@ TEST(LayoutFailure, MissingFileOrFolderCannotBeOpened) {
 // A file of a hundred bytes that claims a 4 GB body must fail on the missing data, not on memory:
 // under a 256 MB address-space limit, reserving what BodyLength claims would throw bad_alloc.
 TEST(LayoutFailureDeathTest, HugeBodyLengthTakesNoMemoryTheFileCannotBack) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's shadow memory cannot start under an address-space limit";
+#endif
     TempFolder folder;
     Bytes file = WithLength(LayoutFileBytes(Bytes(90, 0)), 0xFFFFFFF0u);
     WriteAll(folder.File("huge.pla"), file);
