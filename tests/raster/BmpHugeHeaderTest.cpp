@@ -145,6 +145,9 @@ std::vector<std::uint8_t> BlankRlePicture(int side, std::size_t bytes,
 // Small files that claim huge pictures are refused before any memory is taken for them, and a
 // page that compresses as well decodes to one byte a pixel (four would not fit).
 TEST(BmpHugeHeaderDeathTest, RunLengthPicturesTakeNoMoreThanTheLimit) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's shadow memory cannot start under an address-space limit";
+#endif
     std::vector<std::uint32_t> noWhite(256, 0x808080);
     const struct {
         const char* what;
