@@ -24,6 +24,7 @@
 #include "ui/PartProperties.h"
 #include "ui/Preview.h"
 #include "ui/PrintCommands.h"
+#include "ui/PropertyRows.h"
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
 #include "ui/ShowPlatine.h"
@@ -55,39 +56,6 @@ void FillList(QListWidget& list, const TPlatine& board) {
     for (const TPart& part : board) {
         list.addItem(ToQString(part.Name));
     }
-}
-
-// The twelve rows of a board's property grid; the lower grid has its own spelling of row 3.
-void AddPropertyRows(TPropertyListBox& grid, bool lower) {
-    struct Row {
-        const char* name;
-        TPropertyType type;
-        bool enabled;
-    };
-    const Row rows[] = {
-        {"Originalbreite", ptString, false},
-        {"Originalhöhe", ptString, false},
-        {"Hor spiegeln", ptBoolean, true},
-        {lower ? "Vert Speigeln" : "Vert spiegeln", ptBoolean, true},
-        {"90° Drehen", ptBoolean, true},
-        {"Invertieren", ptBoolean, true},
-        {"SkalierungX", ptString, true},
-        {"SkalierungY", ptString, true},
-        {"Zielbeite", ptInteger, false},
-        {"Zielhöhe", ptInteger, false},
-        {"PositionX", ptString, true},
-        {"PositionY", ptString, true},
-    };
-    TPropertyListProperties& properties = grid.Properties();
-    properties.BeginUpdate();
-    for (const Row& row : rows) {
-        TPropertyListProperty& item = properties.Add();
-        item.SetPropertyName(QString::fromUtf8(row.name));
-        item.SetPropertyType(row.type);
-        item.SetEnabled(row.enabled);
-        item.SetTag(0);
-    }
-    properties.EndUpdate();
 }
 
 QFrame* CreateBoardPanel(const char* name, QWidget* parent) {
