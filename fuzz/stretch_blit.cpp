@@ -9,7 +9,7 @@
 #include "raster/Blit.h"
 #include "raster/PixelStretch.h"
 #include "raster/Rotate.h"
-#include "raster/StretchAxis.h"
+#include "raster/StretchRunTable.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.Fill(src);
 
     Bitmap want = dst;
-    const StretchAxis xs = StretchAxis::Make(x, w, dst.Width(), sx, sw, src.Width());
-    const StretchAxis ys = StretchAxis::Make(y, h, dst.Height(), sy, sh, src.Height());
+    const StretchRunTable xs = StretchRunTable::Make(x, w, dst.Width(), sx, sw, src.Width());
+    const StretchRunTable ys = StretchRunTable::Make(y, h, dst.Height(), sy, sh, src.Height());
     if (!xs.Empty() && !ys.Empty()) {
         PixelStretch(want, src, xs, ys, op);
     }

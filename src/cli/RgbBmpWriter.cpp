@@ -34,7 +34,8 @@ std::vector<std::uint8_t> Headers(int width, int height, std::uint64_t imageSize
 
 void WriteRgbBmpFile(const raster::Bitmap& bmp, const std::string& path) {
     const raster::Bitmap rgb = bmp.ConvertedTo(raster::PixelFormat::Rgb32);
-    const std::size_t stride = (static_cast<std::size_t>(rgb.Width()) * 3 + 3) / 4 * 4;
+    const std::size_t stride =
+        static_cast<std::size_t>(raster::RowStride(static_cast<std::uint64_t>(rgb.Width()), 24));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
         throw raster::Error("Cannot create file " + path);

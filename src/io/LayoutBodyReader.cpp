@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "io/LayoutFormat.h"
 #include "raster/Bmp.h"
 #include "raster/ByteReader.h"
 #include "raster/Error.h"
@@ -15,11 +16,6 @@ namespace {
 using raster::ByteReader;
 using raster::ByteSource;
 
-// The least a piece record can occupy: head, name length, BMP file header and header size. A
-// piece count that these bytes cannot back is refused before the board is sized to it.
-constexpr std::size_t kHeadSize = 36;
-constexpr std::size_t kMinPieceRecord = kHeadSize + 1 + 14 + 4;
-
 // Where an embedded BMP keeps its header size and, in an information header, its compression.
 constexpr std::size_t kBmpHeaderSizeAt = 14;
 constexpr std::size_t kBmpCompressionAt = 30;
@@ -28,7 +24,7 @@ constexpr std::uint32_t kBmpRle8 = 1;
 constexpr std::uint32_t kBmpRle4 = 2;
 
 TPartHead ReadHead(ByteSource& source) {
-    ByteReader in(source.Take(kHeadSize));
+    ByteReader in(source.Take(kPartHeadSize));
     TPartHead head;
     head.PixelWidth = in.U32();
     head.PixelHeight = in.U32();
@@ -47,7 +43,7 @@ TPartHead ReadHead(ByteSource& source) {
 
 // A length byte, then that many bytes of text.
 std::string ReadText(ByteSource& source) {
-    const std::size_t length = source.Take(1)[0];
+    const std::size_t length = source.Take(kTextLengthSize)[0];
     const std::span<const std::uint8_t> text = source.Take(length);
     return std::string(text.begin(), text.end());
 }
@@ -89,7 +85,9 @@ TPart ReadPiece(ByteSource& source) {
 }
 
 TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progress) {
-    const std::uint16_t count = ByteReader(source.Take(2)).U16();
+    const std::uint16_t count = ByteReader(source.Take(kPieceCountSize)).U16();
+    // A piece count that the remaining bytes cannot back is refused before the board is sized
+    // to it.
     if (count > source.Remaining() / kMinPieceRecord) {
         throw raster::Error("Stream read error");
     }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "io/LayoutFormat.h"
 #include "raster/Bmp.h"
 #include "raster/ByteWriter.h"
 #include "raster/Error.h"
@@ -13,11 +14,6 @@
 namespace io {
 
 namespace {
-
-constexpr std::size_t kMaxPieces = 65535;
-constexpr std::size_t kMaxTextLength = 255;
-constexpr std::size_t kHeadSize = 36;
-constexpr std::size_t kMonoBmpHeaderSize = 62;
 
 void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
     const std::size_t length = std::min(text.size(), kMaxTextLength);
@@ -49,9 +45,8 @@ std::uint64_t PieceRecordSize(const TPart& part) {
         static_cast<std::uint32_t>(bmp->Height()) != part.PixelHeight) {
         throw raster::Error("Bitmap image is not valid");
     }
-    const std::uint64_t stride = (std::uint64_t{part.PixelWidth} + 31) / 32 * 4;
-    return kHeadSize + 1 + std::min(part.Name.size(), kMaxTextLength) + kMonoBmpHeaderSize +
-           stride * part.PixelHeight;
+    return kPartHeadSize + kTextLengthSize + std::min(part.Name.size(), kMaxTextLength) +
+           raster::MonoBmpSize(bmp->Width(), bmp->Height());
 }
 
 void CheckPieceCount(const TPlatine& board, int number) {
@@ -65,7 +60,7 @@ std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, Progress
     progress.SetMax(static_cast<int>(board.size()));
     progress.SetPosition(0);
     progress.SetStepText(stepText);
-    std::uint64_t size = 2;
+    std::uint64_t size = kPieceCountSize;
     for (const TPart& part : board) {
         size += PieceRecordSize(part);
         progress.Step();
@@ -109,7 +104,7 @@ std::uint32_t MeasureLayoutBody(const TLayout& layout, ProgressSink& progress) {
     std::uint64_t size = MeasureBoard(layout.PlatineO, "Verarbeite Platine 1 ...", progress);
     size += MeasureBoard(layout.PlatineU, "Verarbeite Platine 2 ...", progress);
     for (const std::string* text : {&layout.Foot1, &layout.Foot2, &layout.Title}) {
-        size += 1 + std::min(text->size(), kMaxTextLength);
+        size += kTextLengthSize + std::min(text->size(), kMaxTextLength);
     }
     if (size > std::numeric_limits<std::uint32_t>::max()) {
         throw raster::Error("Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)");

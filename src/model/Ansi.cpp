@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "raster/Utf8.h"
+
 namespace {
 
 // Unicode code points of the bytes 0x80..0x9F; 0 marks the five bytes Windows-1252 leaves unused,
@@ -44,31 +46,6 @@ char ByteOf(char32_t cp) {
     return '?';
 }
 
-// Decodes one UTF-8 sequence at text[i]; a malformed byte stands for itself.
-char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    if (lead < 0xC0 || lead >= 0xF8 || i + extra >= text.size()) {
-        ++i;
-        return U'?';
-    }
-    char32_t cp = lead & (0x3F >> extra);
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return U'?';
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
-}
-
 }  // namespace
 
 std::string AnsiToUtf8(std::string_view ansi) {
@@ -83,8 +60,8 @@ std::string AnsiToUtf8(std::string_view ansi) {
 std::string Utf8ToAnsi(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        out += ByteOf(DecodeUtf8(utf8, i));
+    for (const char32_t codePoint : raster::DecodeUtf8(utf8)) {
+        out += ByteOf(codePoint);
     }
     return out;
 }

@@ -103,8 +103,8 @@ int Bitmap::BitsPerPixel(PixelFormat format) {
 }
 
 std::size_t Bitmap::StrideFor(int width, PixelFormat format) {
-    const std::uint64_t bits = static_cast<std::uint64_t>(width) * BitsPerPixel(format);
-    return static_cast<std::size_t>((bits + 31) / 32 * 4);
+    return static_cast<std::size_t>(RowStride(static_cast<std::uint64_t>(width),
+                                              static_cast<std::uint64_t>(BitsPerPixel(format))));
 }
 
 void Bitmap::SetWidth(int width) {

@@ -19,6 +19,12 @@ enum class PixelFormat {
 // table, index i is grey level i (0 black, 255 white).
 using ColorTable = std::array<Color, 256>;
 
+// Bytes of one stored row of width pixels at bitsPerPixel: rows are padded to whole 32-bit words,
+// in bitmaps and BMP files alike.
+constexpr std::uint64_t RowStride(std::uint64_t width, std::uint64_t bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
 // A raster image in memory.
 //
 // Row order: row 0 is the top row and rows lie top-down in memory, ScanLine(y) = Bits() + y *

@@ -4,7 +4,7 @@
 
 #include "raster/MonoStretch.h"
 #include "raster/PixelStretch.h"
-#include "raster/StretchAxis.h"
+#include "raster/StretchRunTable.h"
 
 namespace raster {
 
@@ -18,8 +18,8 @@ void BitBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int srcX
 
 void StretchBlt(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src, int srcX, int srcY,
                 int srcW, int srcH, RasterOp op) {
-    const StretchAxis xs = StretchAxis::Make(x, w, dst.Width(), srcX, srcW, src.Width());
-    const StretchAxis ys = StretchAxis::Make(y, h, dst.Height(), srcY, srcH, src.Height());
+    const StretchRunTable xs = StretchRunTable::Make(x, w, dst.Width(), srcX, srcW, src.Width());
+    const StretchRunTable ys = StretchRunTable::Make(y, h, dst.Height(), srcY, srcH, src.Height());
     if (xs.Empty() || ys.Empty()) {
         return;
     }

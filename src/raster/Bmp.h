@@ -40,6 +40,9 @@ Bitmap ReadBmpFile(const std::string& path);
 // A bitmap of another format is converted first (pure white stays white, all else black).
 void AppendMonoBmp(const Bitmap& bmp, std::vector<std::uint8_t>& out);
 
+// The bytes that form takes for a bitmap of width x height pixels.
+std::uint64_t MonoBmpSize(int width, int height);
+
 // Gets a writer's bytes in order, a batch at a time.
 using ByteSink = std::function<void(std::span<const std::uint8_t> bytes)>;
 

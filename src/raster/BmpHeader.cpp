@@ -259,7 +259,7 @@ ColorTable BmpHeader::Colors() const {
 }
 
 std::uint64_t BmpHeader::Stride() const {
-    return (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bitCount) + 31) / 32 * 4;
+    return RowStride(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(bitCount));
 }
 
 }  // namespace raster

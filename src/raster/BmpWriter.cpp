@@ -51,6 +51,11 @@ void PutRow(std::vector<std::uint8_t>& out, const Bitmap& mono, int y) {
 
 }  // namespace
 
+std::uint64_t MonoBmpSize(int width, int height) {
+    return kHeadersSize + std::uint64_t{Bitmap::StrideFor(width, PixelFormat::Mono1)} *
+                              static_cast<std::uint64_t>(height);
+}
+
 void WriteMonoBmp(const Bitmap& bmp, const ByteSink& sink) {
     // A file without pixels could never be read back, which would lose the layout around it.
     if (bmp.Empty()) {

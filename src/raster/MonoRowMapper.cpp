@@ -18,7 +18,7 @@ constexpr std::size_t kMaxMaskedRun = 4;
 
 }  // namespace
 
-MonoRowMapper::MonoRowMapper(const StretchAxis& xs) : mirrored_(xs.Mirrored()) {
+MonoRowMapper::MonoRowMapper(const StretchRunTable& xs) : mirrored_(xs.Mirrored()) {
     const auto first = static_cast<std::size_t>(xs.First());
     const auto count = static_cast<std::size_t>(xs.Count());
     srcFirstWord_ = static_cast<std::size_t>(xs.SrcBegin()) / 64;
@@ -33,7 +33,7 @@ MonoRowMapper::MonoRowMapper(const StretchAxis& xs) : mirrored_(xs.Mirrored()) {
     }
 }
 
-void MonoRowMapper::PlanRuns(const StretchAxis& xs) {
+void MonoRowMapper::PlanRuns(const StretchRunTable& xs) {
     // A mirrored row arrives reversed, so count its bits from its far end.
     std::size_t longest = 1;
     starts_.resize(static_cast<std::size_t>(xs.Count()));

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "raster/StretchAxis.h"
+#include "raster/StretchRunTable.h"
 
 namespace raster {
 
@@ -17,7 +17,7 @@ namespace raster {
 // DstFirstWord(). Target bits outside the visible span are left undefined; the caller masks them.
 class MonoRowMapper final {
 public:
-    explicit MonoRowMapper(const StretchAxis& xs);
+    explicit MonoRowMapper(const StretchRunTable& xs);
 
     std::size_t SrcFirstWord() const { return srcFirstWord_; }
     std::size_t SrcWords() const { return srcWords_; }
@@ -43,7 +43,7 @@ private:
         std::size_t count;
     };
 
-    void PlanRuns(const StretchAxis& xs);
+    void PlanRuns(const StretchRunTable& xs);
     void PlanChunks();
     void PlanLanding();
     void MergeRuns(std::uint64_t* src) const;

@@ -51,7 +51,7 @@ void LoadRows(const Bitmap& src, int y, int rows, const MonoRowMapper& mapper, s
 // Combines the mapped row with target row y, touching only the visible pixels. Words between
 // the first and the last are whole and lie inside the row.
 template <RasterOp op>
-void StoreRow(Bitmap& dst, int y, const StretchAxis& xs, const MonoRowMapper& mapper,
+void StoreRow(Bitmap& dst, int y, const StretchRunTable& xs, const MonoRowMapper& mapper,
               const std::uint64_t* pattern) {
     std::uint8_t* row = dst.ScanLine(y);
     const std::size_t stride = dst.Stride();
@@ -76,7 +76,8 @@ void StoreRow(Bitmap& dst, int y, const StretchAxis& xs, const MonoRowMapper& ma
 }
 
 template <RasterOp op>
-void StretchRows(Bitmap& dst, const Bitmap& src, const StretchAxis& xs, const StretchAxis& ys) {
+void StretchRows(Bitmap& dst, const Bitmap& src, const StretchRunTable& xs,
+                 const StretchRunTable& ys) {
     const MonoRowMapper mapper(xs);
     std::vector<std::uint64_t> srcRow(mapper.SrcWords() + 1);
     std::vector<std::uint64_t> pattern(mapper.DstWords());
@@ -92,8 +93,8 @@ void StretchRows(Bitmap& dst, const Bitmap& src, const StretchAxis& xs, const St
 
 }  // namespace
 
-void MonoStretch(Bitmap& dst, const Bitmap& src, const StretchAxis& xs, const StretchAxis& ys,
-                 RasterOp op) {
+void MonoStretch(Bitmap& dst, const Bitmap& src, const StretchRunTable& xs,
+                 const StretchRunTable& ys, RasterOp op) {
     switch (op) {
         case RasterOp::SrcCopy:
             return StretchRows<RasterOp::SrcCopy>(dst, src, xs, ys);

@@ -21,8 +21,8 @@ Color BlockColor(const Bitmap& src, int x0, int xn, int y0, int yn) {
 
 }  // namespace
 
-void PixelStretch(Bitmap& dst, const Bitmap& src, const StretchAxis& xs, const StretchAxis& ys,
-                  RasterOp op) {
+void PixelStretch(Bitmap& dst, const Bitmap& src, const StretchRunTable& xs,
+                  const StretchRunTable& ys, RasterOp op) {
     // Rows that take the same source rows as the row above repeat it, so a stretched image
     // computes each distinct row's colours once.
     std::vector<Color> row(static_cast<std::size_t>(xs.Count()));

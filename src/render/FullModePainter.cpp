@@ -35,8 +35,8 @@ void FullModePainter::Paint(const TPart& part, const PiecePlacement& placement) 
     }
     const int workWidth = part.Rotate90 ? art->Height() : art->Width();
     const int workHeight = part.Rotate90 ? art->Width() : art->Height();
-    const StretchAxis across(x, w, workWidth, board_.Width());
-    const StretchAxis down(y, h, workHeight, board_.Height());
+    const TwoWayStretchAxis across(x, w, workWidth, board_.Width());
+    const TwoWayStretchAxis down(y, h, workHeight, board_.Height());
     // Checked before turning so that a piece off the board costs nothing.
     if (across.Empty() || down.Empty()) {
         return;
@@ -48,8 +48,8 @@ void FullModePainter::Paint(const TPart& part, const PiecePlacement& placement) 
     }
 }
 
-void FullModePainter::Stretch(const raster::Bitmap& work, bool invert, const StretchAxis& across,
-                              const StretchAxis& down) {
+void FullModePainter::Stretch(const raster::Bitmap& work, bool invert,
+                              const TwoWayStretchAxis& across, const TwoWayStretchAxis& down) {
     std::int64_t columnBegin = 0;
     std::int64_t columnEnd = 0;
     across.VisibleSource(columnBegin, columnEnd);

@@ -5,7 +5,7 @@
 #include "render/BitRow.h"
 #include "render/PiecePlacement.h"
 #include "render/RunMap.h"
-#include "render/StretchAxis.h"
+#include "render/TwoWayStretchAxis.h"
 
 namespace render {
 
@@ -28,8 +28,8 @@ private:
         std::int64_t columnEnd;
     };
 
-    void Stretch(const raster::Bitmap& work, bool invert, const StretchAxis& across,
-                 const StretchAxis& down);
+    void Stretch(const raster::Bitmap& work, bool invert, const TwoWayStretchAxis& across,
+                 const TwoWayStretchAxis& down);
     void BuildRow(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd,
                   const RunMap& columns);
 

@@ -2,7 +2,7 @@
 
 namespace render {
 
-RunMap::RunMap(const StretchAxis& axis, std::int64_t sourceBegin, std::int64_t sourceEnd)
+RunMap::RunMap(const TwoWayStretchAxis& axis, std::int64_t sourceBegin, std::int64_t sourceEnd)
     : axis_(axis), base_(sourceBegin) {
     const auto count = static_cast<std::size_t>(sourceEnd - sourceBegin + 1);
     firstIndex_.resize(count);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/StretchAxis.h"
+#include "render/TwoWayStretchAxis.h"
 
 namespace render {
 
@@ -11,7 +11,7 @@ namespace render {
 // Artwork rows hold many runs; looking their ends up here saves two divisions per run.
 class RunMap {
 public:
-    RunMap(const StretchAxis& axis, std::int64_t sourceBegin, std::int64_t sourceEnd);
+    RunMap(const TwoWayStretchAxis& axis, std::int64_t sourceBegin, std::int64_t sourceEnd);
 
     // Target coordinates, clipped, of the pixels that take sources [sourceBegin, sourceEnd),
     // a run within the range the map was made for.
@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    const StretchAxis& axis_;
+    const TwoWayStretchAxis& axis_;
     std::int64_t base_;
     std::vector<std::int64_t> firstIndex_;
     std::vector<std::int64_t> endIndex_;

@@ -9,7 +9,3 @@ std::string ToLayoutText(const QString& text) {
 QString FromLayoutText(const std::string& ansi) {
     return QString::fromStdString(AnsiToUtf8(ansi));
 }
-
-QString StoredText(const QString& text) {
-    return FromLayoutText(ToLayoutText(text));
-}

@@ -8,6 +8,3 @@
 // a character that Windows-1252 cannot hold becomes '?'.
 std::string ToLayoutText(const QString& text);
 QString FromLayoutText(const std::string& ansi);
-// The text as it comes back from a layout file: what the sheet shows, so that screen, print
-// and file agree.
-QString StoredText(const QString& text);

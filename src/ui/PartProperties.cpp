@@ -6,24 +6,9 @@
 #include "controls/cmpPropertyListBox.h"
 #include "ui/DialogService.h"
 #include "ui/FloatText.h"
+#include "ui/PropertyRows.h"
 
 namespace {
-
-// The rows of the grid, in the order the main window declares them.
-enum PanelRow {
-    rowNaturalWidth,
-    rowNaturalHeight,
-    rowMirrorH,
-    rowMirrorV,
-    rowRotate90,
-    rowInvert,
-    rowScaleX,
-    rowScaleY,
-    rowFootprintWidth,
-    rowFootprintHeight,
-    rowPosX,
-    rowPosY,
-};
 
 // Lengths show three decimals and factors four, with the locale's separators and digit grouping.
 QString Cm(double value) {

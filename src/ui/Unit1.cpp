@@ -17,6 +17,8 @@
 
 #include "controls/cmpPropertyListBox.h"
 #include "io/LayoutFile.h"
+#include "io/LayoutFormat.h"
+#include "model/Ansi.h"
 #include "ui/AnsiTextValidator.h"
 #include "ui/Application.h"
 #include "ui/LayoutText.h"
@@ -26,6 +28,7 @@
 #include "ui/PrintCommands.h"
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
+#include "ui/PropertyRows.h"
 #include "ui/ShowPlatine.h"
 #include "ui/TBevel.h"
 #include "ui/TPaintBox.h"
@@ -42,52 +45,11 @@ constexpr int kOptionsWidth = 161 + 212 + 4;
 // The grids' designed line step: their twelve rows fill the 204 pixels inside the border.
 constexpr int kGridRowHeight = 17;
 
-QString ToQString(const std::string& ansi) {
-    return FromLayoutText(ansi);
-}
-
-std::string ToAnsi(const QString& text) {
-    return ToLayoutText(text);
-}
-
 void FillList(QListWidget& list, const TPlatine& board) {
     list.clear();
     for (const TPart& part : board) {
-        list.addItem(ToQString(part.Name));
+        list.addItem(FromLayoutText(part.Name));
     }
-}
-
-// The twelve rows of a board's property grid; the lower grid has its own spelling of row 3.
-void AddPropertyRows(TPropertyListBox& grid, bool lower) {
-    struct Row {
-        const char* name;
-        TPropertyType type;
-        bool enabled;
-    };
-    const Row rows[] = {
-        {"Originalbreite", ptString, false},
-        {"Originalhöhe", ptString, false},
-        {"Hor spiegeln", ptBoolean, true},
-        {lower ? "Vert Speigeln" : "Vert spiegeln", ptBoolean, true},
-        {"90° Drehen", ptBoolean, true},
-        {"Invertieren", ptBoolean, true},
-        {"SkalierungX", ptString, true},
-        {"SkalierungY", ptString, true},
-        {"Zielbeite", ptInteger, false},
-        {"Zielhöhe", ptInteger, false},
-        {"PositionX", ptString, true},
-        {"PositionY", ptString, true},
-    };
-    TPropertyListProperties& properties = grid.Properties();
-    properties.BeginUpdate();
-    for (const Row& row : rows) {
-        TPropertyListProperty& item = properties.Add();
-        item.SetPropertyName(QString::fromUtf8(row.name));
-        item.SetPropertyType(row.type);
-        item.SetEnabled(row.enabled);
-        item.SetTag(0);
-    }
-    properties.EndUpdate();
 }
 
 QFrame* CreateBoardPanel(const char* name, QWidget* parent) {
@@ -143,13 +105,14 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
 TForm1::~TForm1() = default;
 
 PrintSheet TForm1::Sheet() const {
-    return {PlatineO,
-            PlatineU,
+    TLayout layout = StoredLayout();
+    return {std::move(layout.PlatineO),
+            std::move(layout.PlatineU),
             ImgO->Tag == 1,
             ImgU->Tag == 1,
-            StoredText(Title->text()).toStdString(),
-            StoredText(Foot1->text()).toStdString(),
-            StoredText(Foot2->text()).toStdString()};
+            AnsiToUtf8(layout.Title),
+            AnsiToUtf8(layout.Foot1),
+            AnsiToUtf8(layout.Foot2)};
 }
 
 void TForm1::Drucken1Click() {
@@ -203,7 +166,7 @@ void TForm1::CreatePanel1() {
         edit->setObjectName(QString::fromLatin1(field.name));
         edit->setGeometry(field.editX, 6, 153, 21);
         // A layout file holds at most 255 characters per text; longer input would be cut on saving.
-        edit->setMaxLength(255);
+        edit->setMaxLength(static_cast<int>(io::kMaxTextLength));
         AcceptOnlyStorableText(*edit);
         label->setBuddy(edit);
         *field.edit = edit;
@@ -546,9 +509,9 @@ void TForm1::ApplyOpenedLayout(TLayout&& layout) {
     PlatineU = std::move(layout.PlatineU);
     FillList(*ListO, PlatineO);
     FillList(*ListU, PlatineU);
-    Foot1->setText(ToQString(layout.Foot1));
-    Foot2->setText(ToQString(layout.Foot2));
-    Title->setText(ToQString(layout.Title));
+    Foot1->setText(FromLayoutText(layout.Foot1));
+    Foot2->setText(FromLayoutText(layout.Foot2));
+    Title->setText(FromLayoutText(layout.Title));
     // Qt keeps the old pictures of the views, so they are drawn anew to show the opened boards.
     RepaintClick();
 }
@@ -569,13 +532,18 @@ void TForm1::Speichernunter1Click() {
     OpenDialog1.FileName = SaveDialog1.FileName;
 }
 
-void TForm1::SaveLayoutTo(const QString& path) {
+TLayout TForm1::StoredLayout() const {
     TLayout layout;
     layout.PlatineO = PlatineO;
     layout.PlatineU = PlatineU;
-    layout.Foot1 = ToAnsi(Foot1->text());
-    layout.Foot2 = ToAnsi(Foot2->text());
-    layout.Title = ToAnsi(Title->text());
+    layout.Foot1 = ToLayoutText(Foot1->text());
+    layout.Foot2 = ToLayoutText(Foot2->text());
+    layout.Title = ToLayoutText(Title->text());
+    return layout;
+}
+
+void TForm1::SaveLayoutTo(const QString& path) {
+    const TLayout layout = StoredLayout();
     ProgressSession session(Progress(), *this);
     SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
 }

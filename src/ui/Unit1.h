@@ -140,6 +140,9 @@ private:
     void SetObenHeight(int height);
     void ShowBoard(TPaintBox& box, const TPlatine& board);
     PanelHost BoardPanelHost(void (TForm1::*listClick)());
+    // Both boards and the three texts as a layout file holds them; saving writes it and the
+    // sheet shows it, so that file, screen and print agree.
+    TLayout StoredLayout() const;
     void SaveLayoutTo(const QString& path);
     void ApplyOpenedLayout(TLayout&& layout);
 

@@ -8,6 +8,7 @@
 
 #include "controls/ErrorReport.h"
 #include "controls/cmpPropertyListBox.h"
+#include "ui/PropertyRows.h"
 
 // A window holding one grid, shown and active so the editor really takes the keyboard focus.
 // Rows are given as a mask, one character per row: '+' enabled, '-' disabled.
@@ -28,16 +29,14 @@ struct GridFixture {
 
     // The twelve rows beside each board of the main window.
     void AddMainWindowRows() {
-        const char* names[] = {"Originalbreite", "Originalhöhe", "Hor spiegeln", "Vert spiegeln",
-                               "90° Drehen",     "Invertieren",  "SkalierungX",  "SkalierungY",
-                               "Zielbeite",      "Zielhöhe",     "PositionX",    "PositionY"};
-        const TPropertyType types[] = {ptString,  ptString,  ptBoolean, ptBoolean,
-                                       ptBoolean, ptBoolean, ptString,  ptString,
-                                       ptInteger, ptInteger, ptString,  ptString};
-        AddRows("--++++++--++");
-        for (int i = 0; i < 12; ++i) {
-            Row(i).SetPropertyName(QString::fromUtf8(names[i]));
-            Row(i).SetPropertyType(types[i]);
+        QString mask;
+        for (const PropertyRowSpec& spec : kPropertyRows) {
+            mask += QLatin1Char(spec.enabled ? '+' : '-');
+        }
+        AddRows(mask);
+        for (int i = 0; i < kPropertyRowCount; ++i) {
+            Row(i).SetPropertyName(QString::fromUtf8(kPropertyRows[i].name));
+            Row(i).SetPropertyType(kPropertyRows[i].type);
         }
     }
 

@@ -14,13 +14,11 @@
 #include "controls/cmpFakeCombobox.h"
 #include "controls/cmpPropertyListBox.h"
 #include "ui/PartProperties.h"
+#include "ui/PropertyRows.h"
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
 
 namespace {
-
-constexpr int kMirrorH = 2, kMirrorV = 3, kRotate = 4, kInvert = 5, kScaleX = 6, kPosX = 10,
-              kPosY = 11;
 
 // One board's controls as the main window holds them: list, twelve-row grid and paint box, with
 // the list's click event showing the selected piece and every redraw counted.
@@ -32,7 +30,7 @@ struct Panel {
         grid = new TPropertyListBox(&window);
         grid->setGeometry(160, 4, 212, 206);
         box = new TPaintBox(&window);
-        AddRows();
+        AddPropertyRows(*grid, false);
         // 254 x 127 pixels at 10000 pixels per metre: 2.54 cm x 1.27 cm.
         TPart piece;
         piece.PixelWidth = 254;
@@ -41,24 +39,6 @@ struct Panel {
         board.push_back(piece);
         list->addItem(QStringLiteral("a.bmp"));
         grid->OnPropertyChanged = [this](TPropertyListBox&) { Apply(); };
-    }
-
-    void AddRows() {
-        const char* names[] = {"Originalbreite", "Originalhöhe", "Hor spiegeln", "Vert spiegeln",
-                               "90° Drehen",     "Invertieren",  "SkalierungX",  "SkalierungY",
-                               "Zielbeite",      "Zielhöhe",     "PositionX",    "PositionY"};
-        const TPropertyType types[] = {ptString,  ptString,  ptBoolean, ptBoolean,
-                                       ptBoolean, ptBoolean, ptString,  ptString,
-                                       ptInteger, ptInteger, ptString,  ptString};
-        TPropertyListProperties& rows = grid->Properties();
-        rows.BeginUpdate();
-        for (int i = 0; i < 12; ++i) {
-            TPropertyListProperty& row = rows.Add();
-            row.SetPropertyName(QString::fromUtf8(names[i]));
-            row.SetPropertyType(types[i]);
-            row.SetEnabled(i != 0 && i != 1 && i != 8 && i != 9);
-        }
-        rows.EndUpdate();
     }
 
     PanelHost Host() {
@@ -93,7 +73,7 @@ struct Panel {
     QString Shown(int i) { return Row(i).DisplayText(); }
     QStringList AllShown() {
         QStringList texts;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < kPropertyRowCount; ++i) {
             texts << Shown(i);
         }
         return texts;
@@ -160,7 +140,7 @@ private slots:
         panel.board[0].PosY = -0.25f;
         panel.Select(0);
         QCOMPARE(panel.AllShown(), rows);
-        for (int i = kMirrorH; i <= kInvert; ++i) {
+        for (int i = rowMirrorH; i <= rowInvert; ++i) {
             QCOMPARE(panel.Row(i).Value().Kind(), vkBoolean);
         }
     }
@@ -170,18 +150,18 @@ private slots:
         Panel panel;
         panel.board[0].ScaleX = 2.0f;
         panel.Select(0);
-        QCOMPARE(panel.Shown(8), QStringLiteral("5,080 cm"));
-        QCOMPARE(panel.Shown(9), QStringLiteral("1,270 cm"));
-        panel.Edit(kRotate, true);
+        QCOMPARE(panel.Shown(rowFootprintWidth), QStringLiteral("5,080 cm"));
+        QCOMPARE(panel.Shown(rowFootprintHeight), QStringLiteral("1,270 cm"));
+        panel.Edit(rowRotate90, true);
         QVERIFY(panel.board[0].Rotate90);
-        QCOMPARE(panel.Shown(8), QStringLiteral("1,270 cm"));
-        QCOMPARE(panel.Shown(9), QStringLiteral("5,080 cm"));
-        QCOMPARE(panel.Shown(0), QStringLiteral("2,540 cm (254 px)"));
-        QCOMPARE(panel.Shown(1), QStringLiteral("1,270 cm (127 px)"));
+        QCOMPARE(panel.Shown(rowFootprintWidth), QStringLiteral("1,270 cm"));
+        QCOMPARE(panel.Shown(rowFootprintHeight), QStringLiteral("5,080 cm"));
+        QCOMPARE(panel.Shown(rowNaturalWidth), QStringLiteral("2,540 cm (254 px)"));
+        QCOMPARE(panel.Shown(rowNaturalHeight), QStringLiteral("1,270 cm (127 px)"));
         // The typed text "true" for the turn works as well and turns the piece back with "False".
-        panel.Edit(kRotate, QStringLiteral("false"));
+        panel.Edit(rowRotate90, QStringLiteral("false"));
         QVERIFY(!panel.board[0].Rotate90);
-        QCOMPARE(panel.Shown(8), QStringLiteral("5,080 cm"));
+        QCOMPARE(panel.Shown(rowFootprintWidth), QStringLiteral("5,080 cm"));
     }
 
     void readsTypedNumbers_data() {
@@ -196,27 +176,27 @@ private slots:
             QTest::newRow(name) << locale << row << QString::fromUtf8(typed) << stored
                                 << QString::fromUtf8(shown) << rejected;
         };
-        add("full stop and unit", kGerman, kPosX, "2.5 cm", 2.5f, "2,500 cm", false);
-        add("comma", kGerman, kPosX, "2,5", 2.5f, "2,500 cm", false);
-        add("blanks and plus", kGerman, kPosY, "  +4,25  ", 4.25f, "4,250 cm", false);
-        add("bare fraction", kGerman, kPosY, ",5", 0.5f, "0,500 cm", false);
-        add("negative factor", kGerman, kScaleX, "-3", -3.0f, "-3,0000", false);
-        add("letter vanishes", kGerman, kScaleX, "1e3", 13.0f, "13,0000", false);
-        add("largest float", kGerman, kPosX, "340282346638528859811704183484516925440", FLT_MAX,
+        add("full stop and unit", kGerman, rowPosX, "2.5 cm", 2.5f, "2,500 cm", false);
+        add("comma", kGerman, rowPosX, "2,5", 2.5f, "2,500 cm", false);
+        add("blanks and plus", kGerman, rowPosY, "  +4,25  ", 4.25f, "4,250 cm", false);
+        add("bare fraction", kGerman, rowPosY, ",5", 0.5f, "0,500 cm", false);
+        add("negative factor", kGerman, rowScaleX, "-3", -3.0f, "-3,0000", false);
+        add("letter vanishes", kGerman, rowScaleX, "1e3", 13.0f, "13,0000", false);
+        add("largest float", kGerman, rowPosX, "340282346638528859811704183484516925440", FLT_MAX,
             "340.282.346.638.528.859.811.704.183.484.516.925.440,000 cm", false);
-        add("grouping", kGerman, kPosX, "1.234,5", 0.0f, "0,000 cm", true);
-        add("letters only", kGerman, kPosX, "abc", 0.0f, "0,000 cm", true);
-        add("blank inside", kGerman, kPosX, "1 234", 0.0f, "0,000 cm", true);
-        add("sign alone", kGerman, kPosX, "-", 0.0f, "0,000 cm", true);
-        add("two signs", kGerman, kScaleX, "--1", 0.0f, "0,0000", true);
-        add("beyond float", kGerman, kPosX, "340282356779733661637539395458142568448", 0.0f,
+        add("grouping", kGerman, rowPosX, "1.234,5", 0.0f, "0,000 cm", true);
+        add("letters only", kGerman, rowPosX, "abc", 0.0f, "0,000 cm", true);
+        add("blank inside", kGerman, rowPosX, "1 234", 0.0f, "0,000 cm", true);
+        add("sign alone", kGerman, rowPosX, "-", 0.0f, "0,000 cm", true);
+        add("two signs", kGerman, rowScaleX, "--1", 0.0f, "0,0000", true);
+        add("beyond float", kGerman, rowPosX, "340282356779733661637539395458142568448", 0.0f,
             "0,000 cm", true);
-        add("beyond double", kGerman, kPosX, QByteArray(400, '9').constData(), 0.0f, "0,000 cm",
+        add("beyond double", kGerman, rowPosX, QByteArray(400, '9').constData(), 0.0f, "0,000 cm",
             true);
         const QByteArray tiny = "0," + QByteArray(400, '0') + "1";
-        add("below double", kGerman, kPosX, tiny.constData(), 0.0f, "0,000 cm", false);
-        add("English comma", kEnglish, kPosX, "2,5", 2.5f, "2.500 cm", false);
-        add("English grouping", kEnglish, kPosX, "1,234.5", 0.0f, "0.000 cm", true);
+        add("below double", kGerman, rowPosX, tiny.constData(), 0.0f, "0,000 cm", false);
+        add("English comma", kEnglish, rowPosX, "2,5", 2.5f, "2.500 cm", false);
+        add("English grouping", kEnglish, rowPosX, "1,234.5", 0.0f, "0.000 cm", true);
     }
     void readsTypedNumbers() {
         QFETCH(QLocale, locale);
@@ -233,7 +213,9 @@ private slots:
         panel.Select(0);
         panel.Edit(row, typed);
         const TPart& piece = panel.board[0];
-        const float actual = row == kPosX ? piece.PosX : row == kPosY ? piece.PosY : piece.ScaleX;
+        const float actual = row == rowPosX   ? piece.PosX
+                             : row == rowPosY ? piece.PosY
+                                              : piece.ScaleX;
         QCOMPARE(actual, stored);
         QCOMPARE(panel.Shown(row), shown);
         if (rejected) {
@@ -252,11 +234,11 @@ private slots:
         QTest::addColumn<bool>("fast");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("redraws");
-        for (int row : {kMirrorH, kMirrorV, kInvert}) {
+        for (int row : {rowMirrorH, rowMirrorV, rowInvert}) {
             QTest::addRow("fast, row %d", row) << true << row << 0;
             QTest::addRow("full, row %d", row) << false << row << 1;
         }
-        for (int row : {kRotate, kScaleX, 7, kPosX, kPosY}) {
+        for (int row : {rowRotate90, rowScaleX, rowScaleY, rowPosX, rowPosY}) {
             QTest::addRow("fast, row %d", row) << true << row << 1;
             QTest::addRow("full, row %d", row) << false << row << 1;
         }
@@ -268,7 +250,7 @@ private slots:
         Panel panel;
         panel.fast = fast;
         panel.Select(0);
-        const bool boolean = row <= kInvert;
+        const bool boolean = row <= rowInvert;
         panel.Edit(row, boolean ? TPropertyValue(true) : TPropertyValue("2"));
         QCOMPARE(panel.redraws, redraws);
         // The change is stored and the grid refilled either way.
@@ -276,9 +258,9 @@ private slots:
         const bool flags[] = {p.MirrorH, p.MirrorV, p.Rotate90, p.Invert};
         const float numbers[] = {p.ScaleX, p.ScaleY, 0, 0, p.PosX, p.PosY};
         if (boolean) {
-            QVERIFY(flags[row - kMirrorH]);
+            QVERIFY(flags[row - rowMirrorH]);
         } else {
-            QCOMPARE(numbers[row - kScaleX], 2.0f);
+            QCOMPARE(numbers[row - rowScaleX], 2.0f);
             QVERIFY(panel.Shown(row).startsWith(QStringLiteral("2,000")));
         }
         QCOMPARE(panel.listClicks, 2);
@@ -290,17 +272,17 @@ private slots:
         panel.fast = false;
         panel.Select(0);
         const TPartHead before = panel.board[0].Head();
-        panel.Row(0).SetValue(QStringLiteral("9 cm"));
+        panel.Row(rowNaturalWidth).SetValue(QStringLiteral("9 cm"));
         panel.Apply();
         QCOMPARE(std::memcmp(&before, &panel.board[0].Head(), sizeof before), 0);
-        QCOMPARE(panel.Shown(0), QStringLiteral("2,540 cm (254 px)"));
+        QCOMPARE(panel.Shown(rowNaturalWidth), QStringLiteral("2,540 cm (254 px)"));
         QCOMPARE(panel.redraws, 1);
     }
 
     void noSelectionChangesNothing() {
         Panel panel;
         panel.Select(0);
-        panel.Edit(kPosX, QStringLiteral("3"));
+        panel.Edit(rowPosX, QStringLiteral("3"));
         const QStringList shown = panel.AllShown();
         panel.list->setCurrentRow(-1);
         panel.ListClick();
@@ -309,18 +291,18 @@ private slots:
         const int listClicks = panel.listClicks;
         const int redraws = panel.redraws;
         panel.fast = false;
-        panel.Edit(kMirrorH, true);
-        panel.Edit(kPosY, QStringLiteral("5"));
+        panel.Edit(rowMirrorH, true);
+        panel.Edit(rowPosY, QStringLiteral("5"));
         QVERIFY(!panel.board[0].MirrorH);
         QCOMPARE(panel.board[0].PosY, 0.0f);
-        QCOMPARE(panel.Shown(kMirrorH), QStringLiteral("True"));  // only the grid shows it
+        QCOMPARE(panel.Shown(rowMirrorH), QStringLiteral("True"));  // only the grid shows it
         QCOMPARE(panel.listClicks, listClicks);
         QCOMPARE(panel.redraws, redraws);
 
         // A list out of step with its board is no selection either.
         panel.board.clear();
         panel.list->setCurrentRow(0);
-        panel.Edit(kPosX, QStringLiteral("4"));
+        panel.Edit(rowPosX, QStringLiteral("4"));
         QCOMPARE(panel.redraws, redraws);
     }
 
@@ -329,15 +311,15 @@ private slots:
     void booleanRowWithOtherText() {
         Panel panel;
         panel.fast = false;
-        panel.Edit(kMirrorV, QStringLiteral("vielleicht"));  // nothing selected yet
+        panel.Edit(rowMirrorV, QStringLiteral("vielleicht"));  // nothing selected yet
         panel.list->setCurrentRow(0);
         QVERIFY_THROWS_EXCEPTION(TPropertyError, panel.Apply());
         QVERIFY(!panel.board[0].MirrorV);
         QCOMPARE(panel.redraws, 0);
         QCOMPARE(panel.listClicks, 0);
         panel.ListClick();
-        QCOMPARE(panel.Shown(kMirrorV), QStringLiteral("False"));
-        QCOMPARE(panel.Shown(kPosY), QStringLiteral("0,000 cm"));
+        QCOMPARE(panel.Shown(rowMirrorV), QStringLiteral("False"));
+        QCOMPARE(panel.Shown(rowPosY), QStringLiteral("0,000 cm"));
     }
 
     // The whole road through the real grid: click a row, type, leave it.
@@ -355,16 +337,16 @@ private slots:
             QTest::mouseClick(panel.grid->viewport(), Qt::LeftButton, {}, rowCentre(row));
             QCoreApplication::processEvents();
         };
-        click(kPosX);
-        QCOMPARE(panel.grid->ItemIndex(), kPosX);
+        click(rowPosX);
+        QCOMPARE(panel.grid->ItemIndex(), rowPosX);
         QLineEdit* edit = panel.grid->Editor()->Edit();
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("2.5 cm"));
-        click(kPosY);
+        click(rowPosY);
         QCOMPARE(panel.board[0].PosX, 2.5f);
-        QCOMPARE(panel.Shown(kPosX), QStringLiteral("2,500 cm"));
+        QCOMPARE(panel.Shown(rowPosX), QStringLiteral("2,500 cm"));
         QCOMPARE(panel.redraws, 1);
-        QCOMPARE(panel.grid->ItemIndex(), kPosY);
+        QCOMPARE(panel.grid->ItemIndex(), rowPosY);
     }
     // The main window hands each board's list and grid to the panel routines with its own board,
     // paint box and fast flag; the other board is left alone.
@@ -383,20 +365,20 @@ private slots:
         QTest::mouseClick(form.ListU->viewport(), Qt::LeftButton, {},
                           form.ListU->visualItemRect(form.ListU->item(0)).center());
         TPropertyListProperties& rows = form.PropertiesU->Properties();
-        QCOMPARE(rows.Items(0).DisplayText(), QStringLiteral("2,540 cm (254 px)"));
-        QVERIFY(form.PropertiesO->Properties().Items(0).DisplayText().isEmpty());
+        QCOMPARE(rows.Items(rowNaturalWidth).DisplayText(), QStringLiteral("2,540 cm (254 px)"));
+        QVERIFY(form.PropertiesO->Properties().Items(rowNaturalWidth).DisplayText().isEmpty());
 
         const QImage upper = form.ImgO->Canvas().copy();
         const QImage before = form.ImgU->Canvas().copy();
-        form.PropertiesU->SetItemIndex(kPosX);
-        rows.Items(kPosX).SetValue(QStringLiteral("8"));
+        form.PropertiesU->SetItemIndex(rowPosX);
+        rows.Items(rowPosX).SetValue(QStringLiteral("8"));
         form.PropertiesU->DoPropertyChanged();
         QCOMPARE(form.PlatineU[0].PosX, 8.0f);
-        QCOMPARE(rows.Items(kPosX).DisplayText(), QStringLiteral("8,000 cm"));
+        QCOMPARE(rows.Items(rowPosX).DisplayText(), QStringLiteral("8,000 cm"));
         QVERIFY(form.ImgU->Canvas() != before);  // the outline moved
         QCOMPARE(form.ImgO->Canvas(), upper);
 
-        rows.Items(kPosX).SetValue(QStringLiteral("acht"));
+        rows.Items(rowPosX).SetValue(QStringLiteral("acht"));
         form.PropertiesU->DoPropertyChanged();
         QCOMPARE(form.PlatineU[0].PosX, 0.0f);
         QCOMPARE(dialogs.boxes.size(), std::size_t(1));
@@ -406,8 +388,8 @@ private slots:
         form.DrawFast->setChecked(false);
         form.RepaintClick();
         const QImage normal = form.ImgU->Canvas().copy();
-        form.PropertiesU->SetItemIndex(kInvert);
-        rows.Items(kInvert).SetValue(true);
+        form.PropertiesU->SetItemIndex(rowInvert);
+        rows.Items(rowInvert).SetValue(true);
         form.PropertiesU->DoPropertyChanged();
         QVERIFY(form.PlatineU[0].Invert);
         QVERIFY(form.ImgU->Canvas() != normal);
@@ -442,17 +424,17 @@ private slots:
             QTest::keyClicks(grid.Editor()->Edit(), text);
             click(row + 1);
         };
-        type(kMirrorV, QStringLiteral("vielleicht"));
-        QVERIFY(grid.Properties().Items(kMirrorV).Value().IsEmpty());
+        type(rowMirrorV, QStringLiteral("vielleicht"));
+        QVERIFY(grid.Properties().Items(rowMirrorV).Value().IsEmpty());
         QVERIFY(dialogs.boxes.empty());
 
         QTest::mouseClick(form.ListU->viewport(), Qt::LeftButton, {},
                           form.ListU->visualItemRect(form.ListU->item(0)).center());
-        type(kMirrorV, QStringLiteral("nein"));
-        click(kMirrorV + 1);
+        type(rowMirrorV, QStringLiteral("nein"));
+        click(rowMirrorV + 1);
         QVERIFY(!form.PlatineU[0].MirrorV);
-        QCOMPARE(grid.ItemIndex(), kMirrorV + 1);
-        QCOMPARE(grid.Properties().Items(kMirrorV).DisplayText(), QStringLiteral("False"));
+        QCOMPARE(grid.ItemIndex(), rowMirrorV + 1);
+        QCOMPARE(grid.Properties().Items(rowMirrorV).DisplayText(), QStringLiteral("False"));
         QCOMPARE(dialogs.boxes.size(), std::size_t(1));
         QCOMPARE(dialogs.boxes[0].kind, QStringLiteral("error"));
         QCOMPARE(dialogs.boxes[0].caption, QCoreApplication::applicationName());

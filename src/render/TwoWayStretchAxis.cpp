@@ -1,11 +1,11 @@
-#include "render/StretchAxis.h"
+#include "render/TwoWayStretchAxis.h"
 
 #include <algorithm>
 
 namespace render {
 
-StretchAxis::StretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source,
-                         std::int64_t limit)
+TwoWayStretchAxis::TwoWayStretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source,
+                                     std::int64_t limit)
     : origin_(origin), mirrored_(extent < 0), d_(extent < 0 ? -extent : extent), s_(source) {
     if (d_ == 0 || s_ <= 0) {
         return;
@@ -15,26 +15,26 @@ StretchAxis::StretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t 
     end_ = std::min(low + d_, limit);
 }
 
-std::int64_t StretchAxis::IndexOf(std::int64_t t) const {
+std::int64_t TwoWayStretchAxis::IndexOf(std::int64_t t) const {
     return mirrored_ ? origin_ - 1 - t : t - origin_;
 }
 
 // Both products stay below 2^52: i is below 2^32 and a bitmap is at most 2^20 pixels long.
-std::int64_t StretchAxis::SourceBegin(std::int64_t i) const {
+std::int64_t TwoWayStretchAxis::SourceBegin(std::int64_t i) const {
     return i * s_ / d_;
 }
 
-std::int64_t StretchAxis::SourceEnd(std::int64_t i) const {
+std::int64_t TwoWayStretchAxis::SourceEnd(std::int64_t i) const {
     return std::max((i + 1) * s_ / d_, SourceBegin(i) + 1);
 }
 
-void StretchAxis::SourceOf(std::int64_t t, std::int64_t& begin, std::int64_t& end) const {
+void TwoWayStretchAxis::SourceOf(std::int64_t t, std::int64_t& begin, std::int64_t& end) const {
     const std::int64_t i = IndexOf(t);
     begin = SourceBegin(i);
     end = SourceEnd(i);
 }
 
-void StretchAxis::VisibleSource(std::int64_t& begin, std::int64_t& end) const {
+void TwoWayStretchAxis::VisibleSource(std::int64_t& begin, std::int64_t& end) const {
     std::int64_t low = IndexOf(first_);
     std::int64_t high = IndexOf(end_ - 1);
     if (low > high) {
@@ -47,16 +47,16 @@ void StretchAxis::VisibleSource(std::int64_t& begin, std::int64_t& end) const {
 // A run of sources j0 .. j1-1 maps to the indices floor((j0*D + min(D,S) - 1) / S) up to
 // ceil(j1*D/S), excluded. Growing, every index takes the one source floor(i*S/D); shrinking,
 // the indices' source ranges partition the source and index floor(((j+1)*D - 1) / S) holds j.
-std::int64_t StretchAxis::FirstIndexOf(std::int64_t source) const {
+std::int64_t TwoWayStretchAxis::FirstIndexOf(std::int64_t source) const {
     return (source * d_ + std::min(d_, s_) - 1) / s_;
 }
 
-std::int64_t StretchAxis::EndIndexOf(std::int64_t source) const {
+std::int64_t TwoWayStretchAxis::EndIndexOf(std::int64_t source) const {
     return (source * d_ + s_ - 1) / s_;
 }
 
-void StretchAxis::TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
-                                  std::int64_t& end) const {
+void TwoWayStretchAxis::TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
+                                        std::int64_t& end) const {
     if (mirrored_) {
         begin = origin_ - last;
         end = origin_ - first;

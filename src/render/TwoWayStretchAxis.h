@@ -10,9 +10,15 @@ namespace render {
 // Target pixel i, counted from the origin side, takes source pixels floor(i*S/D) up to
 // floor((i+1)*S/D) - 1, at least the first one; when shrinking those are combined so black
 // wins. A negative extent -D covers origin-D .. origin-1 with source pixel 0 at origin-1.
-class StretchAxis {
+//
+// This is the rule of raster::StretchRunTable, which tabulates the source run of every target
+// pixel for blits; here it is computed on demand, and also backwards, from source runs to the
+// target pixels they reach, so that a piece is drawn run by run without a table as wide as the
+// board. The test StretchAgreementTest holds both to the same mapping.
+class TwoWayStretchAxis {
 public:
-    StretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source, std::int64_t limit);
+    TwoWayStretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source,
+                      std::int64_t limit);
 
     // Target coordinates that the rectangle covers inside the target: [First(), End()).
     bool Empty() const { return first_ >= end_; }

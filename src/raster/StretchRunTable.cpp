@@ -1,4 +1,4 @@
-#include "raster/StretchAxis.h"
+#include "raster/StretchRunTable.h"
 
 #include <algorithm>
 
@@ -18,9 +18,9 @@ Span Covered(std::int64_t origin, std::int64_t extent) {
 
 }  // namespace
 
-StretchAxis StretchAxis::Make(int dstOrigin, int dstExtent, int dstSize, int srcOrigin,
-                              int srcExtent, int srcSize) {
-    StretchAxis axis;
+StretchRunTable StretchRunTable::Make(int dstOrigin, int dstExtent, int dstSize, int srcOrigin,
+                                      int srcExtent, int srcSize) {
+    StretchRunTable axis;
     if (dstExtent == 0 || srcExtent == 0 || dstSize <= 0 || srcSize <= 0) {
         return axis;
     }
@@ -59,11 +59,11 @@ StretchAxis StretchAxis::Make(int dstOrigin, int dstExtent, int dstSize, int src
     return axis;
 }
 
-int StretchAxis::SrcBegin() const {
+int StretchRunTable::SrcBegin() const {
     return mirrored_ ? lo_.back() : lo_.front();
 }
 
-int StretchAxis::SrcEnd() const {
+int StretchRunTable::SrcEnd() const {
     return mirrored_ ? lo_.front() + len_.front() : lo_.back() + len_.back();
 }
 

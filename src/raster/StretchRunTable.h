@@ -15,13 +15,16 @@ namespace raster {
 // covers o .. o+E-1 going forward; a negative extent -E covers o-E .. o-1 going backward from
 // o-1. This holds for the target and for the source alike, so a negative source extent mirrors
 // just as a negative target extent does, and two negative extents cancel.
-class StretchAxis final {
+//
+// render::TwoWayStretchAxis follows the same rule, computed on demand and in both directions,
+// for drawing pieces onto a board.
+class StretchRunTable final {
 public:
     // dstOrigin/dstExtent describe the target rectangle on this axis, dstSize the target
     // bitmap's size; likewise for the source. All arithmetic is done in 64 bits, so any int
     // values are accepted; the work done is proportional to the visible target extent.
-    static StretchAxis Make(int dstOrigin, int dstExtent, int dstSize, int srcOrigin, int srcExtent,
-                            int srcSize);
+    static StretchRunTable Make(int dstOrigin, int dstExtent, int dstSize, int srcOrigin,
+                                int srcExtent, int srcSize);
 
     bool Empty() const { return lo_.empty(); }
     // First visible target coordinate and how many follow it.
