@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "io/LayoutBodyReader.h"
 #include "io/LayoutBodyWriter.h"
 #include "io/LayoutDecoder.h"
-#include "raster/Error.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ template <typename Read>
 Outcome OutcomeOf(const Read& read) {
     try {
         return {read(), ""};
-    } catch (const raster::Error& error) {
+    } catch (const base::Error& error) {
         return {std::nullopt, error.what()};
     }
 }

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 std::vector<std::uint8_t> PackedMonoRows(const raster::Bitmap& bitmap, bool rowPrefix) {
     const raster::Bitmap mono = bitmap.Format() == raster::PixelFormat::Mono1
@@ -28,7 +28,7 @@ std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& data) {
     const int result = compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()),
                                  Z_BEST_COMPRESSION);
     if (result != Z_OK) {
-        throw raster::Error(zError(result));
+        throw base::Error(zError(result));
     }
     out.resize(size);
     return out;
@@ -42,6 +42,6 @@ void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
         out.close();
     }
     if (!out) {
-        throw raster::Error("Cannot create file " + path);
+        throw base::Error("Cannot create file " + path);
     }
 }

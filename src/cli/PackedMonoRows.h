@@ -11,7 +11,7 @@
 // every row starts with that byte (a PNG row's filter type).
 std::vector<std::uint8_t> PackedMonoRows(const raster::Bitmap& bitmap, bool rowPrefix);
 
-// Deflates data in the zlib format; throws raster::Error with zlib's text on failure.
+// Deflates data in the zlib format; throws base::Error with zlib's text on failure.
 std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& data);
 
 // Writes bytes to path; Error("Cannot create file <path>") when it cannot, also when the

@@ -5,5 +5,5 @@
 #include "raster/Bitmap.h"
 
 // Writes bmp as a 24-bit BMP file (bottom-up rows, no colour table, resolution 0);
-// raster::Error("Cannot create file <path>") or ("Stream write error") on failure.
+// base::Error("Cannot create file <path>") or ("Stream write error") on failure.
 void WriteRgbBmpFile(const raster::Bitmap& bmp, const std::string& path);

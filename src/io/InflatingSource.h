@@ -6,16 +6,16 @@
 #include <memory>
 #include <span>
 
+#include "base/ByteSource.h"
 #include "io/ZlibInflater.h"
 #include "model/ProgressSink.h"
-#include "raster/ByteSource.h"
 
 namespace io {
 
 // The body of a layout file as it inflates: exactly bodyLength bytes, pulled from the zlib
 // stream 16384 at a time as the reader asks for them, in the phase "Dekomprimieren ..." with one
 // step per 16384 bytes. Only a window of the body is held in memory, never the whole of it.
-class InflatingSource final : public raster::ByteSource {
+class InflatingSource final : public base::ByteSource {
 public:
     InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
                     ProgressSink& progress);

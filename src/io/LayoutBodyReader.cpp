@@ -4,17 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "base/ByteReader.h"
+#include "base/Error.h"
 #include "io/LayoutFormat.h"
 #include "raster/Bmp.h"
-#include "raster/ByteReader.h"
-#include "raster/Error.h"
 
 namespace io {
 
 namespace {
 
-using raster::ByteReader;
-using raster::ByteSource;
+using base::ByteReader;
+using base::ByteSource;
 
 // Where an embedded BMP keeps its header size and, in an information header, its compression.
 constexpr std::size_t kBmpHeaderSizeAt = 14;
@@ -60,7 +60,7 @@ void RefuseRunLength(ByteSource& source) {
     peek.Seek(kBmpCompressionAt);
     const std::uint32_t compression = peek.U32();
     if (headerSize >= 40 && (compression == kBmpRle8 || compression == kBmpRle4)) {
-        throw raster::Error("Bitmap image is not valid");
+        throw base::Error("Bitmap image is not valid");
     }
 }
 
@@ -70,7 +70,7 @@ std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source, const 
     raster::Bitmap bmp = raster::ReadBmp(source);
     if (static_cast<std::uint32_t>(bmp.Width()) != head.PixelWidth ||
         static_cast<std::uint32_t>(bmp.Height()) != head.PixelHeight) {
-        throw raster::Error("Bitmap image is not valid");
+        throw base::Error("Bitmap image is not valid");
     }
     bmp.SetFormat(raster::PixelFormat::Mono1);
     return std::make_shared<const raster::Bitmap>(std::move(bmp));
@@ -89,7 +89,7 @@ TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progr
     // A piece count that the remaining bytes cannot back is refused before the board is sized
     // to it.
     if (count > source.Remaining() / kMinPieceRecord) {
-        throw raster::Error("Stream read error");
+        throw base::Error("Stream read error");
     }
     progress.SetMax(count);
     progress.SetPosition(0);
@@ -106,7 +106,7 @@ TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progr
 
 }  // namespace
 
-TLayout ReadLayoutBody(raster::ByteSource& body, ProgressSink& progress) {
+TLayout ReadLayoutBody(base::ByteSource& body, ProgressSink& progress) {
     TLayout layout;
     layout.PlatineO = ReadBoard(body, "Verarbeite Platine 1 ...", progress);
     layout.PlatineU = ReadBoard(body, "Verarbeite Platine 2 ...", progress);
@@ -117,7 +117,7 @@ TLayout ReadLayoutBody(raster::ByteSource& body, ProgressSink& progress) {
 }
 
 TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress) {
-    raster::SpanSource source(body);
+    base::SpanSource source(body);
     return ReadLayoutBody(source, progress);
 }
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
+#include "base/ByteSource.h"
 #include "io/Layout.h"
 #include "model/ProgressSink.h"
-#include "raster/ByteSource.h"
 
 namespace io {
 
@@ -15,6 +15,6 @@ namespace io {
 TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress);
 
 // The same from a source of body bytes, reading no further than the third text.
-TLayout ReadLayoutBody(raster::ByteSource& body, ProgressSink& progress);
+TLayout ReadLayoutBody(base::ByteSource& body, ProgressSink& progress);
 
 }  // namespace io

@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
+#include "base/ByteWriter.h"
+#include "base/Error.h"
 #include "io/LayoutFormat.h"
 #include "raster/Bmp.h"
-#include "raster/ByteWriter.h"
-#include "raster/Error.h"
 
 namespace io {
 
@@ -22,18 +22,18 @@ void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
 }
 
 void PutHead(std::vector<std::uint8_t>& out, const TPartHead& head) {
-    raster::AppendU32(out, head.PixelWidth);
-    raster::AppendU32(out, head.PixelHeight);
-    raster::AppendU32(out, head.ResolutionX);
-    raster::AppendU32(out, head.ResolutionY);
+    base::AppendU32(out, head.PixelWidth);
+    base::AppendU32(out, head.PixelHeight);
+    base::AppendU32(out, head.ResolutionX);
+    base::AppendU32(out, head.ResolutionY);
     out.push_back(head.MirrorH ? 1 : 0);
     out.push_back(head.MirrorV ? 1 : 0);
     out.push_back(head.Rotate90 ? 1 : 0);
     out.push_back(head.Invert ? 1 : 0);
-    raster::AppendF32(out, head.ScaleX);
-    raster::AppendF32(out, head.ScaleY);
-    raster::AppendF32(out, head.PosX);
-    raster::AppendF32(out, head.PosY);
+    base::AppendF32(out, head.ScaleX);
+    base::AppendF32(out, head.ScaleY);
+    base::AppendF32(out, head.PosX);
+    base::AppendF32(out, head.PosY);
 }
 
 // The head is written as it stands, so a bitmap of another size would make a file that cannot be
@@ -43,7 +43,7 @@ std::uint64_t PieceRecordSize(const TPart& part) {
     if (bmp == nullptr || bmp->Empty() ||
         static_cast<std::uint32_t>(bmp->Width()) != part.PixelWidth ||
         static_cast<std::uint32_t>(bmp->Height()) != part.PixelHeight) {
-        throw raster::Error("Bitmap image is not valid");
+        throw base::Error("Bitmap image is not valid");
     }
     return kPartHeadSize + kTextLengthSize + std::min(part.Name.size(), kMaxTextLength) +
            raster::MonoBmpSize(bmp->Width(), bmp->Height());
@@ -51,8 +51,8 @@ std::uint64_t PieceRecordSize(const TPart& part) {
 
 void CheckPieceCount(const TPlatine& board, int number) {
     if (board.size() > kMaxPieces) {
-        throw raster::Error("Platine " + std::to_string(number) +
-                            " hat mehr als 65535 Teile und kann nicht gespeichert werden");
+        throw base::Error("Platine " + std::to_string(number) +
+                          " hat mehr als 65535 Teile und kann nicht gespeichert werden");
     }
 }
 
@@ -73,7 +73,7 @@ std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, Progress
 // whole.
 void WriteBoard(const TPlatine& board, std::vector<std::uint8_t>& scratch, BodySink& sink) {
     scratch.clear();
-    raster::AppendU16(scratch, static_cast<std::uint16_t>(board.size()));
+    base::AppendU16(scratch, static_cast<std::uint16_t>(board.size()));
     sink.Append(scratch);
     for (const TPart& part : board) {
         scratch.clear();
@@ -107,7 +107,7 @@ std::uint32_t MeasureLayoutBody(const TLayout& layout, ProgressSink& progress) {
         size += kTextLengthSize + std::min(text->size(), kMaxTextLength);
     }
     if (size > std::numeric_limits<std::uint32_t>::max()) {
-        throw raster::Error("Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)");
+        throw base::Error("Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)");
     }
     return static_cast<std::uint32_t>(size);
 }

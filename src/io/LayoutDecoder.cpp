@@ -3,10 +3,10 @@
 #include <exception>
 #include <optional>
 
+#include "base/Error.h"
 #include "io/InflatingSource.h"
 #include "io/LayoutBodyReader.h"
 #include "io/ProgressLog.h"
-#include "raster/Error.h"
 
 namespace io {
 
@@ -18,7 +18,7 @@ std::uint32_t ReadBodyLength(const ZlibInflater::Source& source) {
     while (got < sizeof bytes) {
         const std::size_t count = source(bytes + got, sizeof bytes - got);
         if (count == 0) {
-            throw raster::Error("Stream read error");
+            throw base::Error("Stream read error");
         }
         got += count;
     }
@@ -40,7 +40,7 @@ TLayout DecodeLayout(const ZlibInflater::Source& source, ProgressSink& progress)
     std::exception_ptr bodyFault;
     try {
         layout = ReadLayoutBody(body, pieces);
-    } catch (const raster::Error&) {
+    } catch (const base::Error&) {
         bodyFault = std::current_exception();
     }
     body.Skip(body.Remaining());

@@ -11,6 +11,6 @@
 void SaveLayout(const std::string& path, const TLayout& layout, ProgressSink& progress);
 
 // Reads the layout file at path. Returns only a completely read layout; every failure throws
-// raster::Error with the text the user sees. Phases: "Dekomprimieren ...", "Verarbeite Platine 1
+// base::Error with the text the user sees. Phases: "Dekomprimieren ...", "Verarbeite Platine 1
 // ...", "Verarbeite Platine 2 ...".
 TLayout LoadLayout(const std::string& path, ProgressSink& progress);

@@ -1,7 +1,7 @@
 #include "render/PrintPage.h"
 
+#include "base/Error.h"
 #include "raster/Blit.h"
-#include "raster/Error.h"
 #include "render/DrawPlatine.h"
 #include "render/PageGeometry.h"
 
@@ -90,7 +90,7 @@ void DrawTexts(raster::Canvas& canvas, const PageGeometry& page, const PrintShee
 void PrintPage(raster::Canvas& canvas, int pageWidth, int pageHeight, float resolutionX,
                float resolutionY, const PrintSheet& sheet, ProgressSink& progress) {
     if (canvas.font.pixelsPerInch <= 0) {
-        throw raster::Error("Invalid font resolution");
+        throw base::Error("Invalid font resolution");
     }
     const PageGeometry page(pageWidth, pageHeight, resolutionX, resolutionY);
     raster::Bitmap image(page.BoardWidth(), page.BoardHeight(), raster::PixelFormat::Mono1);

@@ -20,6 +20,6 @@ inline constexpr float CutMarkPenWidth = 0.025f;
 // at the given resolutions in dots per inch: both boards at true size in full mode, the cut
 // marks, the title and the two footnotes. The texts are sized for canvas.font.pixelsPerInch.
 // Drives the phases "Drucke Platine 1 ..." and "Drucke Platine 2 ..."; showing and hiding the
-// progress window is the caller's. Throws raster::Error for a resolution that is not positive.
+// progress window is the caller's. Throws base::Error for a resolution that is not positive.
 void PrintPage(raster::Canvas& canvas, int pageWidth, int pageHeight, float resolutionX,
                float resolutionY, const PrintSheet& sheet, ProgressSink& progress);

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TPictureResolution TPictureResolution::Probe(std::span<const std::uint8_t> fileS
 TPictureResolution TPictureResolution::ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        throw raster::Error("Cannot open file " + path);
+        throw base::Error("Cannot open file " + path);
     }
     std::uint8_t bytes[kProbeBytes];
     file.read(reinterpret_cast<char*>(bytes), sizeof bytes);

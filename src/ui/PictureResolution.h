@@ -25,7 +25,7 @@ struct TPictureResolution {
     // fields are looked at. Bytes too few to hold them mean no BMP at all: that is left to the
     // loader to report, so the probe keeps the default without a warning.
     static TPictureResolution Probe(std::span<const std::uint8_t> fileStart);
-    // The probe of a file on disk; throws raster::Error("Cannot open file <path>").
+    // The probe of a file on disk; throws base::Error("Cannot open file <path>").
     static TPictureResolution ReadFile(const std::string& path);
 
     // How many bytes of the file's start the probe needs.

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 #include "render/PrintPage.h"
 #include "ui/ProgressSession.h"
 
@@ -30,7 +30,7 @@ raster::Bitmap ComposeDevicePage(QPrinter& printer, const PrintSheet& sheet, Pro
 QImage ToMonoImage(const raster::Bitmap& page) {
     QImage image(page.Width(), page.Height(), QImage::Format_Mono);
     if (image.isNull()) {
-        throw raster::Error("Out of memory");
+        throw base::Error("Out of memory");
     }
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     const std::size_t rowBytes = std::min<std::size_t>(page.Stride(), image.bytesPerLine());
@@ -70,12 +70,12 @@ void PrintJob::Run(const PrintSheet& sheet) {
 void PrintJob::PrintCopies(const PrintSheet& sheet, int copies) {
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        throw raster::Error("Printer selected is not valid");
+        throw base::Error("Printer selected is not valid");
     }
     try {
         for (int copy = 0; copy < copies; ++copy) {
             if (copy > 0 && !printer_.newPage()) {
-                throw raster::Error("Printing failed");
+                throw base::Error("Printing failed");
             }
             const raster::Bitmap page = ComposeDevicePage(printer_, sheet, progress_, mainWindow_);
             DrawOneToOne(painter, page);
@@ -86,6 +86,6 @@ void PrintJob::PrintCopies(const PrintSheet& sheet, int copies) {
         throw;
     }
     if (!painter.end()) {
-        throw raster::Error("Printing failed");
+        throw base::Error("Printing failed");
     }
 }

@@ -13,8 +13,8 @@
 
 #include "IoTestSupport.h"
 #include "WorkedExample.h"
+#include "base/Error.h"
 #include "io/LayoutFile.h"
-#include "raster/Error.h"
 
 using namespace iotest;
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "BmpBuilder.h"
+#include "base/Error.h"
 #include "raster/Bmp.h"
-#include "raster/Error.h"
 
 namespace raster {
 namespace {
@@ -61,7 +61,7 @@ template <typename Reading>
 std::string Compare(Reading reading, const Bitmap& want) {
     try {
         return Difference(reading(), want);
-    } catch (const Error& e) {
+    } catch (const base::Error& e) {
         return e.what();
     }
 }
@@ -323,7 +323,7 @@ TEST(BmpReader, FileOffsetCutsTheColourTableShort) {
     const std::vector<std::uint8_t> file = short_table.Bytes();
     EXPECT_EQ(Difference(ReadBmpImage(file), Picture({"RRBB", "BRRB"})), "same");
     short_table.pixels[0] = 2;
-    EXPECT_THROW(ReadBmpImage(short_table.Bytes()), Error);
+    EXPECT_THROW(ReadBmpImage(short_table.Bytes()), base::Error);
 }
 
 }  // namespace

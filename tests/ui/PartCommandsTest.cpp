@@ -11,9 +11,9 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "base/Error.h"
 #include "controls/cmpPropertyListBox.h"
 #include "raster/Bitmap.h"
-#include "raster/Error.h"
 #include "ui/Cutting.h"
 #include "ui/PartCommands.h"
 #include "ui/TPaintBox.h"
@@ -363,7 +363,7 @@ void PartCommandsTest::unreadableFileEndsImport() {
     QString message;
     try {
         board.commands.AddPart(board.platine, board.list, board.box);
-    } catch (const raster::Error& failure) {
+    } catch (const base::Error& failure) {
         message = QString::fromStdString(failure.what());
     }
     QVERIFY2(message.startsWith(error), qPrintable(message));
