@@ -44,9 +44,9 @@ std::shared_ptr<raster::Bitmap> Artwork(unsigned seed) {
     return bmp;
 }
 
-const TLayout& BenchLayout() {
-    static const TLayout layout = [] {
-        TLayout l;
+const Layout& BenchLayout() {
+    static const Layout layout = [] {
+        Layout l;
         for (int i = 0; i < kPieces; ++i) {
             TPart part;
             part.PixelWidth = kWidth;
@@ -149,7 +149,7 @@ void BM_LoadLayout(benchmark::State& state) {
     NullProgress progress;
     SaveLayout(BenchPath(), BenchLayout(), progress);
     for (auto _ : state) {
-        const TLayout layout = LoadLayout(BenchPath(), progress);
+        const Layout layout = LoadLayout(BenchPath(), progress);
         benchmark::DoNotOptimize(layout.PlatineO.data());
     }
     unlink(BenchPath().c_str());
@@ -161,7 +161,7 @@ void BM_ReadLayoutBody(benchmark::State& state) {
     Prepare();
     NullProgress progress;
     for (auto _ : state) {
-        const TLayout layout = io::ReadLayoutBody(Body(), progress);
+        const Layout layout = io::ReadLayoutBody(Body(), progress);
         benchmark::DoNotOptimize(layout.PlatineO.data());
     }
     SetBytes(state);

@@ -26,8 +26,8 @@ bool SameBoard(const TPlatine& a, const TPlatine& b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const TPartHead& x = a[i].Head();
-        const TPartHead& y = b[i].Head();
+        const PartHead& x = a[i].Head();
+        const PartHead& y = b[i].Head();
         const bool sameHead =
             x.PixelWidth == y.PixelWidth && x.PixelHeight == y.PixelHeight &&
             x.ResolutionX == y.ResolutionX && x.ResolutionY == y.ResolutionY &&
@@ -44,12 +44,12 @@ bool SameBoard(const TPlatine& a, const TPlatine& b) {
     return true;
 }
 
-bool SameLayout(const TLayout& a, const TLayout& b) {
+bool SameLayout(const Layout& a, const Layout& b) {
     return SameBoard(a.PlatineO, b.PlatineO) && SameBoard(a.PlatineU, b.PlatineU) &&
            a.Foot1 == b.Foot1 && a.Foot2 == b.Foot2 && a.Title == b.Title;
 }
 
-void CheckRoundTrip(const TLayout& layout) {
+void CheckRoundTrip(const Layout& layout) {
     NullProgress progress;
     const std::vector<std::uint8_t> body = io::WriteLayoutBody(layout, progress);
     if (!SameLayout(layout, io::ReadLayoutBody(body, progress))) {
@@ -59,7 +59,7 @@ void CheckRoundTrip(const TLayout& layout) {
 
 // What a read gives: the layout, or the text it failed with.
 struct Outcome {
-    std::optional<TLayout> layout;
+    std::optional<Layout> layout;
     std::string error;
 };
 

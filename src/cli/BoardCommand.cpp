@@ -55,7 +55,7 @@ int RunBoard(const std::vector<std::string>& args) {
     const BoardOptions options = ParseOptions(args);
 
     NullProgress progress;
-    const TLayout layout = LoadLayout(args[0], progress);
+    const Layout layout = LoadLayout(args[0], progress);
     raster::Bitmap target(width, height,
                           options.rgb ? raster::PixelFormat::Rgb32 : raster::PixelFormat::Mono1);
     DrawPlatine(target, args[1] == "1" ? layout.PlatineO : layout.PlatineU, options.fast,

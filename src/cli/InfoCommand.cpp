@@ -77,7 +77,7 @@ int RunInfo(const std::vector<std::string>& args) {
         throw UsageError("info takes one layout file");
     }
     NullProgress progress;
-    const TLayout layout = LoadLayout(args[0], progress);
+    const Layout layout = LoadLayout(args[0], progress);
     JsonWriter json;
     json.Raw("{");
     json.Key("boards");

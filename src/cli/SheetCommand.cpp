@@ -60,7 +60,7 @@ std::string Extension(const std::string& path) {
 }
 
 // The page the preview would show for this layout, at the asked resolution.
-raster::Bitmap ComposeSheet(const TLayout& layout, const SheetOptions& options) {
+raster::Bitmap ComposeSheet(const Layout& layout, const SheetOptions& options) {
     const PrintSheet sheet{
         layout.PlatineO,          layout.PlatineU,          options.black1,          options.black2,
         AnsiToUtf8(layout.Title), AnsiToUtf8(layout.Foot1), AnsiToUtf8(layout.Foot2)};

@@ -12,14 +12,14 @@ void ShowErrorBox(const QString& text) {
                           ErrorReportText(text));
 }
 
-TErrorReportHandler& Installed() {
-    static TErrorReportHandler handler = ShowErrorBox;
+ErrorReportHandler& Installed() {
+    static ErrorReportHandler handler = ShowErrorBox;
     return handler;
 }
 
 }  // namespace
 
-TErrorReportHandler SetErrorReportHandler(TErrorReportHandler handler) {
+ErrorReportHandler SetErrorReportHandler(ErrorReportHandler handler) {
     if (!handler) {
         handler = ShowErrorBox;
     }
@@ -28,7 +28,7 @@ TErrorReportHandler SetErrorReportHandler(TErrorReportHandler handler) {
 
 void ReportError(const QString& text) {
     // Called through a copy, so a handler may install another one while it runs.
-    const TErrorReportHandler handler = Installed();
+    const ErrorReportHandler handler = Installed();
     handler(text);
 }
 

@@ -4,9 +4,9 @@
 
 // What the rows of a grid need from the grid that shows them. Kept narrow so the rows work, and
 // can be tried, without a window.
-class TPropertyGridLink {
+class PropertyGridLink {
 public:
-    virtual ~TPropertyGridLink() = default;
+    virtual ~PropertyGridLink() = default;
 
     virtual void RepaintRows() = 0;
     virtual int CurrentIndex() const = 0;

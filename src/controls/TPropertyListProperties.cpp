@@ -5,7 +5,7 @@
 
 #include "controls/PropertyGridLink.h"
 
-TPropertyListProperties::TPropertyListProperties(TPropertyGridLink* grid) : grid_(grid) {}
+TPropertyListProperties::TPropertyListProperties(PropertyGridLink* grid) : grid_(grid) {}
 
 TPropertyListProperty& TPropertyListProperties::Items(int i) {
     return const_cast<TPropertyListProperty&>(std::as_const(*this).Items(i));

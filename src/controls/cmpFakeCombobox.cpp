@@ -206,8 +206,8 @@ void TFakeCombobox::mouseReleaseEvent(QMouseEvent*) {
 }
 
 bool TFakeCombobox::event(QEvent* event) {
-    if (event->type() == TDeferredEvent::Type()) {
-        CloseUp(static_cast<TDeferredEvent*>(event)->WParam != 0);
+    if (event->type() == DeferredEvent::Type()) {
+        CloseUp(static_cast<DeferredEvent*>(event)->WParam != 0);
         return true;
     }
     return QWidget::event(event);
@@ -264,18 +264,18 @@ bool TFakeCombobox::ListEvent(QEvent* event) {
             // own handler.
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                TDeferredEvent::Post(this, 1);
+                DeferredEvent::Post(this, 1);
                 return true;
             }
             if (key == Qt::Key_Escape || key == Qt::Key_PageUp) {
-                TDeferredEvent::Post(this, 0);
+                DeferredEvent::Post(this, 0);
                 return true;
             }
             return false;
         }
         case QEvent::MouseButtonPress:
             // The press highlights the entry under the pointer before the request is handled.
-            TDeferredEvent::Post(this, 1);
+            DeferredEvent::Post(this, 1);
             return false;
         case QEvent::FocusOut:
             // The focus went where the user sent it; the list closes without a choice and does

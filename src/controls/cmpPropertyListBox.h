@@ -16,7 +16,7 @@ enum TBorderStyle { bsNone, bsSingle };
 // OnPropertyChanged. Values the host assigns are never announced.
 //
 // The grid takes no keyboard focus of its own; keys reach it through the editor.
-class TPropertyListBox final : public QAbstractScrollArea, private TPropertyGridLink {
+class TPropertyListBox final : public QAbstractScrollArea, private PropertyGridLink {
     Q_OBJECT
 public:
     explicit TPropertyListBox(QWidget* parent = nullptr);

@@ -5,7 +5,7 @@
 #include "model/Part.h"
 
 // Everything a layout file holds: both boards and the three sheet texts (Windows-1252 bytes).
-struct TLayout {
+struct Layout {
     TPlatine PlatineO;  // board 1, the upper board
     TPlatine PlatineU;  // board 2, the lower board
     std::string Foot1;

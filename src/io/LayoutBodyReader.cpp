@@ -23,9 +23,9 @@ constexpr std::size_t kBmpCompressionEnd = 34;
 constexpr std::uint32_t kBmpRle8 = 1;
 constexpr std::uint32_t kBmpRle4 = 2;
 
-TPartHead ReadHead(ByteSource& source) {
+PartHead ReadHead(ByteSource& source) {
     ByteReader in(source.Take(kPartHeadSize));
-    TPartHead head;
+    PartHead head;
     head.PixelWidth = in.U32();
     head.PixelHeight = in.U32();
     head.ResolutionX = in.U32();
@@ -65,7 +65,7 @@ void RefuseRunLength(ByteSource& source) {
 }
 
 // Every piece holds a 1-bit bitmap of exactly the size its head gives.
-std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source, const TPartHead& head) {
+std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source, const PartHead& head) {
     RefuseRunLength(source);
     raster::Bitmap bmp = raster::ReadBmp(source);
     if (static_cast<std::uint32_t>(bmp.Width()) != head.PixelWidth ||
@@ -106,8 +106,8 @@ TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progr
 
 }  // namespace
 
-TLayout ReadLayoutBody(base::ByteSource& body, ProgressSink& progress) {
-    TLayout layout;
+Layout ReadLayoutBody(base::ByteSource& body, ProgressSink& progress) {
+    Layout layout;
     layout.PlatineO = ReadBoard(body, "Verarbeite Platine 1 ...", progress);
     layout.PlatineU = ReadBoard(body, "Verarbeite Platine 2 ...", progress);
     layout.Foot1 = ReadText(body);
@@ -116,7 +116,7 @@ TLayout ReadLayoutBody(base::ByteSource& body, ProgressSink& progress) {
     return layout;
 }
 
-TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress) {
+Layout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress) {
     base::SpanSource source(body);
     return ReadLayoutBody(source, progress);
 }

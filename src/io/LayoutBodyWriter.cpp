@@ -21,7 +21,7 @@ void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
-void PutHead(std::vector<std::uint8_t>& out, const TPartHead& head) {
+void PutHead(std::vector<std::uint8_t>& out, const PartHead& head) {
     base::AppendU32(out, head.PixelWidth);
     base::AppendU32(out, head.PixelHeight);
     base::AppendU32(out, head.ResolutionX);
@@ -98,7 +98,7 @@ private:
 
 }  // namespace
 
-std::uint32_t MeasureLayoutBody(const TLayout& layout, ProgressSink& progress) {
+std::uint32_t MeasureLayoutBody(const Layout& layout, ProgressSink& progress) {
     CheckPieceCount(layout.PlatineO, 1);
     CheckPieceCount(layout.PlatineU, 2);
     std::uint64_t size = MeasureBoard(layout.PlatineO, "Verarbeite Platine 1 ...", progress);
@@ -112,7 +112,7 @@ std::uint32_t MeasureLayoutBody(const TLayout& layout, ProgressSink& progress) {
     return static_cast<std::uint32_t>(size);
 }
 
-void WriteLayoutBody(const TLayout& layout, BodySink& sink) {
+void WriteLayoutBody(const Layout& layout, BodySink& sink) {
     std::vector<std::uint8_t> scratch;
     WriteBoard(layout.PlatineO, scratch, sink);
     WriteBoard(layout.PlatineU, scratch, sink);
@@ -123,7 +123,7 @@ void WriteLayoutBody(const TLayout& layout, BodySink& sink) {
     sink.Append(scratch);
 }
 
-std::vector<std::uint8_t> WriteLayoutBody(const TLayout& layout, ProgressSink& progress) {
+std::vector<std::uint8_t> WriteLayoutBody(const Layout& layout, ProgressSink& progress) {
     std::vector<std::uint8_t> body;
     body.reserve(MeasureLayoutBody(layout, progress));
     VectorSink sink(body);

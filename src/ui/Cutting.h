@@ -33,7 +33,7 @@ public:
     float ResolutionY = 10000.0f;
 
     // Which edge the mouse is moving.
-    TDragEdge DragEdge = TDragEdge::None;
+    ::DragEdge DragEdge = ::DragEdge::None;
 
     CropPaintBox* PaintBox1;
     QScrollBar* ScrollX;

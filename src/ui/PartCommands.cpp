@@ -32,7 +32,7 @@ void PartCommands::AddPart(TPlatine& board, QListWidget& list, TPaintBox& box) {
     }
     const QString path = pictureDialog_.FileName;
     const std::string localPath = QFile::encodeName(path).toStdString();
-    const TPictureResolution resolution = TPictureResolution::ReadFile(localPath);
+    const PictureResolution resolution = PictureResolution::ReadFile(localPath);
     WarnAbout(resolution);
 
     // A fresh dialog per picture; the old one and its picture go first, so two large pictures
@@ -62,16 +62,16 @@ void PartCommands::AddPart(TPlatine& board, QListWidget& list, TPaintBox& box) {
     }
 }
 
-void PartCommands::WarnAbout(const TPictureResolution& resolution) {
+void PartCommands::WarnAbout(const PictureResolution& resolution) {
     switch (resolution.Warning) {
-        case TPictureResolution::TWarning::None:
+        case PictureResolution::WarningKind::None:
             break;
-        case TPictureResolution::TWarning::NoInfoHeader:
+        case PictureResolution::WarningKind::NoInfoHeader:
             dialogs_.Warning(
                 &owner_, kMissingInfoCaption,
                 QStringLiteral("Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an."));
             break;
-        case TPictureResolution::TWarning::ZeroResolution:
+        case PictureResolution::WarningKind::ZeroResolution:
             dialogs_.Warning(
                 &owner_, kMissingInfoCaption,
                 QStringLiteral("Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an."));
@@ -79,7 +79,7 @@ void PartCommands::WarnAbout(const TPictureResolution& resolution) {
     }
 }
 
-TPart PartCommands::PartFromCrop(const TPictureResolution& resolution, const QString& path) const {
+TPart PartCommands::PartFromCrop(const PictureResolution& resolution, const QString& path) const {
     const TForm3& crop = *form3_;
     TPart part;
     part.Bitmap = std::make_shared<const raster::Bitmap>(

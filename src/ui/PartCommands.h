@@ -12,7 +12,7 @@ class QWidget;
 class TForm3;
 class TPaintBox;
 struct FileDialogSettings;
-struct TPictureResolution;
+struct PictureResolution;
 
 // Adding and removing the pieces of either board. The main window owns one and calls it from
 // the "+" and "-" of each board with that board's array, list and view; the list line of a piece
@@ -41,8 +41,8 @@ public:
     TForm3* CropDialog() const { return form3_.get(); }
 
 private:
-    void WarnAbout(const TPictureResolution& resolution);
-    TPart PartFromCrop(const TPictureResolution& resolution, const QString& path) const;
+    void WarnAbout(const PictureResolution& resolution);
+    TPart PartFromCrop(const PictureResolution& resolution, const QString& path) const;
 
     QWidget& owner_;
     DialogService& dialogs_;

@@ -30,12 +30,12 @@ int SelectedPiece(const TPlatine& board, const QListWidget& list) {
     return line < static_cast<int>(board.size()) ? line : -1;
 }
 
-void SetRow(TPropertyListBox& grid, int row, const TPropertyValue& value) {
+void SetRow(TPropertyListBox& grid, int row, const PropertyValue& value) {
     TPropertyListProperty& item = grid.Properties().Items(row);
     // A row may hold a value that does not compare with the piece's, such as a text that is no
     // Boolean; the piece's value replaces it all the same.
     if (item.Value().Kind() != value.Kind()) {
-        item.SetValue(TPropertyValue());
+        item.SetValue(PropertyValue());
     }
     item.SetValue(value);
 }

@@ -5,7 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ui/PrinterSetupDialog.h"
+#include "ui/TPrinterSetupDialog.h"
 
 namespace {
 

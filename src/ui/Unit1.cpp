@@ -105,7 +105,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
 TForm1::~TForm1() = default;
 
 PrintSheet TForm1::Sheet() const {
-    TLayout layout = StoredLayout();
+    Layout layout = StoredLayout();
     return {std::move(layout.PlatineO),
             std::move(layout.PlatineU),
             ImgO->Tag == 1,
@@ -495,7 +495,7 @@ void TForm1::ffnen1Click() {
     if (!dialogs_.ExecuteOpen(this, chosen)) {
         return;
     }
-    TLayout layout;
+    Layout layout;
     {
         ProgressSession session(Progress(), *this);
         layout = LoadLayout(QFile::encodeName(chosen.FileName).toStdString(), Progress());
@@ -504,7 +504,7 @@ void TForm1::ffnen1Click() {
     OpenDialog1.FileName = chosen.FileName;
 }
 
-void TForm1::ApplyOpenedLayout(TLayout&& layout) {
+void TForm1::ApplyOpenedLayout(Layout&& layout) {
     PlatineO = std::move(layout.PlatineO);
     PlatineU = std::move(layout.PlatineU);
     FillList(*ListO, PlatineO);
@@ -532,8 +532,8 @@ void TForm1::Speichernunter1Click() {
     OpenDialog1.FileName = SaveDialog1.FileName;
 }
 
-TLayout TForm1::StoredLayout() const {
-    TLayout layout;
+Layout TForm1::StoredLayout() const {
+    Layout layout;
     layout.PlatineO = PlatineO;
     layout.PlatineU = PlatineU;
     layout.Foot1 = ToLayoutText(Foot1->text());
@@ -543,7 +543,7 @@ TLayout TForm1::StoredLayout() const {
 }
 
 void TForm1::SaveLayoutTo(const QString& path) {
-    const TLayout layout = StoredLayout();
+    const Layout layout = StoredLayout();
     ProgressSession session(Progress(), *this);
     SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
 }

@@ -25,7 +25,7 @@ class TForm2;
 class TForm4;
 class TPaintBox;
 class TPropertyListBox;
-struct TLayout;
+struct Layout;
 
 // The main window: the sheet texts on top, board 1 above the splitter, board 2 below it, each
 // with its view, list of pieces, buttons, property grid and "Schwarz" box. It owns both boards.
@@ -142,9 +142,9 @@ private:
     PanelHost BoardPanelHost(void (TForm1::*listClick)());
     // Both boards and the three texts as a layout file holds them; saving writes it and the
     // sheet shows it, so that file, screen and print agree.
-    TLayout StoredLayout() const;
+    Layout StoredLayout() const;
     void SaveLayoutTo(const QString& path);
-    void ApplyOpenedLayout(TLayout&& layout);
+    void ApplyOpenedLayout(Layout&& layout);
 
     DialogService& dialogs_;
     TForm2* progress_ = nullptr;

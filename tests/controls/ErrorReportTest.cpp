@@ -52,7 +52,7 @@ void ErrorReportTest::defaultShowsAnErrorBoxWithTheApplicationsName() {
 
 void ErrorReportTest::installedHandlerReceivesTheText() {
     QStringList seen;
-    const TErrorReportHandler before =
+    const ErrorReportHandler before =
         SetErrorReportHandler([&](const QString& text) { seen << text; });
     ReportError("Stream read error");
     QCOMPARE(seen, QStringList({"Stream read error"}));

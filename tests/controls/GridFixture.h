@@ -85,5 +85,5 @@ struct GridFixture {
     QLineEdit* other;
     QList<int> changedRows;
     QStringList errors;
-    TErrorReportHandler previousReport;
+    ErrorReportHandler previousReport;
 };

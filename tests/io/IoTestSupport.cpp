@@ -88,14 +88,14 @@ Bytes LayoutFileBytes(const Bytes& body, int level) {
     return file;
 }
 
-Bytes SaveToBytes(const TLayout& layout) {
+Bytes SaveToBytes(const Layout& layout) {
     TempFolder folder;
     NullProgress progress;
     SaveLayout(folder.File("x.pla"), layout, progress);
     return ReadAll(folder.File("x.pla"));
 }
 
-TLayout LoadFromBytes(const Bytes& file) {
+Layout LoadFromBytes(const Bytes& file) {
     TempFolder folder;
     WriteAll(folder.File("x.pla"), file);
     NullProgress progress;

@@ -38,8 +38,8 @@ Bytes Inflate(const Bytes& stream);
 Bytes LayoutFileBytes(const Bytes& body, int level = 1);
 
 // Saves to and loads from a file in a fresh folder.
-Bytes SaveToBytes(const TLayout& layout);
-TLayout LoadFromBytes(const Bytes& file);
+Bytes SaveToBytes(const Layout& layout);
+Layout LoadFromBytes(const Bytes& file);
 
 // A piece of width x height random pixels (seeded) with the given name.
 TPart MakePiece(int width, int height, unsigned seed, const std::string& name);

@@ -20,7 +20,7 @@ const Bytes kWorkedBody = {
     0x00, 0x00,                     // board 2: 0
     0x01, 0x46, 0x00, 0x01, 0x54};  // F, -, T
 
-TLayout WorkedLayout() {
+Layout WorkedLayout() {
     TPart part;
     part.PixelWidth = 8;
     part.PixelHeight = 2;
@@ -34,7 +34,7 @@ TLayout WorkedLayout() {
         }
     }
     part.Bitmap = bitmap;
-    TLayout layout;
+    Layout layout;
     layout.PlatineO.push_back(part);
     layout.Foot1 = "F";
     layout.Title = "T";

@@ -37,8 +37,8 @@ TPart Piece(int width, int height, float posX, float posY) {
 }
 
 // Pieces on both boards, plain and transformed; three texts, one with a non-ASCII letter.
-TLayout Layout() {
-    TLayout layout;
+Layout SampleLayout() {
+    Layout layout;
     TPart turned = Piece(90, 60, 6.3f, 2.7f);
     turned.Rotate90 = true;
     turned.MirrorH = true;
@@ -55,7 +55,7 @@ TLayout Layout() {
     return layout;
 }
 
-PrintSheet Sheet(const TLayout& layout, bool black1, bool black2) {
+PrintSheet Sheet(const Layout& layout, bool black1, bool black2) {
     return {layout.PlatineO,  layout.PlatineU, black1,        black2,
             "Platinen Ätzen", "Oben links",    "Unten rechts"};
 }
@@ -81,7 +81,7 @@ void PreviewSheetTest::commandLineSheetEqualsThePreview() {
     QFETCH(bool, black1);
     QFETCH(bool, black2);
     QTemporaryDir dir;
-    const TLayout layout = Layout();
+    const Layout layout = SampleLayout();
     const std::string file = dir.filePath(QStringLiteral("sheet.pla")).toStdString();
     NullProgress none;
     SaveLayout(file, layout, none);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "TestMain.h"
-#include "ui/PrinterSetupDialog.h"
+#include "ui/TPrinterSetupDialog.h"
 
 class PrinterSetupDialogTest : public QObject {
     Q_OBJECT

@@ -110,7 +110,7 @@ void SheetTextsTest::sheetShowsWhatTheFileHolds() {
     form_->Speichernunter1->trigger();
     QVERIFY(dialogs_.boxes.empty());
     NullProgress quiet;
-    const TLayout saved = LoadLayout(QFile::encodeName(path).toStdString(), quiet);
+    const Layout saved = LoadLayout(QFile::encodeName(path).toStdString(), quiet);
 
     QCOMPARE(saved.Title, std::string("Netzteil f\xFCr R\xF6hren, 5 \x80"));
     QCOMPARE(saved.Foot1, std::string("R\xF6hre \x96 \x84\x8C\x93 \x89"));

@@ -1,4 +1,4 @@
-#include "ui/PrinterSetupDialog.h"
+#include "ui/TPrinterSetupDialog.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
