@@ -57,8 +57,8 @@ struct Placement {
 };
 
 // Eight pieces: turned, mirrored, inverted and scaled by 0.97, 1.0 and 2.0.
-const TPlatine& EightPieces() {
-    static const TPlatine board = [] {
+const model::TPlatine& EightPieces() {
+    static const model::TPlatine board = [] {
         const Placement placements[] = {
             {0.5f, 0.5f, 1.0f, 1.0f, false, false, false, false},
             {9.0f, 0.2f, 1.0f, 1.0f, false, false, true, false},
@@ -70,9 +70,9 @@ const TPlatine& EightPieces() {
             {8.0f, 4.0f, 2.0f, 1.0f, false, false, true, true},
         };
         Sequence random;
-        TPlatine pieces;
+        model::TPlatine pieces;
         for (const Placement& p : placements) {
-            TPart part;
+            model::TPart part;
             part.Bitmap = CircuitArtwork(random);
             part.PixelWidth = 2400;
             part.PixelHeight = 1500;
@@ -94,13 +94,13 @@ const TPlatine& EightPieces() {
 }
 
 // Small labelled pieces spread over the board, as a board view shows them in fast mode.
-const TPlatine& FiveHundredPieces() {
-    static const TPlatine board = [] {
+const model::TPlatine& FiveHundredPieces() {
+    static const model::TPlatine board = [] {
         auto art = std::make_shared<Bitmap>(150, 100, PixelFormat::Mono1);
         Sequence random;
-        TPlatine pieces;
+        model::TPlatine pieces;
         for (int i = 0; i < 500; ++i) {
-            TPart part;
+            model::TPart part;
             part.Bitmap = art;
             part.PixelWidth = 150;
             part.PixelHeight = 100;
@@ -138,9 +138,9 @@ void BM_DrawPlatineFull(benchmark::State& state) {
     const Target& t = kTargets[state.range(0)];
     const bool black = state.range(1) != 0;
     Bitmap target(t.width, t.height, t.format);
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
-        DrawPlatine(target, EightPieces(), false, black, progress);
+        render::DrawPlatine(target, EightPieces(), false, black, progress);
         benchmark::DoNotOptimize(target.Bits());
     }
     SetLabel(state, t, black);
@@ -160,9 +160,9 @@ void BM_ReferenceFull(benchmark::State& state) {
 void BM_DrawPlatineFast(benchmark::State& state) {
     const Target& t = kTargets[state.range(0)];
     Bitmap target(t.width, t.height, t.format);
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
-        DrawPlatine(target, FiveHundredPieces(), true, false, progress);
+        render::DrawPlatine(target, FiveHundredPieces(), true, false, progress);
         benchmark::DoNotOptimize(target.Bits());
     }
     SetLabel(state, t, false);

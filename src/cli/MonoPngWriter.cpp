@@ -8,6 +8,8 @@
 
 #include "cli/PackedMonoRows.h"
 
+namespace cli {
+
 namespace {
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -57,3 +59,5 @@ void WriteMonoPngFile(const raster::Bitmap& bitmap, int dpi, const std::string& 
     PutChunk(png, "IEND", {});
     WriteFileBytes(path, png);
 }
+
+}  // namespace cli

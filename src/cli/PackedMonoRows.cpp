@@ -8,6 +8,8 @@
 
 #include "base/Error.h"
 
+namespace cli {
+
 std::vector<std::uint8_t> PackedMonoRows(const raster::Bitmap& bitmap, bool rowPrefix) {
     const raster::Bitmap mono = bitmap.Format() == raster::PixelFormat::Mono1
                                     ? bitmap
@@ -45,3 +47,5 @@ void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
         throw base::Error("Cannot create file " + path);
     }
 }
+
+}  // namespace cli

@@ -6,6 +6,8 @@
 
 #include "raster/Bitmap.h"
 
+namespace cli {
+
 // The bitmap's pixels as 1-bit rows of Ceil(width / 8) bytes each, top row first, bit set =
 // white, leftmost pixel in the MSB: the layout PNG and PDF images share. With a prefix byte,
 // every row starts with that byte (a PNG row's filter type).
@@ -17,3 +19,5 @@ std::vector<std::uint8_t> ZlibCompress(const std::vector<std::uint8_t>& data);
 // Writes bytes to path; Error("Cannot create file <path>") when it cannot, also when the
 // writing itself fails.
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace cli

@@ -7,6 +7,8 @@
 
 #include "cli/PackedMonoRows.h"
 
+namespace cli {
+
 namespace {
 
 // A4 in PostScript points.
@@ -86,3 +88,5 @@ void WritePdfSheet(const raster::Bitmap& page, int dpi, const std::string& path)
     pdf.StreamObject("", Text("q " + placement + " /Im0 Do Q"));
     WriteFileBytes(path, pdf.Finish());
 }
+
+}  // namespace cli

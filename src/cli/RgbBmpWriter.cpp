@@ -7,6 +7,8 @@
 #include "base/ByteWriter.h"
 #include "base/Error.h"
 
+namespace cli {
+
 namespace {
 
 constexpr std::uint32_t kHeadersSize = 14 + 40;
@@ -58,3 +60,5 @@ void WriteRgbBmpFile(const raster::Bitmap& bmp, const std::string& path) {
         throw base::Error("Stream write error");
     }
 }
+
+}  // namespace cli

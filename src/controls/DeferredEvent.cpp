@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <memory>
 
+namespace controls {
+
 QEvent::Type DeferredEvent::Type() {
     static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
@@ -11,3 +13,5 @@ QEvent::Type DeferredEvent::Type() {
 void DeferredEvent::Post(QObject* receiver, int wParam) {
     QCoreApplication::postEvent(receiver, std::make_unique<DeferredEvent>(wParam).release());
 }
+
+}  // namespace controls

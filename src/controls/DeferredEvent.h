@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+namespace controls {
+
 // A request a control posts to itself so that the work runs after the event being handled now
 // has finished: the grid selects row WParam, the drop-down edit closes its list (WParam 1 takes
 // the highlighted entry).
@@ -15,3 +17,5 @@ public:
 
     const int WParam;
 };
+
+}  // namespace controls

@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+namespace controls {
+
 namespace {
 
 void ShowErrorBox(const QString& text) {
@@ -45,3 +47,5 @@ QString FailureText(const std::exception& failure) {
     }
     return QString::fromUtf8(failure.what());
 }
+
+}  // namespace controls

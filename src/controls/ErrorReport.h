@@ -4,6 +4,8 @@
 #include <exception>
 #include <functional>
 
+namespace controls {
+
 // Where failures inside the controls' event handling go: a rejected value typed into a grid row, or
 // a failure of the host's change handler. The default shows an error box with the application's
 // name as caption; the application routes it to its own report.
@@ -21,3 +23,5 @@ QString ErrorReportText(const QString& text);
 // A caught failure's text for the user: its own text, or "Out of memory" when an allocation
 // failed, whose library text means nothing to a user.
 QString FailureText(const std::exception& failure);
+
+}  // namespace controls

@@ -6,6 +6,8 @@
 
 #include "controls/PropertyError.h"
 
+namespace controls {
+
 PropertyValue::PropertyValue(const QString& text) : kind_(vkText), text_(text) {}
 
 PropertyValue::PropertyValue(const char* utf8) : kind_(vkText), text_(QString::fromUtf8(utf8)) {}
@@ -112,3 +114,5 @@ void PropertyValue::ThrowConversion(const char* target) const {
     throw PropertyError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
                             .arg(QLatin1String(kKindNames[kind_]), QLatin1String(target)));
 }
+
+}  // namespace controls

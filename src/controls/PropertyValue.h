@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace controls {
+
 // What a grid row's value currently holds.
 enum ValueKind { vkEmpty, vkText, vkInteger, vkBoolean };
 
@@ -43,3 +45,5 @@ private:
     int integer_ = 0;
     bool boolean_ = false;
 };
+
+}  // namespace controls

@@ -5,6 +5,8 @@
 
 #include "controls/PropertyGridLink.h"
 
+namespace controls {
+
 TPropertyListProperties::TPropertyListProperties(PropertyGridLink* grid) : grid_(grid) {}
 
 TPropertyListProperty& TPropertyListProperties::Items(int i) {
@@ -50,3 +52,5 @@ void TPropertyListProperties::EndUpdate() {
         grid_->RowsUpdated();
     }
 }
+
+}  // namespace controls

@@ -5,6 +5,8 @@
 
 #include "controls/TPropertyListProperty.h"
 
+namespace controls {
+
 class PropertyGridLink;
 
 // The rows of a property grid, owned by the grid. Adding rows and every EndUpdate refresh the
@@ -35,3 +37,5 @@ private:
     std::vector<std::unique_ptr<TPropertyListProperty>> rows_;
     int updateCount_ = 0;
 };
+
+}  // namespace controls

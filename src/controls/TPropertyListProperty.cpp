@@ -4,6 +4,8 @@
 #include "controls/PropertyGridLink.h"
 #include "controls/TPropertyListProperties.h"
 
+namespace controls {
+
 TPropertyListProperty::TPropertyListProperty(TPropertyListProperties& collection)
     : collection_(collection) {}
 
@@ -103,3 +105,5 @@ void TPropertyListProperty::Repaint() {
         grid->RepaintRows();
     }
 }
+
+}  // namespace controls

@@ -6,6 +6,8 @@
 
 #include "controls/PropertyValue.h"
 
+namespace controls {
+
 class TPropertyListProperties;
 
 // Chooses a row's editor and how its value is shown.
@@ -57,3 +59,5 @@ private:
     QString name_;
     PropertyValue value_;
 };
+
+}  // namespace controls

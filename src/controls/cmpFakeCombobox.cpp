@@ -13,6 +13,8 @@
 
 #include "controls/DeferredEvent.h"
 
+namespace controls {
+
 namespace {
 
 constexpr int kMaxVisibleItems = 6;
@@ -388,3 +390,5 @@ void TFakeCombobox::RaiseSpecialButtonClick() {
         handler(*this);
     }
 }
+
+}  // namespace controls

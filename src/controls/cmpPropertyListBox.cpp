@@ -13,6 +13,8 @@
 #include "controls/DeferredEvent.h"
 #include "controls/ErrorReport.h"
 
+namespace controls {
+
 namespace {
 
 // Text of rows without a value. The styles' disabled-text colour is too faint on the grid's
@@ -495,3 +497,5 @@ void TPropertyListBox::PaintRow(QPainter& painter, int index, int top) {
         painter.drawLine(width - 1, top + 1, width - 1, bottom);
     }
 }
+
+}  // namespace controls

@@ -9,6 +9,8 @@
 #include "controls/TPropertyListProperties.h"
 #include "controls/cmpFakeCombobox.h"
 
+namespace controls {
+
 enum TBorderStyle { bsNone, bsSingle };
 
 // A two-column grid of named, typed values. The current row carries an in-place editor; what the
@@ -114,3 +116,5 @@ private:
     bool windowCreated_ = false;
     bool destroying_ = false;
 };
+
+}  // namespace controls

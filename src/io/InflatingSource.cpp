@@ -12,7 +12,7 @@ constexpr std::size_t kChunk = 16384;
 }
 
 InflatingSource::InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
-                                 ProgressSink& progress)
+                                 model::ProgressSink& progress)
     : inflater_(source),
       progress_(progress),
       notInflated_(bodyLength),

@@ -18,7 +18,7 @@ namespace io {
 class InflatingSource final : public base::ByteSource {
 public:
     InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
-                    ProgressSink& progress);
+                    model::ProgressSink& progress);
 
     std::span<const std::uint8_t> Peek(std::size_t count) override;
     void Skip(std::uint64_t count) override;
@@ -33,7 +33,7 @@ private:
     void InflateChunk();
 
     ZlibInflater inflater_;
-    ProgressSink& progress_;
+    model::ProgressSink& progress_;
     std::uint64_t notInflated_;
     std::unique_ptr<std::uint8_t[]> buffer_;
     std::size_t capacity_ = 0;

@@ -23,9 +23,9 @@ constexpr std::size_t kBmpCompressionEnd = 34;
 constexpr std::uint32_t kBmpRle8 = 1;
 constexpr std::uint32_t kBmpRle4 = 2;
 
-PartHead ReadHead(ByteSource& source) {
+model::PartHead ReadHead(ByteSource& source) {
     ByteReader in(source.Take(kPartHeadSize));
-    PartHead head;
+    model::PartHead head;
     head.PixelWidth = in.U32();
     head.PixelHeight = in.U32();
     head.ResolutionX = in.U32();
@@ -65,7 +65,8 @@ void RefuseRunLength(ByteSource& source) {
 }
 
 // Every piece holds a 1-bit bitmap of exactly the size its head gives.
-std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source, const PartHead& head) {
+std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source,
+                                                      const model::PartHead& head) {
     RefuseRunLength(source);
     raster::Bitmap bmp = raster::ReadBmp(source);
     if (static_cast<std::uint32_t>(bmp.Width()) != head.PixelWidth ||
@@ -76,15 +77,15 @@ std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source, const 
     return std::make_shared<const raster::Bitmap>(std::move(bmp));
 }
 
-TPart ReadPiece(ByteSource& source) {
-    TPart part;
+model::TPart ReadPiece(ByteSource& source) {
+    model::TPart part;
     part.Head() = ReadHead(source);
     part.Name = ReadText(source);
     part.Bitmap = ReadPieceBitmap(source, part.Head());
     return part;
 }
 
-TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progress) {
+model::TPlatine ReadBoard(ByteSource& source, const char* stepText, model::ProgressSink& progress) {
     const std::uint16_t count = ByteReader(source.Take(kPieceCountSize)).U16();
     // A piece count that the remaining bytes cannot back is refused before the board is sized
     // to it.
@@ -94,7 +95,7 @@ TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progr
     progress.SetMax(count);
     progress.SetPosition(0);
     progress.SetStepText(stepText);
-    TPlatine board;
+    model::TPlatine board;
     board.reserve(count);
     for (std::uint16_t i = 0; i < count; ++i) {
         board.push_back(ReadPiece(source));
@@ -106,7 +107,7 @@ TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progr
 
 }  // namespace
 
-Layout ReadLayoutBody(base::ByteSource& body, ProgressSink& progress) {
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress) {
     Layout layout;
     layout.PlatineO = ReadBoard(body, "Verarbeite Platine 1 ...", progress);
     layout.PlatineU = ReadBoard(body, "Verarbeite Platine 2 ...", progress);
@@ -116,7 +117,7 @@ Layout ReadLayoutBody(base::ByteSource& body, ProgressSink& progress) {
     return layout;
 }
 
-Layout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress) {
+Layout ReadLayoutBody(std::span<const std::uint8_t> body, model::ProgressSink& progress) {
     base::SpanSource source(body);
     return ReadLayoutBody(source, progress);
 }

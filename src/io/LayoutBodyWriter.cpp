@@ -21,7 +21,7 @@ void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
-void PutHead(std::vector<std::uint8_t>& out, const PartHead& head) {
+void PutHead(std::vector<std::uint8_t>& out, const model::PartHead& head) {
     base::AppendU32(out, head.PixelWidth);
     base::AppendU32(out, head.PixelHeight);
     base::AppendU32(out, head.ResolutionX);
@@ -38,7 +38,7 @@ void PutHead(std::vector<std::uint8_t>& out, const PartHead& head) {
 
 // The head is written as it stands, so a bitmap of another size would make a file that cannot be
 // opened again; such a piece is refused while the old file is still untouched.
-std::uint64_t PieceRecordSize(const TPart& part) {
+std::uint64_t PieceRecordSize(const model::TPart& part) {
     const raster::Bitmap* bmp = part.Bitmap.get();
     if (bmp == nullptr || bmp->Empty() ||
         static_cast<std::uint32_t>(bmp->Width()) != part.PixelWidth ||
@@ -49,19 +49,20 @@ std::uint64_t PieceRecordSize(const TPart& part) {
            raster::MonoBmpSize(bmp->Width(), bmp->Height());
 }
 
-void CheckPieceCount(const TPlatine& board, int number) {
+void CheckPieceCount(const model::TPlatine& board, int number) {
     if (board.size() > kMaxPieces) {
         throw base::Error("Platine " + std::to_string(number) +
                           " hat mehr als 65535 Teile und kann nicht gespeichert werden");
     }
 }
 
-std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, ProgressSink& progress) {
+std::uint64_t MeasureBoard(const model::TPlatine& board, const char* stepText,
+                           model::ProgressSink& progress) {
     progress.SetMax(static_cast<int>(board.size()));
     progress.SetPosition(0);
     progress.SetStepText(stepText);
     std::uint64_t size = kPieceCountSize;
-    for (const TPart& part : board) {
+    for (const model::TPart& part : board) {
         size += PieceRecordSize(part);
         progress.Step();
         progress.ProcessMessages();
@@ -71,11 +72,11 @@ std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, Progress
 
 // A piece's bitmap goes out a few rows at a time, so the body never has to be in memory as a
 // whole.
-void WriteBoard(const TPlatine& board, std::vector<std::uint8_t>& scratch, BodySink& sink) {
+void WriteBoard(const model::TPlatine& board, std::vector<std::uint8_t>& scratch, BodySink& sink) {
     scratch.clear();
     base::AppendU16(scratch, static_cast<std::uint16_t>(board.size()));
     sink.Append(scratch);
-    for (const TPart& part : board) {
+    for (const model::TPart& part : board) {
         scratch.clear();
         PutHead(scratch, part.Head());
         PutText(scratch, part.Name);
@@ -98,7 +99,7 @@ private:
 
 }  // namespace
 
-std::uint32_t MeasureLayoutBody(const Layout& layout, ProgressSink& progress) {
+std::uint32_t MeasureLayoutBody(const Layout& layout, model::ProgressSink& progress) {
     CheckPieceCount(layout.PlatineO, 1);
     CheckPieceCount(layout.PlatineU, 2);
     std::uint64_t size = MeasureBoard(layout.PlatineO, "Verarbeite Platine 1 ...", progress);
@@ -123,7 +124,7 @@ void WriteLayoutBody(const Layout& layout, BodySink& sink) {
     sink.Append(scratch);
 }
 
-std::vector<std::uint8_t> WriteLayoutBody(const Layout& layout, ProgressSink& progress) {
+std::vector<std::uint8_t> WriteLayoutBody(const Layout& layout, model::ProgressSink& progress) {
     std::vector<std::uint8_t> body;
     body.reserve(MeasureLayoutBody(layout, progress));
     VectorSink sink(body);

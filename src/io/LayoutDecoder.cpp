@@ -32,7 +32,7 @@ std::uint32_t ReadBodyLength(const ZlibInflater::Source& source) {
 // never held whole. What the file tells stays as if the body were inflated first and parsed
 // after: the pieces' phases are reported once the whole body has inflated, and a damaged zlib
 // stream is reported before any fault of the body.
-Layout DecodeLayout(const ZlibInflater::Source& source, ProgressSink& progress) {
+Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress) {
     const std::uint32_t bodyLength = ReadBodyLength(source);
     InflatingSource body(source, bodyLength, progress);
     ProgressLog pieces;

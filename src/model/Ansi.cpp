@@ -5,6 +5,8 @@
 
 #include "base/Utf8.h"
 
+namespace model {
+
 namespace {
 
 // Unicode code points of the bytes 0x80..0x9F; 0 marks the five bytes Windows-1252 leaves unused,
@@ -69,3 +71,5 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 bool AnsiHolds(char32_t codePoint) {
     return codePoint == U'?' || ByteOf(codePoint) != '?';
 }
+
+}  // namespace model

@@ -1,5 +1,7 @@
 #include "model/Part.h"
 
+namespace model {
+
 double NaturalWidthCm(const PartHead& part) {
     return static_cast<double>(part.PixelWidth) / static_cast<double>(part.ResolutionX) * 100.0;
 }
@@ -23,3 +25,5 @@ double FootprintWidthCm(const PartHead& part) {
 double FootprintHeightCm(const PartHead& part) {
     return part.Rotate90 ? TargetWidthCm(part) : TargetHeightCm(part);
 }
+
+}  // namespace model

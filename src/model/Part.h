@@ -7,6 +7,8 @@
 
 #include "raster/Bitmap.h"
 
+namespace model {
+
 // The piece head: the twelve placement fields of a piece, handled and stored as one 36-byte unit.
 struct PartHead {
     std::uint32_t PixelWidth = 0;
@@ -48,3 +50,5 @@ double TargetHeightCm(const PartHead& part);
 // The footprint follows the quarter turn: a turned piece covers target height across.
 double FootprintWidthCm(const PartHead& part);
 double FootprintHeightCm(const PartHead& part);
+
+}  // namespace model

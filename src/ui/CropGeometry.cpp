@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 CropGeometry::CropGeometry(int pictureWidth, int pictureHeight)
     : pictureWidth_(pictureWidth),
       pictureHeight_(pictureHeight),
@@ -49,3 +51,5 @@ std::optional<int> CropGeometry::LineY(int row, int scrollY) const {
 double CropGeometry::ExtentCm(int pixels, float pixelsPerMetre) {
     return static_cast<double>(pixels) * 100.0 / static_cast<double>(pixelsPerMetre);
 }
+
+}  // namespace ui

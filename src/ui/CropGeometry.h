@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace ui {
+
 // Which crop edge a drag in the view moves.
 enum class DragEdge { None, Left, Right, Top, Bottom };
 
@@ -53,3 +55,5 @@ private:
     int viewLeft_;
     int viewTop_;
 };
+
+}  // namespace ui

@@ -15,6 +15,8 @@
 #include "ui/BitmapBlock.h"
 #include "ui/CropPaintBox.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kBorder = 8;
@@ -324,3 +326,5 @@ void TForm3::MoveDraggedEdge(const QMouseEvent& event) {
                                          static_cast<int>(std::floor(pos.y())), ScrollX->value(),
                                          ScrollY->value()));
 }
+
+}  // namespace ui

@@ -14,6 +14,8 @@
 #include "ui/PartProperties.h"
 #include "ui/PictureResolution.h"
 
+namespace ui {
+
 namespace {
 
 const QString kMissingInfoCaption = QStringLiteral("Fehlende Informationen");
@@ -26,7 +28,7 @@ PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
 
 PartCommands::~PartCommands() = default;
 
-void PartCommands::AddPart(TPlatine& board, QListWidget& list, TPaintBox& box) {
+void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
     if (!dialogs_.ExecuteOpen(&owner_, pictureDialog_)) {
         return;
     }
@@ -79,9 +81,10 @@ void PartCommands::WarnAbout(const PictureResolution& resolution) {
     }
 }
 
-TPart PartCommands::PartFromCrop(const PictureResolution& resolution, const QString& path) const {
+model::TPart PartCommands::PartFromCrop(const PictureResolution& resolution,
+                                        const QString& path) const {
     const TForm3& crop = *form3_;
-    TPart part;
+    model::TPart part;
     part.Bitmap = std::make_shared<const raster::Bitmap>(
         CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
                    crop.CropR->value(), crop.CropB->value()));
@@ -93,7 +96,7 @@ TPart PartCommands::PartFromCrop(const PictureResolution& resolution, const QStr
     return part;
 }
 
-void PartCommands::DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box) {
+void PartCommands::DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
     const int index = SelectedLine(list);
     if (index < 0 || index >= static_cast<int>(board.size())) {
         return;
@@ -127,3 +130,5 @@ void PartCommands::DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box
         Redraw(box, board);
     }
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "base/Error.h"
 
+namespace ui {
+
 namespace {
 
 constexpr std::size_t kHeaderSizeOffset = 14;
@@ -51,3 +53,5 @@ PictureResolution PictureResolution::ReadFile(const std::string& path) {
     file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
     return Probe({bytes, static_cast<std::size_t>(file.gcount())});
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+namespace ui {
+
 // The resolution an imported picture brings along, read from three fields of its BMP header
 // before the picture itself is loaded, and what the user must be told about it.
 struct PictureResolution {
@@ -31,3 +33,5 @@ struct PictureResolution {
     // How many bytes of the file's start the probe needs.
     static constexpr std::size_t kProbeBytes = 46;
 };
+
+}  // namespace ui

@@ -10,20 +10,22 @@
 #include "render/PrintPage.h"
 #include "ui/ProgressSession.h"
 
+namespace ui {
+
 namespace {
 
 // The printer's drawable area as a 1-bit page composed at the printer's resolution, the texts
 // sized for it as well.
-raster::Bitmap ComposeDevicePage(QPrinter& printer, const PrintSheet& sheet, ProgressSink& progress,
-                                 QWidget& mainWindow) {
+raster::Bitmap ComposeDevicePage(QPrinter& printer, const render::PrintSheet& sheet,
+                                 model::ProgressSink& progress, QWidget& mainWindow) {
     const int width = printer.width();
     const int height = printer.height();
     raster::Bitmap page(width, height, raster::PixelFormat::Mono1);
     raster::Canvas canvas(page);
     canvas.font.pixelsPerInch = printer.logicalDpiY();
     ProgressSession session(progress, mainWindow);
-    PrintPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
-              static_cast<float>(printer.logicalDpiY()), sheet, progress);
+    render::PrintPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
+                      static_cast<float>(printer.logicalDpiY()), sheet, progress);
     return page;
 }
 
@@ -50,10 +52,10 @@ void DrawOneToOne(QPainter& painter, const raster::Bitmap& page) {
 
 }  // namespace
 
-PrintJob::PrintJob(QPrinter& printer, ProgressSink& progress, QWidget& mainWindow)
+PrintJob::PrintJob(QPrinter& printer, model::ProgressSink& progress, QWidget& mainWindow)
     : printer_(printer), progress_(progress), mainWindow_(mainWindow) {}
 
-void PrintJob::Run(const PrintSheet& sheet) {
+void PrintJob::Run(const render::PrintSheet& sheet) {
     const int copies = std::max(printer_.copyCount(), 1);
     printer_.setCopyCount(1);
     printer_.setPrintRange(QPrinter::AllPages);
@@ -67,7 +69,7 @@ void PrintJob::Run(const PrintSheet& sheet) {
     printer_.setCopyCount(copies);
 }
 
-void PrintJob::PrintCopies(const PrintSheet& sheet, int copies) {
+void PrintJob::PrintCopies(const render::PrintSheet& sheet, int copies) {
     QPainter painter;
     if (!painter.begin(&printer_)) {
         throw base::Error("Printer selected is not valid");
@@ -89,3 +91,5 @@ void PrintJob::PrintCopies(const PrintSheet& sheet, int copies) {
         throw base::Error("Printing failed");
     }
 }
+
+}  // namespace ui

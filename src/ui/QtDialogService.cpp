@@ -7,6 +7,8 @@
 
 #include "ui/TPrinterSetupDialog.h"
 
+namespace ui {
+
 namespace {
 
 bool ExecuteFileDialog(QWidget* parent, FileDialogSettings& settings,
@@ -68,3 +70,5 @@ bool QtDialogService::ExecutePrinterSetup(QWidget* parent, QPrinter& printer) {
     TPrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
+
+}  // namespace ui

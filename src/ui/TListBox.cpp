@@ -1,5 +1,7 @@
 #include "ui/TListBox.h"
 
+namespace ui {
+
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -27,3 +29,5 @@ void TListBox::RaiseClick() {
         handler();
     }
 }
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace ui {
+
 TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, QWidget* parent)
     : QPrintDialog(&printer, parent) {
     setWindowTitle(QStringLiteral("Drucker einrichten"));
@@ -24,3 +26,5 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, QWidget* parent)
         }
     }
 }
+
+}  // namespace ui

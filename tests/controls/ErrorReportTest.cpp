@@ -5,6 +5,8 @@
 
 #include "controls/ErrorReport.h"
 
+using namespace controls;
+
 class ErrorReportTest : public QObject {
     Q_OBJECT
 private slots:

@@ -5,6 +5,8 @@
 
 #include "GridFixture.h"
 
+using namespace controls;
+
 class PropertyListBoxTest : public QObject {
     Q_OBJECT
 private slots:

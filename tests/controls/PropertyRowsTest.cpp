@@ -6,6 +6,8 @@
 #include "controls/PropertyGridLink.h"
 #include "controls/TPropertyListProperties.h"
 
+using namespace controls;
+
 Q_DECLARE_METATYPE(PropertyValue)
 Q_DECLARE_METATYPE(TPropertyType)
 

@@ -12,6 +12,9 @@
 #include <random>
 #include <stdexcept>
 
+using namespace model;
+using namespace io;
+
 namespace iotest {
 
 TempFolder::TempFolder() {

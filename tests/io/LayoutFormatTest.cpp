@@ -9,6 +9,9 @@
 #include "WorkedExample.h"
 #include "io/LayoutFile.h"
 
+using namespace model;
+using namespace io;
+
 using namespace iotest;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "IoTestSupport.h"
 #include "io/LayoutFile.h"
 
+using namespace io;
+
 using namespace iotest;
 
 namespace {

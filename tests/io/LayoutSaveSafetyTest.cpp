@@ -16,6 +16,9 @@
 #include "base/Error.h"
 #include "io/LayoutFile.h"
 
+using namespace model;
+using namespace io;
+
 using namespace iotest;
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+using namespace model;
+using namespace io;
+
 namespace iotest {
 
 const Bytes kWorkedBody = {

@@ -5,6 +5,8 @@
 #include "model/Ansi.h"
 #include "model/Part.h"
 
+using namespace model;
+
 namespace {
 
 PartHead Piece254x127() {

@@ -15,6 +15,9 @@
 
 #include "ReferenceRenderer.h"
 
+using namespace model;
+using namespace render;
+
 namespace {
 
 using raster::Bitmap;

@@ -12,6 +12,9 @@
 #include "render/DrawPlatine.h"
 #include "render/PageGeometry.h"
 
+using namespace model;
+using namespace render;
+
 namespace {
 
 using raster::Bitmap;

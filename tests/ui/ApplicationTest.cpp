@@ -7,6 +7,9 @@
 #include "base/Error.h"
 #include "controls/ErrorReport.h"
 
+using namespace controls;
+using namespace ui;
+
 namespace {
 
 // An object whose every event fails, as a handler deep inside a command would.

@@ -12,6 +12,8 @@
 #include "ui/CropPaintBox.h"
 #include "ui/Cutting.h"
 
+using namespace ui;
+
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;

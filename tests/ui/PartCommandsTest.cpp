@@ -19,6 +19,9 @@
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
 
+using namespace model;
+using namespace ui;
+
 namespace {
 
 const QString kNoInfoHeader =

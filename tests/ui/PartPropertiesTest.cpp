@@ -18,6 +18,10 @@
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
 
+using namespace model;
+using namespace controls;
+using namespace ui;
+
 namespace {
 
 // One board's controls as the main window holds them: list, twelve-row grid and paint box, with

@@ -11,6 +11,11 @@
 #include "ui/PrintCommands.h"
 #include "ui/Progress.h"
 
+using namespace model;
+using namespace render;
+using namespace io;
+using namespace ui;
+
 namespace {
 
 // Artwork with structure in both directions, so that a shifted, mirrored or turned copy differs.

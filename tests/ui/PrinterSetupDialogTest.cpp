@@ -10,6 +10,8 @@
 #include "TestMain.h"
 #include "ui/TPrinterSetupDialog.h"
 
+using namespace ui;
+
 class PrinterSetupDialogTest : public QObject {
     Q_OBJECT
 private slots:

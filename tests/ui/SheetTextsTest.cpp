@@ -11,6 +11,11 @@
 #include "model/Ansi.h"
 #include "ui/Unit1.h"
 
+using namespace model;
+using namespace render;
+using namespace io;
+using namespace ui;
+
 namespace {
 
 // Types text one key at a time, as a keyboard with these characters on its keys would.

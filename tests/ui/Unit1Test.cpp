@@ -20,6 +20,10 @@
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
 
+using namespace model;
+using namespace controls;
+using namespace ui;
+
 namespace {
 
 // A piece whose artwork is a small checkerboard, so that pixels, size and head all matter.
