@@ -106,6 +106,6 @@ BENCHMARK(BM_Sheet)
     ->ArgsProduct({{600, 1200}, {kBmp, kPng, kPdf}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->DisplayAggregatesOnly(true);
 
 BENCHMARK_MAIN();
