@@ -38,11 +38,22 @@ bool ColumnShiftMap::Plan(const TwoWayStretchAxis& axis) {
     const std::int64_t visible = axis.End() - axis.First();
     // A segment costs about two word moves; past one per 16 columns the runs are cheaper.
     const std::size_t limit = static_cast<std::size_t>(std::max<std::int64_t>(visible / 16, 4));
+    const std::int64_t d = axis.Extent();
+    const std::int64_t s = axis.SourceLength();
+    // Column index i takes sources from floor(i*s/d); the quotient and its remainder are carried
+    // from column to column instead of dividing for each.
+    const std::int64_t first = axis.First() - axis.Origin();
+    std::int64_t begin = first * s / d;
+    std::int64_t remainder = first * s - begin * d;
     std::int64_t shift = 0;
     for (std::int64_t t = axis.First(); t < axis.End(); ++t) {
-        std::int64_t begin = 0;
-        std::int64_t end = 0;
-        axis.SourceOf(t, begin, end);
+        std::int64_t next = begin;
+        std::int64_t nextRemainder = remainder + s;
+        while (nextRemainder >= d) {
+            nextRemainder -= d;
+            ++next;
+        }
+        const std::int64_t end = std::max(next, begin + 1);
         if (end - begin == 2 && n == 1) {
             MarkPairStart(begin);
         } else if (end - begin != 1) {
@@ -58,6 +69,8 @@ bool ColumnShiftMap::Plan(const TwoWayStretchAxis& axis) {
             }
         }
         segments_.back().end = t + 1;
+        begin = next;
+        remainder = nextRemainder;
     }
     return true;
 }
