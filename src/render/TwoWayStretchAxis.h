@@ -25,6 +25,12 @@ public:
     std::int64_t First() const { return first_; }
     std::int64_t End() const { return end_; }
 
+    // The rectangle's shape: origin, extent without sign, source pixels, and the sign.
+    std::int64_t Origin() const { return origin_; }
+    std::int64_t Extent() const { return d_; }
+    std::int64_t SourceLength() const { return s_; }
+    bool Mirrored() const { return mirrored_; }
+
     // Source pixels [begin, end) that target coordinate t takes.
     void SourceOf(std::int64_t t, std::int64_t& begin, std::int64_t& end) const;
 
