@@ -13,7 +13,7 @@ namespace render {
 // nearest neighbour (black winning where it shrinks), mirrored by negative extents, and combined
 // with AND (black wins) or, on a black board, with OR (white wins). Works on whole 64-pixel
 // words and on runs of equal pixels, and touches only the visible part of each piece.
-class FullModePainter {
+class FullModePainter final {
 public:
     FullModePainter(raster::Bitmap& board, bool black);
 
