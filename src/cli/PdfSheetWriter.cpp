@@ -21,7 +21,7 @@ std::string Number(double value) {
 }
 
 // Collects the file's bytes and the offset of every object for the cross-reference table.
-class PdfBuilder {
+class PdfBuilder final {
 public:
     PdfBuilder() { Append("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"); }
 

@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+#include "controls/CallEventHandler.h"
+
 namespace {
 
 void ShowErrorBox(const QString& text) {
@@ -27,9 +29,7 @@ TErrorReportHandler SetErrorReportHandler(TErrorReportHandler handler) {
 }
 
 void ReportError(const QString& text) {
-    // Called through a copy, so a handler may install another one while it runs.
-    const TErrorReportHandler handler = Installed();
-    handler(text);
+    CallEventHandler(Installed(), text);
 }
 
 QString ErrorReportText(const QString& text) {

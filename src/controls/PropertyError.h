@@ -5,7 +5,7 @@
 
 // A failure of a grid row: a text that is none of an enumerated row's values, or a value that does
 // not convert to the type asked for. The text is shown to the user as it stands.
-class TPropertyError : public std::runtime_error {
+class TPropertyError final : public std::runtime_error {
 public:
     explicit TPropertyError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };

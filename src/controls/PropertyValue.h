@@ -7,7 +7,7 @@ enum TValueKind { vkEmpty, vkText, vkInteger, vkBoolean };
 
 // The value of a grid row: empty, a text, an integer or a Boolean, with the conversions the grid
 // and its host rely on. Conversions that cannot succeed throw TPropertyError.
-class TPropertyValue {
+class TPropertyValue final {
 public:
     TPropertyValue() = default;
     TPropertyValue(const QString& text);  // NOLINT: a text converts implicitly, like the others

@@ -9,7 +9,7 @@ class TPropertyGridLink;
 
 // The rows of a property grid, owned by the grid. Adding rows and every EndUpdate refresh the
 // grid.
-class TPropertyListProperties {
+class TPropertyListProperties final {
 public:
     explicit TPropertyListProperties(TPropertyGridLink* grid);
     TPropertyListProperties(const TPropertyListProperties&) = delete;

@@ -9,7 +9,7 @@ namespace render {
 
 // One row of 1-bit pixels held as 64-bit words, bit 63 of word k being pixel 64k; a set bit is
 // white, as in a Mono1 scan line. Lets the renderer work on 64 pixels at a time.
-class BitRow {
+class BitRow final {
 public:
     // Marked pixels within one word: bit 63 - p for pixel 64 * word + p.
     struct WordMask {

@@ -15,7 +15,7 @@ namespace render {
 // with AND (black wins) or, on a black board, with OR (white wins). Works on whole 64-pixel
 // words: scales near a whole number move words of source bits, other scales go run by run
 // through black runs. Touches only the visible part of each piece.
-class FullModePainter {
+class FullModePainter final {
 public:
     FullModePainter(raster::Bitmap& board, bool black);
 

@@ -15,7 +15,7 @@ namespace render {
 // pixel for blits; here it is computed on demand, and also backwards, from source runs to the
 // target pixels they reach, so that a piece is drawn run by run without a table as wide as the
 // board. The test StretchAgreementTest holds both to the same mapping.
-class TwoWayStretchAxis {
+class TwoWayStretchAxis final {
 public:
     TwoWayStretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source,
                       std::int64_t limit);

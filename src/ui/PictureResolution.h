@@ -7,7 +7,7 @@
 
 // The resolution an imported picture brings along, read from three fields of its BMP header
 // before the picture itself is loaded, and what the user must be told about it.
-struct TPictureResolution {
+struct TPictureResolution final {
     enum class TWarning {
         None,
         NoInfoHeader,    // the header is smaller than the 40-byte Windows one

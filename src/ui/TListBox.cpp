@@ -1,5 +1,7 @@
 #include "ui/TListBox.h"
 
+#include "controls/CallEventHandler.h"
+
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -22,8 +24,5 @@ int TListBox::SelectedRow() const {
 }
 
 void TListBox::RaiseClick() {
-    if (OnClick) {
-        const auto handler = OnClick;
-        handler();
-    }
+    CallEventHandler(OnClick);
 }
