@@ -16,7 +16,7 @@ namespace render {
 // segments, planned as masked word copies. Where a target column takes two source pixels (shrinking
 // a little), the base row's first pixel of the pair is first blackened when its neighbour is black,
 // so that black wins.
-class ColumnShiftMap {
+class ColumnShiftMap final {
 public:
     // Target columns [begin, end) read base bit t - shift.
     struct Segment {
