@@ -1,10 +1,14 @@
 // The board renderer at the board view's size and at 300, 600 and 1200 dpi, against the plain
-// reference of the tests on the same boards in the same run.
+// reference of the tests on the same boards in the same run; and eight plain pieces (not turned,
+// not mirrored) at the scales that move whole words, next to the memory floor of the same work:
+// clearing the board and reading the artwork once.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ReferenceRenderer.h"
 #include "render/DrawPlatine.h"
@@ -21,11 +25,12 @@ constexpr std::uint32_t k600Dpi = 23622;  // pixels per metre
 using bench::FillBox;
 using bench::Sequence;
 
-// Circuit-like artwork of 2400 x 1500 pixels: black tracks with bends, and pads with holes.
-std::shared_ptr<const Bitmap> CircuitArtwork(Sequence& random) {
-    auto art = std::make_shared<Bitmap>(2400, 1500, PixelFormat::Mono1);
+// Circuit-like artwork of 2400 x 1500 pixels (or as wide as asked): black tracks with bends, and
+// pads with holes.
+std::shared_ptr<const Bitmap> CircuitArtwork(Sequence& random, int artWidth = 2400) {
+    auto art = std::make_shared<Bitmap>(artWidth, 1500, PixelFormat::Mono1);
     for (int track = 0; track < 160; ++track) {
-        int x = random.Next(0, 2400);
+        int x = random.Next(0, artWidth);
         int y = random.Next(0, 1500);
         const int width = random.Next(8, 24);
         for (int leg = 0; leg < 3; ++leg) {
@@ -43,7 +48,7 @@ std::shared_ptr<const Bitmap> CircuitArtwork(Sequence& random) {
     }
     for (int pad = 0; pad < 400; ++pad) {
         const int size = random.Next(30, 60);
-        const int x = random.Next(0, 2400);
+        const int x = random.Next(0, artWidth);
         const int y = random.Next(0, 1500);
         FillBox(*art, x, y, size, size, raster::kBlack);
         FillBox(*art, x + size / 2 - 5, y + size / 2 - 5, 10, 10, raster::kWhite);
@@ -168,6 +173,84 @@ void BM_DrawPlatineFast(benchmark::State& state) {
     SetLabel(state, t, false);
 }
 
+// Eight pieces of 2362 x 1500 at 600 dpi, neither turned nor mirrored nor inverted, spread
+// over the board, all at one scale.
+model::TPlatine PlainPieces(float scale) {
+    static const std::vector<std::shared_ptr<const Bitmap>> artworks = [] {
+        Sequence random;
+        std::vector<std::shared_ptr<const Bitmap>> art;
+        for (int i = 0; i < 8; ++i) {
+            art.push_back(CircuitArtwork(random, 2362));
+        }
+        return art;
+    }();
+    model::TPlatine pieces;
+    for (int i = 0; i < 8; ++i) {
+        model::TPart part;
+        part.Bitmap = artworks[static_cast<std::size_t>(i)];
+        part.PixelWidth = 2362;
+        part.PixelHeight = 1500;
+        part.ResolutionX = part.ResolutionY = k600Dpi;
+        part.PosX = 0.3f + 1.7f * static_cast<float>(i % 4);
+        part.PosY = 0.2f + 3.1f * static_cast<float>(i / 4);
+        part.ScaleX = part.ScaleY = scale;
+        part.Name = "circuit.bmp";
+        pieces.push_back(part);
+    }
+    return pieces;
+}
+
+struct PlainCase {
+    const char* label;
+    float scale;
+    int target;  // index into kTargets
+};
+
+const PlainCase kPlainCases[] = {
+    {"scale 1.0 at 600 dpi", 1.0f, 2},
+    {"scale 0.97 at 600 dpi", 0.97f, 2},
+    {"scale 2.0 at 1200 dpi", 2.0f, 3},
+};
+
+void BM_DrawPlainPieces(benchmark::State& state) {
+    const PlainCase& c = kPlainCases[state.range(0)];
+    const Target& t = kTargets[c.target];
+    const model::TPlatine pieces = PlainPieces(c.scale);
+    Bitmap target(t.width, t.height, PixelFormat::Mono1);
+    model::NullProgress progress;
+    for (auto _ : state) {
+        render::DrawPlatine(target, pieces, false, false, progress);
+        benchmark::DoNotOptimize(target.Bits());
+    }
+    state.SetLabel(c.label);
+}
+
+// The least any drawing of those pieces must do: clear the board once and read every artwork
+// once, a word at a time.
+void BM_PlainPiecesFloor(benchmark::State& state) {
+    const PlainCase& c = kPlainCases[state.range(0)];
+    const Target& t = kTargets[c.target];
+    const model::TPlatine pieces = PlainPieces(c.scale);
+    Bitmap target(t.width, t.height, PixelFormat::Mono1);
+    for (auto _ : state) {
+        std::memset(target.Bits(), 0xFF, target.Stride() * static_cast<std::size_t>(t.height));
+        std::uint64_t sum = 0;
+        for (const model::TPart& part : pieces) {
+            const std::uint8_t* bits = part.Bitmap->Bits();
+            const std::size_t bytes =
+                part.Bitmap->Stride() * static_cast<std::size_t>(part.Bitmap->Height());
+            for (std::size_t at = 0; at + 8 <= bytes; at += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, bits + at, 8);
+                sum += word;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(target.Bits());
+    }
+    state.SetLabel(c.label);
+}
+
 void TargetsAndModes(benchmark::internal::Benchmark* bench) {
     for (int target = 0; target < 4; ++target) {
         bench->Args({target, 0})->Args({target, 1});
@@ -179,6 +262,8 @@ void TargetsAndModes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_DrawPlatineFull)->Apply(TargetsAndModes);
 BENCHMARK(BM_ReferenceFull)->Apply(TargetsAndModes);
+BENCHMARK(BM_PlainPiecesFloor)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPlainPieces)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPlatineFast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libqt6opengl6-dev
-    zlib1g-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-urw-base35
+    zlib1g-dev libpng-dev libtiff-dev
+    libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick poppler-utils
     desktop-file-utils libxml2-utils shared-mime-info python3

@@ -2,7 +2,6 @@
 
 #include "io/TempFileGuard.h"
 #include "ui/Application.h"
-#include "ui/Cutting.h"
 #include "ui/Preview.h"
 #include "ui/Progress.h"
 #include "ui/QtDialogService.h"
@@ -17,11 +16,10 @@ int main(int argc, char** argv) {
     ui::QtDialogService dialogs;
     app.SetDialogs(&dialogs);
 
-    // The windows in their order; the first is the main window, the others stay hidden until
-    // used.
+    // The main window, and the progress and preview windows it shares between its commands;
+    // those stay hidden until used. Importing a picture makes a fresh crop dialog each time.
     auto form1 = std::make_unique<ui::TForm1>(dialogs);
     auto form2 = std::make_unique<ui::TForm2>();
-    auto form3 = std::make_unique<ui::TForm3>();
     auto form4 = std::make_unique<ui::TForm4>();
     form1->UseProgressWindow(*form2);
     form1->UsePreviewWindow(*form4);

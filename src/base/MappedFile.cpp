@@ -12,7 +12,7 @@ namespace base {
 namespace {
 
 // Closes the descriptor on every way out.
-class Descriptor {
+class Descriptor final {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {

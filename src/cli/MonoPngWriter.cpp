@@ -1,63 +1,107 @@
 #include "cli/MonoPngWriter.h"
 
+#include <png.h>
 #include <zlib.h>
 
 #include <cmath>
+#include <csetjmp>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <vector>
 
-#include "cli/PackedMonoRows.h"
+#include "base/Error.h"
+#include "cli/FileBytes.h"
 
 namespace cli {
 
 namespace {
 
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>(value >> shift));
+// What libpng's callbacks reach through its I/O and error pointers.
+struct PngOutput {
+    std::vector<std::uint8_t> bytes;
+    char error[128] = "PNG encoding failed";
+};
+
+PngOutput& OutputOf(png_structp png) {
+    return *static_cast<PngOutput*>(png_get_io_ptr(png));
+}
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
+    bool stored = true;
+    try {
+        OutputOf(png).bytes.insert(OutputOf(png).bytes.end(), data, data + size);
+    } catch (const std::bad_alloc&) {
+        stored = false;
+    }
+    // libpng's error leaves by longjmp, which must not cross the handler above.
+    if (!stored) {
+        png_error(png, "out of memory");
     }
 }
 
-// Length, type, data and the CRC over type and data.
-void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5],
-              const std::vector<std::uint8_t>& data) {
-    Put32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    const uLong crc =
-        crc32(crc32(0, nullptr, 0), out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
-    Put32(out, static_cast<std::uint32_t>(crc));
+void FlushNothing(png_structp) {}
+
+// Keeps libpng's text and returns to the setjmp in EncodeRows.
+[[noreturn]] void KeepError(png_structp png, png_const_charp message) {
+    auto* output = static_cast<PngOutput*>(png_get_error_ptr(png));
+    std::strncpy(output->error, message, sizeof output->error - 1);
+    png_longjmp(png, 1);
 }
 
-std::vector<std::uint8_t> Header(const raster::Bitmap& bitmap) {
-    std::vector<std::uint8_t> data;
-    Put32(data, static_cast<std::uint32_t>(bitmap.Width()));
-    Put32(data, static_cast<std::uint32_t>(bitmap.Height()));
-    // Bit depth 1, greyscale (1 = white), deflate, adaptive filtering, no interlace.
-    data.insert(data.end(), {1, 0, 0, 0, 0});
-    return data;
-}
+void IgnoreWarning(png_structp, png_const_charp) {}
 
-std::vector<std::uint8_t> PhysicalSize(int dpi) {
-    const auto perMetre = static_cast<std::uint32_t>(std::lround(dpi / 0.0254));
-    std::vector<std::uint8_t> data;
-    Put32(data, perMetre);
-    Put32(data, perMetre);
-    data.push_back(1);  // the unit is the metre
-    return data;
+struct PngWriteStruct {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~PngWriteStruct() { png_destroy_write_struct(&png, &info); }
+};
+
+// Runs libpng over the rows. No C++ object lives between setjmp and a libpng error's longjmp
+// here, so the jump skips no destructor. Returns false when libpng reported an error.
+bool EncodeRows(png_structp png, png_infop info, const raster::Bitmap& mono, int dpi) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    // Bit depth 1, greyscale (1 = white): the bitmap's own rows, written as they lie in memory.
+    png_set_IHDR(png, info, static_cast<png_uint_32>(mono.Width()),
+                 static_cast<png_uint_32>(mono.Height()), 1, PNG_COLOR_TYPE_GRAY,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The physical pixel size lets viewers and printers show the sheet at true size.
+    const auto perMetre = static_cast<png_uint_32>(std::lround(dpi / 0.0254));
+    png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
+    // Artwork rows mostly repeat the row above: the Up filter turns them into runs of zeros,
+    // which run-length deflate packs about as tight as zlib's best level at a twentieth of its
+    // time (the level does not matter with this strategy).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+    for (int y = 0; y < mono.Height(); ++y) {
+        png_write_row(png, mono.ScanLine(y));
+    }
+    png_write_end(png, info);
+    return true;
 }
 
 }  // namespace
 
 void WriteMonoPngFile(const raster::Bitmap& bitmap, int dpi, const std::string& path) {
-    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PutChunk(png, "IHDR", Header(bitmap));
-    PutChunk(png, "pHYs", PhysicalSize(dpi));
-    // Filter type 0 (none) before every row: 1-bit artwork gains nothing from prediction.
-    PutChunk(png, "IDAT", ZlibCompress(PackedMonoRows(bitmap, true)));
-    PutChunk(png, "IEND", {});
-    WriteFileBytes(path, png);
+    if (bitmap.Format() != raster::PixelFormat::Mono1) {
+        WriteMonoPngFile(bitmap.ConvertedTo(raster::PixelFormat::Mono1), dpi, path);
+        return;
+    }
+    PngOutput output;
+    PngWriteStruct writer;
+    writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, KeepError, IgnoreWarning);
+    writer.info = writer.png ? png_create_info_struct(writer.png) : nullptr;
+    if (!writer.info) {
+        throw base::Error("Cannot start the PNG encoder");
+    }
+    png_set_write_fn(writer.png, &output, AppendBytes, FlushNothing);
+    if (!EncodeRows(writer.png, writer.info, bitmap, dpi)) {
+        throw base::Error(output.error);
+    }
+    WriteFileBytes(path, output.bytes);
 }
 
 }  // namespace cli

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/PackedMonoRows.h"
+#include "cli/FileBytes.h"
+#include "cli/Group4Encoder.h"
 
 namespace cli {
 
@@ -22,7 +23,7 @@ std::string Number(double value) {
 }
 
 // Collects the file's bytes and the offset of every object for the cross-reference table.
-class PdfBuilder {
+class PdfBuilder final {
 public:
     PdfBuilder() { Append("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n"); }
 
@@ -66,6 +67,17 @@ std::vector<std::uint8_t> Text(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
+// The page bitmap as a 1-bit grey image in CCITT Group 4, the standard compression for 1-bit
+// images: about as tight as zlib's best level on artwork, at a fifteenth of its time.
+std::string ImageDictionary(const raster::Bitmap& page) {
+    const std::string columns = std::to_string(page.Width());
+    const std::string rows = std::to_string(page.Height());
+    return "/Type /XObject /Subtype /Image /Width " + columns + " /Height " + rows +
+           " /ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /CCITTFaxDecode /DecodeParms << "
+           "/K -1 /Columns " +
+           columns + " /Rows " + rows + " /BlackIs1 true >>";
+}
+
 }  // namespace
 
 void WritePdfSheet(const raster::Bitmap& page, int dpi, const std::string& path) {
@@ -81,10 +93,7 @@ void WritePdfSheet(const raster::Bitmap& page, int dpi, const std::string& path)
     pdf.Object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Number(kA4Width) + " " +
                Number(kA4Height) +
                "] /Resources << /XObject << /Im0 4 0 R >> >> /Contents 5 0 R >>");
-    pdf.StreamObject("/Type /XObject /Subtype /Image /Width " + std::to_string(page.Width()) +
-                         " /Height " + std::to_string(page.Height()) +
-                         " /ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /FlateDecode",
-                     ZlibCompress(PackedMonoRows(page, false)));
+    pdf.StreamObject(ImageDictionary(page), EncodeGroup4(page));
     pdf.StreamObject("", Text("q " + placement + " /Im0 Do Q"));
     WriteFileBytes(path, pdf.Finish());
 }

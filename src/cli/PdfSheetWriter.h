@@ -7,7 +7,7 @@
 namespace cli {
 
 // Writes a one-page A4 PDF that shows the bitmap, taken as dpi pixels per inch, at true size and
-// centred on the page, as a Flate-compressed 1-bit grey image. Throws base::Error on failure.
+// centred on the page, as a Group 4 compressed 1-bit grey image. Throws base::Error on failure.
 void WritePdfSheet(const raster::Bitmap& page, int dpi, const std::string& path);
 
 }  // namespace cli

@@ -6,7 +6,7 @@
 namespace cli {
 
 // Wrong arguments on the command line: the tool prints the usage and exits with 2.
-class UsageError : public std::runtime_error {
+class UsageError final : public std::runtime_error {
 public:
     explicit UsageError(const std::string& text) : std::runtime_error(text) {}
 };

@@ -5,6 +5,8 @@
 #include <new>
 #include <utility>
 
+#include "controls/CallEventHandler.h"
+
 namespace controls {
 
 namespace {
@@ -29,9 +31,7 @@ ErrorReportHandler SetErrorReportHandler(ErrorReportHandler handler) {
 }
 
 void ReportError(const QString& text) {
-    // Called through a copy, so a handler may install another one while it runs.
-    const ErrorReportHandler handler = Installed();
-    handler(text);
+    CallEventHandler(Installed(), text);
 }
 
 QString ErrorReportText(const QString& text) {

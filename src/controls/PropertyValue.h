@@ -9,7 +9,7 @@ enum ValueKind { vkEmpty, vkText, vkInteger, vkBoolean };
 
 // The value of a grid row: empty, a text, an integer or a Boolean, with the conversions the grid
 // and its host rely on. Conversions that cannot succeed throw PropertyError.
-class PropertyValue {
+class PropertyValue final {
 public:
     PropertyValue() = default;
     PropertyValue(const QString& text);  // NOLINT: a text converts implicitly, like the others

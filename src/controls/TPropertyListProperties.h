@@ -11,7 +11,7 @@ class PropertyGridLink;
 
 // The rows of a property grid, owned by the grid. Adding rows and every EndUpdate refresh the
 // grid.
-class TPropertyListProperties {
+class TPropertyListProperties final {
 public:
     explicit TPropertyListProperties(PropertyGridLink* grid);
     TPropertyListProperties(const TPropertyListProperties&) = delete;

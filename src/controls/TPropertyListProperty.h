@@ -15,7 +15,7 @@ enum TPropertyType { ptString, ptInteger, ptBoolean, ptEnum, ptSpecial };
 
 // One row of a property grid: a name, a type and a value. Changing what the row shows repaints the
 // grid; nothing a row does raises the grid's change event.
-class TPropertyListProperty {
+class TPropertyListProperty final {
 public:
     explicit TPropertyListProperty(TPropertyListProperties& collection);
 

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "controls/CallEventHandler.h"
 #include "controls/DeferredEvent.h"
 
 namespace controls {
@@ -221,10 +222,7 @@ bool TFakeCombobox::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::KeyPress:
                 return EditKeyDown(static_cast<QKeyEvent*>(event));
             case QEvent::MouseButtonDblClick:
-                if (OnDblClick) {
-                    const auto handler = OnDblClick;
-                    handler(*this);
-                }
+                CallEventHandler(OnDblClick, *this);
                 return false;
             case QEvent::FocusOut:
                 if (LeavesForAnotherControl(event)) {
@@ -254,8 +252,7 @@ bool TFakeCombobox::EditKeyDown(QKeyEvent* event) {
         return false;
     }
     int key = event->key();
-    const auto handler = OnKeyDown;
-    handler(*this, key, event->modifiers());
+    CallEventHandler(OnKeyDown, *this, key, event->modifiers());
     return key == 0;
 }
 
@@ -378,17 +375,11 @@ void TFakeCombobox::Detach() {
 }
 
 void TFakeCombobox::RaiseExit() {
-    if (OnExit) {
-        const auto handler = OnExit;
-        handler(*this);
-    }
+    CallEventHandler(OnExit, *this);
 }
 
 void TFakeCombobox::RaiseSpecialButtonClick() {
-    if (OnSpecialButtonClick) {
-        const auto handler = OnSpecialButtonClick;
-        handler(*this);
-    }
+    CallEventHandler(OnSpecialButtonClick, *this);
 }
 
 }  // namespace controls

@@ -10,6 +10,7 @@
 #include <climits>
 #include <exception>
 
+#include "controls/CallEventHandler.h"
 #include "controls/DeferredEvent.h"
 #include "controls/ErrorReport.h"
 
@@ -228,9 +229,8 @@ void TPropertyListBox::DoPropertyChanged() {
         editor_->SetText(properties_->Items(itemIndex_).DisplayText());
     }
     viewport()->update();
-    if (!destroying_ && OnPropertyChanged) {
-        const auto handler = OnPropertyChanged;
-        handler(*this);
+    if (!destroying_) {
+        CallEventHandler(OnPropertyChanged, *this);
     }
 }
 
@@ -299,10 +299,7 @@ void TPropertyListBox::EditorSpecialButtonClick() {
         return;
     }
     TPropertyListProperty& row = properties_->Items(itemIndex_);
-    if (row.OnSpecialButtonClick) {
-        const auto handler = row.OnSpecialButtonClick;
-        handler(row);
-    }
+    CallEventHandler(row.OnSpecialButtonClick, row);
 }
 
 void TPropertyListBox::Guarded(const std::function<void()>& work) {

@@ -29,7 +29,7 @@ static_assert(sizeof(PartHead) == 36, "the piece head is one 36-byte unit");
 // One piece: a 1-bit artwork placed on a board. The bitmap never changes once the piece is made;
 // it is held through a shared pointer so that a drawing in progress can keep the artwork it is
 // drawing alive while the user removes the piece.
-struct TPart : PartHead {
+struct TPart final : PartHead {
     std::shared_ptr<const raster::Bitmap> Bitmap;
     std::string Name;  // Windows-1252 bytes: the imported file's name without its folder
 

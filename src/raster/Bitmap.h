@@ -30,7 +30,7 @@ constexpr std::uint64_t RowStride(std::uint64_t width, std::uint64_t bitsPerPixe
 // Row order: row 0 is the top row and rows lie top-down in memory, ScanLine(y) = Bits() + y *
 // Stride(). Every row is padded to a multiple of 4 bytes; padding is kept white.
 // A new bitmap, and every bitmap after its size or width or height changed, is all white.
-class Bitmap {
+class Bitmap final {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgb32);

@@ -34,7 +34,7 @@ std::uint32_t Widen(std::uint32_t value, int bits) {
 }
 
 // One colour channel of a bit-field pixel.
-class MaskChannel {
+class MaskChannel final {
 public:
     explicit MaskChannel(std::uint32_t mask)
         : shift_(mask == 0 ? 0 : std::countr_zero(mask)), bits_(std::popcount(mask)) {
@@ -57,7 +57,7 @@ private:
     std::array<std::uint8_t, 128> table_{};
 };
 
-class MaskedColors {
+class MaskedColors final {
 public:
     explicit MaskedColors(const std::array<std::uint32_t, 3>& masks)
         : red_(masks[0]), green_(masks[1]), blue_(masks[2]) {}

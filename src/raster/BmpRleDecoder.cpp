@@ -45,7 +45,7 @@ Bitmap WhitePicture(const BmpHeader& header) {
 }
 
 // Walks the escape codes and runs; the position (x, y) counts rows from the bottom.
-class RleState {
+class RleState final {
 public:
     RleState(const BmpHeader& header, std::span<const std::uint8_t> data, Bitmap& target)
         : header_(header),

@@ -54,7 +54,7 @@ class FontRenderer;
 // 2-pixel pen 1 pixel along the left and top edges and 2 along the right and bottom ones.
 //
 // Text is drawn with crisp 1-bit glyphs on every target (see FontRenderer).
-class Canvas {
+class Canvas final {
 public:
     explicit Canvas(Bitmap& target);
     ~Canvas();

@@ -56,7 +56,7 @@ bool SourceInk(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
 }  // namespace
 
 // An open FreeType face and the design metrics its cell is made of.
-struct FontRenderer::Face {
+struct FontRenderer::Face final {
     FT_Face face = nullptr;
     std::int64_t ascent = 0;  // font units
     std::int64_t descent = 0;

@@ -22,7 +22,7 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 // The thin path: pixel i lies i steps along the major axis and Minor(i) steps along the other.
 // Coordinates stay within a few times 2^32, so 64 bits hold them; only the products of the
 // rounding need 128.
-struct LinePainter::Path {
+struct LinePainter::Path final {
     std::int64_t x0;
     std::int64_t y0;
     std::int64_t sx;

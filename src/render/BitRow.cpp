@@ -58,7 +58,15 @@ void BitRow::Resize(std::int64_t pixels) {
 void BitRow::Load(const std::uint8_t* scan, std::size_t bytes, bool invert, std::int64_t begin,
                   std::int64_t end) {
     const std::uint64_t flip = invert ? kAll : 0;
-    for (std::int64_t k = begin / 64; k * 64 < end; ++k) {
+    // Words wholly inside the scan line are read without a bounds check.
+    const auto whole = static_cast<std::int64_t>(bytes / 8);
+    std::int64_t k = begin / 64;
+    for (; k * 64 < end && k < whole; ++k) {
+        std::uint64_t raw = 0;
+        std::memcpy(&raw, scan + k * 8, 8);
+        words_[static_cast<std::size_t>(k)] = FromBigEndian(raw) ^ flip;
+    }
+    for (; k * 64 < end; ++k) {
         words_[k] = LoadWord(scan, bytes, static_cast<std::size_t>(k)) ^ flip;
     }
 }
@@ -119,12 +127,91 @@ void BitRow::CombineInto(std::uint8_t* scan, std::size_t bytes, std::int64_t beg
     if (begin >= end) {
         return;
     }
-    for (std::int64_t k = begin / 64; k <= (end - 1) / 64; ++k) {
+    const std::int64_t first = begin / 64;
+    const std::int64_t last = (end - 1) / 64;
+    auto combineMasked = [&](std::int64_t k) {
         const std::uint64_t mask = MaskOf(k, begin, end);
-        const std::size_t at = static_cast<std::size_t>(k);
+        const auto at = static_cast<std::size_t>(k);
         const std::uint64_t old = LoadWord(scan, bytes, at);
         const std::uint64_t row = words_[at];
         StoreWord(scan, bytes, at, orMode ? old | (row & mask) : old & (row | ~mask));
+    };
+    combineMasked(first);
+    if (first == last) {
+        return;
+    }
+    // Words between the ends lie wholly inside the scan line and the range: no masks, no
+    // bounds.
+    for (std::int64_t k = first + 1; k < last; ++k) {
+        std::uint64_t raw = 0;
+        std::memcpy(&raw, scan + k * 8, 8);
+        const std::uint64_t row = FromBigEndian(words_[static_cast<std::size_t>(k)]);
+        raw = orMode ? raw | row : raw & row;
+        std::memcpy(scan + k * 8, &raw, 8);
+    }
+    combineMasked(last);
+}
+
+std::uint64_t BitRow::WordOrWhite(std::int64_t k) const {
+    if (k < 0 || k >= static_cast<std::int64_t>(words_.size())) {
+        return kAll;
+    }
+    return words_[static_cast<std::size_t>(k)];
+}
+
+void BitRow::MergePairs(const std::vector<WordMask>& pairStarts) {
+    for (const WordMask& marks : pairStarts) {
+        const auto at = static_cast<std::size_t>(marks.word);
+        const std::uint64_t right = (words_[at] << 1) | (WordOrWhite(marks.word + 1) >> 63);
+        words_[at] &= right | ~marks.bits;
+    }
+}
+
+// Works word by word of `from`: each of its 8 bytes yields 8 * factor bits, gathered in an
+// accumulator that is written out whenever 64 bits are complete.
+void BitRow::Spread(const BitRow& from, const std::array<std::uint64_t, 256>& table, int factor,
+                    std::int64_t begin, std::int64_t end) {
+    const int chunk = 8 * factor;
+    auto out = static_cast<std::size_t>(factor * (begin / 64));
+    std::uint64_t acc = 0;
+    int filled = 0;
+    for (std::int64_t k = begin / 64; k * 64 < end; ++k) {
+        const std::uint64_t word = from.words_[static_cast<std::size_t>(k)];
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            const std::uint64_t bits = table[(word >> shift) & 0xFF];
+            if (filled + chunk < 64) {
+                acc |= bits << (64 - filled - chunk);
+                filled += chunk;
+                continue;
+            }
+            const int spill = filled + chunk - 64;
+            words_[out++] = acc | (bits >> spill);
+            acc = spill == 0 ? 0 : bits << (64 - spill);
+            filled = spill;
+        }
+    }
+    if (filled > 0 && out < words_.size()) {
+        words_[out] = acc;
+    }
+}
+
+void BitRow::CopyWords(const BitRow& from, const std::vector<WordCopy>& plan) {
+    const auto fromWords = static_cast<std::int64_t>(from.words_.size());
+    const std::uint64_t* source = from.words_.data();
+    for (const WordCopy& step : plan) {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        if (step.source >= 0 && step.source + 1 < fromWords) {
+            high = source[step.source];
+            low = source[step.source + 1];
+        } else {
+            high = from.WordOrWhite(step.source);
+            low = from.WordOrWhite(step.source + 1);
+        }
+        // Two shifts keep a shift of 0 defined: the low word then contributes nothing.
+        const std::uint64_t value = (high << step.shift) | ((low >> 1) >> (63 - step.shift));
+        auto& word = words_[static_cast<std::size_t>(step.word)];
+        word = (word & ~step.mask) | (value & step.mask);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace render {
 
 // Draws pieces as outlined rectangles with their names inside, on a target of any format.
-class FastModePainter {
+class FastModePainter final {
 public:
     FastModePainter(raster::Bitmap& target, bool black);
 

@@ -1,5 +1,7 @@
 #include "render/FullModePainter.h"
 
+#include <memory>
+
 #include "raster/Rotate.h"
 
 namespace render {
@@ -53,7 +55,13 @@ void FullModePainter::Stretch(const raster::Bitmap& work, bool invert,
     std::int64_t columnBegin = 0;
     std::int64_t columnEnd = 0;
     across.VisibleSource(columnBegin, columnEnd);
-    const RunMap columns(across, columnBegin, columnEnd);
+    const ColumnShiftMap shifts(across);
+    std::unique_ptr<RunMap> runs;
+    if (shifts.Usable()) {
+        spread_.Resize(static_cast<std::int64_t>(shifts.Factor()) * (work.Width() + 64));
+    } else {
+        runs = std::make_unique<RunMap>(across, columnBegin, columnEnd);
+    }
     const Source source{work, invert, columnBegin, columnEnd};
     source_.Resize(work.Width());
     std::int64_t builtBegin = -1;
@@ -64,7 +72,12 @@ void FullModePainter::Stretch(const raster::Bitmap& work, bool invert,
         down.SourceOf(ty, rowBegin, rowEnd);
         // Where the height grows, neighbouring board rows repeat one source row: build it once.
         if (rowBegin != builtBegin || rowEnd != builtEnd) {
-            BuildRow(source, rowBegin, rowEnd, columns);
+            LoadRows(source, rowBegin, rowEnd);
+            if (runs) {
+                BuildRowByRuns(source, *runs);
+            } else {
+                BuildRowByWords(source, shifts);
+            }
             builtBegin = rowBegin;
             builtEnd = rowEnd;
         }
@@ -73,8 +86,7 @@ void FullModePainter::Stretch(const raster::Bitmap& work, bool invert,
     }
 }
 
-void FullModePainter::BuildRow(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd,
-                               const RunMap& columns) {
+void FullModePainter::LoadRows(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd) {
     const raster::Bitmap& work = source.work;
     source_.Load(work.ScanLine(static_cast<int>(rowBegin)), work.Stride(), source.invert,
                  source.columnBegin, source.columnEnd);
@@ -82,6 +94,9 @@ void FullModePainter::BuildRow(const Source& source, std::int64_t rowBegin, std:
         source_.AndLoad(work.ScanLine(static_cast<int>(row)), work.Stride(), source.invert,
                         source.columnBegin, source.columnEnd);
     }
+}
+
+void FullModePainter::BuildRowByRuns(const Source& source, const RunMap& columns) {
     // Only the black runs need drawing into the stretched row; artwork is mostly long runs.
     stretched_.FillWhite();
     const std::int64_t end = source.columnEnd;
@@ -93,6 +108,19 @@ void FullModePainter::BuildRow(const Source& source, std::int64_t rowBegin, std:
         stretched_.ClearRange(begin, stop);
         j = source_.FindBlack(runEnd, end);
     }
+}
+
+void FullModePainter::BuildRowByWords(const Source& source, const ColumnShiftMap& columns) {
+    if (columns.HasPairs()) {
+        source_.MergePairs(columns.PairStarts());
+    }
+    const BitRow* base = &source_;
+    if (columns.Factor() > 1) {
+        spread_.Spread(source_, columns.SpreadTable(), columns.Factor(), source.columnBegin,
+                       source.columnEnd);
+        base = &spread_;
+    }
+    stretched_.CopyWords(*base, columns.Copies());
 }
 
 }  // namespace render

@@ -3,6 +3,7 @@
 #include "model/Part.h"
 #include "raster/Bitmap.h"
 #include "render/BitRow.h"
+#include "render/ColumnShiftMap.h"
 #include "render/PiecePlacement.h"
 #include "render/RunMap.h"
 #include "render/TwoWayStretchAxis.h"
@@ -12,8 +13,9 @@ namespace render {
 // Draws pieces' artwork onto a Mono1 board: inverted, turned a quarter clockwise, stretched by
 // nearest neighbour (black winning where it shrinks), mirrored by negative extents, and combined
 // with AND (black wins) or, on a black board, with OR (white wins). Works on whole 64-pixel
-// words and on runs of equal pixels, and touches only the visible part of each piece.
-class FullModePainter {
+// words: scales near a whole number move words of source bits, other scales go run by run
+// through black runs. Touches only the visible part of each piece.
+class FullModePainter final {
 public:
     FullModePainter(raster::Bitmap& board, bool black);
 
@@ -30,12 +32,14 @@ private:
 
     void Stretch(const raster::Bitmap& work, bool invert, const TwoWayStretchAxis& across,
                  const TwoWayStretchAxis& down);
-    void BuildRow(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd,
-                  const RunMap& columns);
+    void LoadRows(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd);
+    void BuildRowByRuns(const Source& source, const RunMap& columns);
+    void BuildRowByWords(const Source& source, const ColumnShiftMap& columns);
 
     raster::Bitmap& board_;
     bool black_;
     BitRow source_;     // one work-image row, rows combined where the height shrinks
+    BitRow spread_;     // that row with every pixel repeated, for whole-number scales
     BitRow stretched_;  // that row stretched to board columns
 };
 

@@ -13,7 +13,7 @@ namespace render {
 // value fits, the result is the plain truncation, and otherwise the piece lies far beyond the
 // board's edge instead of turning into an undefined conversion. The coordinates are 64-bit so
 // that sums such as x + w never overflow.
-struct PiecePlacement {
+struct PiecePlacement final {
     std::int64_t x = 0;  // left edge of the footprint
     std::int64_t y = 0;  // top edge of the footprint
     std::int64_t w = 0;  // footprint width; already exchanged with h for a turned piece

@@ -9,7 +9,7 @@ namespace render {
 
 // Where runs of source pixels land on one stretch axis, for every run within a source range.
 // Artwork rows hold many runs; looking their ends up here saves two divisions per run.
-class RunMap {
+class RunMap final {
 public:
     RunMap(const TwoWayStretchAxis& axis, std::int64_t sourceBegin, std::int64_t sourceEnd);
 

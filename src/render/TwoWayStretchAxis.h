@@ -15,7 +15,7 @@ namespace render {
 // pixel for blits; here it is computed on demand, and also backwards, from source runs to the
 // target pixels they reach, so that a piece is drawn run by run without a table as wide as the
 // board. The test StretchAgreementTest holds both to the same mapping.
-class TwoWayStretchAxis {
+class TwoWayStretchAxis final {
 public:
     TwoWayStretchAxis(std::int64_t origin, std::int64_t extent, std::int64_t source,
                       std::int64_t limit);
@@ -24,6 +24,12 @@ public:
     bool Empty() const { return first_ >= end_; }
     std::int64_t First() const { return first_; }
     std::int64_t End() const { return end_; }
+
+    // The rectangle's shape: origin, extent without sign, source pixels, and the sign.
+    std::int64_t Origin() const { return origin_; }
+    std::int64_t Extent() const { return d_; }
+    std::int64_t SourceLength() const { return s_; }
+    bool Mirrored() const { return mirrored_; }
 
     // Source pixels [begin, end) that target coordinate t takes.
     void SourceOf(std::int64_t t, std::int64_t& begin, std::int64_t& end) const;

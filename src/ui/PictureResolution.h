@@ -9,7 +9,7 @@ namespace ui {
 
 // The resolution an imported picture brings along, read from three fields of its BMP header
 // before the picture itself is loaded, and what the user must be told about it.
-struct PictureResolution {
+struct PictureResolution final {
     enum class WarningKind {
         None,
         NoInfoHeader,    // the header is smaller than the 40-byte Windows one

@@ -1,5 +1,7 @@
 #include "ui/TListBox.h"
 
+#include "controls/CallEventHandler.h"
+
 namespace ui {
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
@@ -24,10 +26,7 @@ int TListBox::SelectedRow() const {
 }
 
 void TListBox::RaiseClick() {
-    if (OnClick) {
-        const auto handler = OnClick;
-        handler();
-    }
+    controls::CallEventHandler(OnClick);
 }
 
 }  // namespace ui

@@ -10,35 +10,13 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Pixel of a 1-bit BMP or PNG as w (white) or k (black), rows counted from the top.
+# Pixel of an image file as w (white) or k (black), rows counted from the top.
 pixel() {
-    python3 - "$@" <<'PY'
-import struct, sys, zlib
-path, x, y = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-data = open(path, "rb").read()
-if data[:2] == b"BM":
-    off, _, w, h, _, bits = struct.unpack_from("<I I i i H H", data, 10)
-    assert bits == 1
-    stride = (w + 31) // 32 * 4
-    row = data[off + (h - 1 - y) * stride:]
-else:
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    pos, idat = 8, b""
-    while pos < len(data):
-        size, kind = struct.unpack_from(">I4s", data, pos)
-        body = data[pos + 8:pos + 8 + size]
-        assert zlib.crc32(kind + body) == struct.unpack_from(">I", data, pos + 8 + size)[0]
-        if kind == b"IHDR":
-            w, h, depth, colour = struct.unpack_from(">IIBB", body)
-            assert (depth, colour) == (1, 0)
-        idat += body if kind == b"IDAT" else b""
-        pos += 12 + size
-    raw = zlib.decompress(idat)
-    stride = (w + 7) // 8 + 1
-    assert len(raw) == stride * h and raw[y * stride] == 0
-    row = raw[y * stride + 1:]
-print("w" if row[x // 8] >> (7 - x % 8) & 1 else "k")
-PY
+    case $(convert "$1" -format "%[fx:p{$2,$3}.intensity]" info:) in
+    0) echo k ;;
+    1) echo w ;;
+    *) echo "unreadable" ;;
+    esac
 }
 
 expect() {  # file x y colour
@@ -60,6 +38,28 @@ expect "$tmp/b.PNG" 324 1133 k  # the block's black pixels leave the black board
 expect "$tmp/b.PNG" 620 30 w    # above the page origin nothing is drawn
 [ "$(identify -units PixelsPerInch -format '%[fx:int(resolution.x)]' "$tmp/b.PNG")" = "150" ] ||
     fail "b.PNG does not say 150 dpi"
+[ "$(identify -format '%[bit-depth] %[type]' "$tmp/b.PNG")" = "1 Bilevel" ] || fail "b.PNG is not 1-bit"
+
+# The PNG and the PDF's image hold the BMP's pixels, whether or not a row ends inside a byte
+# (1240 and 802 pixels wide), and the PDF's image is as many pixels per inch as the sheet's dpi.
+for dpi in 150 97; do
+    for ext in bmp png pdf; do
+        "$cli" sheet "$data/block.pla" "$tmp/same.$ext" --dpi $dpi --black1 ||
+            fail "sheet .$ext at $dpi dpi exited with $?"
+    done
+    pdfimages -list "$tmp/same.pdf" | awk 'NR > 2 { print $4, $5, $13, $14 }' > "$tmp/list"
+    read -r width height xppi yppi < "$tmp/list"
+    [ "$(wc -l < "$tmp/list")" = 1 ] && [ "$xppi $yppi" = "$dpi $dpi" ] ||
+        fail "same.pdf at $dpi dpi: image $(cat "$tmp/list")"
+    pdfimages -png "$tmp/same.pdf" "$tmp/image" || fail "pdfimages failed"
+    convert "$tmp/same.bmp" -depth 8 "gray:$tmp/bmp.grey" || fail "convert failed on the BMP"
+    [ "$(identify -format '%w %h' "$tmp/same.bmp")" = "$width $height" ] ||
+        fail "the PDF's image is $width x $height at $dpi dpi"
+    for file in same.png image-000.png; do
+        convert "$tmp/$file" -depth 8 "gray:$tmp/other.grey" || fail "convert failed on $file"
+        cmp -s "$tmp/bmp.grey" "$tmp/other.grey" || fail "$file differs from the BMP at $dpi dpi"
+    done
+done
 
 # The PDF is one A4 page whose boards measure 16 cm x 10 cm to within one pixel at 300 dpi:
 # the distance between the centres of the cut marks that run on the board edges (pass 0).

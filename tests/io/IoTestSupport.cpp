@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "io/LayoutFile.h"
+#include "support/Pieces.h"
 
 #include <filesystem>
 #include <fstream>
@@ -106,19 +107,9 @@ Layout LoadFromBytes(const Bytes& file) {
 }
 
 TPart MakePiece(int width, int height, unsigned seed, const std::string& name) {
-    auto bitmap = std::make_shared<raster::Bitmap>(width, height, raster::PixelFormat::Mono1);
     std::mt19937 random(seed);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            bitmap->SetPixel(x, y, (random() & 1) ? raster::kWhite : raster::kBlack);
-        }
-    }
-    TPart part;
-    part.PixelWidth = static_cast<std::uint32_t>(width);
-    part.PixelHeight = static_cast<std::uint32_t>(height);
-    part.Bitmap = std::move(bitmap);
-    part.Name = name;
-    return part;
+    const auto art = testsupport::MonoArt(width, height, [&](int, int) { return !(random() & 1); });
+    return testsupport::Piece(art, 0.0f, 0.0f, name);
 }
 
 std::string PhaseLog(const std::string& text, int count) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "support/Pieces.h"
+
 using namespace model;
 using namespace io;
 
@@ -24,19 +26,9 @@ const Bytes kWorkedBody = {
     0x01, 0x46, 0x00, 0x01, 0x54};  // F, -, T
 
 Layout WorkedLayout() {
-    TPart part;
-    part.PixelWidth = 8;
-    part.PixelHeight = 2;
-    part.PosX = 2.5f;
-    part.PosY = 0.5f;
-    part.Name = "a.bmp";
-    auto bitmap = std::make_shared<raster::Bitmap>(8, 2, raster::PixelFormat::Mono1);
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 4; ++x) {
-            bitmap->SetPixel(x, y, raster::kBlack);
-        }
-    }
-    part.Bitmap = bitmap;
+    // 8 x 2 pixels, the left half black.
+    const auto art = testsupport::MonoArt(8, 2, [](int x, int) { return x < 4; });
+    const TPart part = testsupport::Piece(art, 2.5f, 0.5f, "a.bmp");
     Layout layout;
     layout.PlatineO.push_back(part);
     layout.Foot1 = "F";

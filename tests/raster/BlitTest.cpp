@@ -6,14 +6,17 @@
 #include <random>
 #include <sstream>
 
-#include "RandomBitmap.h"
 #include "raster/Bitmap.h"
 #include "raster/Blit.h"
+#include "support/ImageAssertions.h"
+#include "support/RandomBitmap.h"
 
 namespace raster {
 namespace {
 
-using testing::RandomBitmap;
+using testsupport::MonoPaddingIsWhite;
+using testsupport::RandomBitmap;
+using testsupport::SameImage;
 
 const PixelFormat kFormats[] = {PixelFormat::Mono1, PixelFormat::Indexed8, PixelFormat::Rgb32};
 const RasterOp kOps[] = {RasterOp::SrcCopy, RasterOp::SrcInvert, RasterOp::SrcAnd,
@@ -93,36 +96,6 @@ void ReferenceStretch(Bitmap& dst, int x, int y, int w, int h, const Bitmap& src
     }
 }
 
-// Mono1 rows are padded to whole 32-bit units, and the padding must stay white.
-bool MonoPaddingIsWhite(const Bitmap& bmp) {
-    if (bmp.Format() != PixelFormat::Mono1) {
-        return true;
-    }
-    for (int y = 0; y < bmp.Height(); ++y) {
-        for (std::size_t bit = bmp.Width(); bit < bmp.Stride() * 8; ++bit) {
-            if (((bmp.ScanLine(y)[bit / 8] >> (7 - bit % 8)) & 1) == 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// A first pixel where two bitmaps differ, for the failure message.
-std::string FirstDifference(const Bitmap& got, const Bitmap& want) {
-    for (int y = 0; y < got.Height(); ++y) {
-        for (int x = 0; x < got.Width(); ++x) {
-            if (got.Pixel(x, y) != want.Pixel(x, y)) {
-                std::ostringstream text;
-                text << "pixel (" << x << ", " << y << "): got " << std::hex << got.Pixel(x, y)
-                     << ", want " << want.Pixel(x, y);
-                return text.str();
-            }
-        }
-    }
-    return "no difference";
-}
-
 // An extent for a block of `size` pixels: mostly near the size itself (mirrored or not, so the
 // word-copy paths are hit), sometimes far off, zero or at the ends of the int range.
 int RandomExtent(std::mt19937& rng, int size) {
@@ -196,7 +169,7 @@ TEST(StretchBlt, MatchesThePixelRuleOnRandomCases) {
         Bitmap want = dst;
         ReferenceStretch(want, c.x, c.y, c.w, c.h, src, c.sx, c.sy, c.sw, c.sh, c.op);
         StretchBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, c.sw, c.sh, c.op);
-        ASSERT_TRUE(dst == want) << c.Describe(dst, src) << ": " << FirstDifference(dst, want);
+        ASSERT_PRED_FORMAT2(SameImage, dst, want) << c.Describe(dst, src);
         ASSERT_TRUE(MonoPaddingIsWhite(dst)) << c.Describe(dst, src);
     }
 }
@@ -216,8 +189,7 @@ TEST(StretchBlt, MatchesThePixelRuleForWholeArtworksAtCommonScales) {
                 Bitmap want = board;
                 StretchBlt(got, c.x, c.y, c.w, c.h, art, c.sx, c.sy, c.sw, c.sh, op);
                 ReferenceStretch(want, c.x, c.y, c.w, c.h, art, c.sx, c.sy, c.sw, c.sh, op);
-                ASSERT_TRUE(got == want)
-                    << c.Describe(got, art) << ": " << FirstDifference(got, want);
+                ASSERT_PRED_FORMAT2(SameImage, got, want) << c.Describe(got, art);
                 ASSERT_TRUE(MonoPaddingIsWhite(got));
             }
         }
@@ -241,7 +213,7 @@ TEST(BitBlt, MatchesThePixelRuleOnRandomCases) {
             ReferenceStretch(want, x, y, w, h, src, sx, sy, w, h, op);
         }
         BitBlt(dst, x, y, w, h, src, sx, sy, op);
-        ASSERT_TRUE(dst == want) << FirstDifference(dst, want);
+        ASSERT_PRED_FORMAT2(SameImage, dst, want);
     }
 }
 
@@ -332,9 +304,9 @@ TEST(StretchBlt, FixedCasesOnEveryFormatPair) {
                         want.SetPixel(x, y, c.want(x, y));
                     }
                 }
-                EXPECT_TRUE(dst == want)
+                EXPECT_PRED_FORMAT2(SameImage, dst, want)
                     << c.what << ", formats " << static_cast<int>(srcFormat) << " to "
-                    << static_cast<int>(dstFormat) << ": " << FirstDifference(dst, want);
+                    << static_cast<int>(dstFormat);
             }
         }
     }

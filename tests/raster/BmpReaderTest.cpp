@@ -8,6 +8,7 @@
 #include "BmpBuilder.h"
 #include "base/Error.h"
 #include "raster/Bmp.h"
+#include "support/ImageAssertions.h"
 
 namespace raster {
 namespace {
@@ -38,29 +39,14 @@ Bitmap LoadPpm(const std::string& name) {
     return bmp;
 }
 
-// Names the first pixel where two images differ, or says they are the same.
-std::string Difference(const Bitmap& got, const Bitmap& want) {
-    if (got.Width() != want.Width() || got.Height() != want.Height()) {
-        return "size " + std::to_string(got.Width()) + "x" + std::to_string(got.Height());
-    }
-    for (int y = 0; y < want.Height(); ++y) {
-        for (int x = 0; x < want.Width(); ++x) {
-            if (got.Pixel(x, y) != want.Pixel(x, y)) {
-                std::ostringstream text;
-                text << "pixel " << x << "," << y << ": " << std::hex << got.Pixel(x, y)
-                     << " instead of " << want.Pixel(x, y);
-                return text.str();
-            }
-        }
-    }
-    return "same";
-}
+using testsupport::SameImage;
 
-// The image a reading gives, or the text of its error in place of the pixels.
+// Where the image a reading gives differs from want ("same" where it does not), or the text of
+// its error in place of the pixels.
 template <typename Reading>
 std::string Compare(Reading reading, const Bitmap& want) {
     try {
-        return Difference(reading(), want);
+        return testsupport::CompareImages(reading(), want).Describe();
     } catch (const base::Error& e) {
         return e.what();
     }
@@ -171,13 +157,12 @@ TEST(BmpReader, RleSkipsLeaveWhite) {
     for (const auto& table : tables) {
         const Bitmap bmp = ReadBmpImage(RlePicture(codes, table.palette).Bytes());
         EXPECT_EQ(bmp.Format(), table.format) << table.palette.size();
-        EXPECT_EQ(Difference(bmp, Picture({"WWWW", "BRBW", "WWWB", "RRWW"})), "same")
+        EXPECT_PRED_FORMAT2(SameImage, bmp, Picture({"WWWW", "BRBW", "WWWB", "RRWW"}))
             << table.palette.size();
     }
     // Without its end marker the data simply stops.
-    EXPECT_EQ(Difference(ReadBmpImage(RlePicture({2, 1, 0, 2, 1, 1}).Bytes()),
-                         Picture({"WWWW", "WWWW", "WWWW", "RRWW"})),
-              "same");
+    EXPECT_PRED_FORMAT2(SameImage, ReadBmpImage(RlePicture({2, 1, 0, 2, 1, 1}).Bytes()),
+                        Picture({"WWWW", "WWWW", "WWWW", "RRWW"}));
 }
 
 // Data that the file ends inside a code of is cut short, as missing rows of an uncompressed
@@ -233,7 +218,7 @@ TEST(BmpReader, OneBitFilesAreMonoOnlyForBlackAndWhite) {
         one.pixels = {0x60, 0, 0, 0};
         const Bitmap bmp = ReadBmpImage(one.Bytes());
         EXPECT_EQ(bmp.Format(), c.format);
-        EXPECT_EQ(Difference(bmp, Picture({c.picture})), "same") << c.picture;
+        EXPECT_PRED_FORMAT2(SameImage, bmp, Picture({c.picture})) << c.picture;
     }
 }
 
@@ -273,7 +258,7 @@ TEST(BmpReader, OneBitRowsOf33PixelsKeepToTheirStride) {
         }
         const Bitmap bmp = ReadBmpImage(wide.Bytes());
         EXPECT_EQ(bmp.Format(), c.format);
-        EXPECT_EQ(Difference(bmp, Picture(picture)), "same") << c.zero << c.one;
+        EXPECT_PRED_FORMAT2(SameImage, bmp, Picture(picture)) << c.zero << c.one;
         for (int y = 0; bmp.Format() == PixelFormat::Mono1 && y < 2; ++y) {
             const std::uint8_t* row = bmp.ScanLine(y);
             EXPECT_EQ(row[4] & 0x7F, 0x7F) << "row " << y;
@@ -321,7 +306,7 @@ TEST(BmpReader, FileOffsetCutsTheColourTableShort) {
     BmpBuilder short_table;
     short_table.colorsUsed = 0;  // 256 entries declared, 2 present
     const std::vector<std::uint8_t> file = short_table.Bytes();
-    EXPECT_EQ(Difference(ReadBmpImage(file), Picture({"RRBB", "BRRB"})), "same");
+    EXPECT_PRED_FORMAT2(SameImage, ReadBmpImage(file), Picture({"RRBB", "BRRB"}));
     short_table.pixels[0] = 2;
     EXPECT_THROW(ReadBmpImage(short_table.Bytes()), base::Error);
 }

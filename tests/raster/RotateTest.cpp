@@ -2,15 +2,16 @@
 
 #include <random>
 
-#include "RandomBitmap.h"
 #include "raster/BitTranspose.h"
 #include "raster/Bitmap.h"
 #include "raster/Rotate.h"
+#include "support/ImageAssertions.h"
+#include "support/RandomBitmap.h"
 
 namespace raster {
 namespace {
 
-using testing::RandomBitmap;
+using testsupport::RandomBitmap;
 
 // Turns src and checks the result against the pixel rule; the padding after each row of a
 // turned Mono1 image stays white.
@@ -20,19 +21,13 @@ void ExpectTurned(const Bitmap& src) {
     ASSERT_EQ(turned.Height(), src.Width());
     ASSERT_EQ(turned.Format(), src.Format());
     const int h = src.Height();
-    for (int y = 0; y < turned.Height(); ++y) {
-        for (int x = 0; x < turned.Width(); ++x) {
-            ASSERT_EQ(turned.Pixel(x, y), src.Pixel(y, h - 1 - x))
-                << src.Width() << "x" << h << " at (" << x << ", " << y << ")";
-        }
-    }
-    if (src.Format() == PixelFormat::Mono1) {
-        for (int y = 0; y < turned.Height(); ++y) {
-            for (std::size_t bit = turned.Width(); bit < turned.Stride() * 8; ++bit) {
-                ASSERT_TRUE((turned.ScanLine(y)[bit / 8] >> (7 - bit % 8)) & 1);
-            }
-        }
-    }
+    ASSERT_PRED_FORMAT1(testsupport::NoDifference,
+                        testsupport::ComparePixels(
+                            {0, 0, turned.Width(), turned.Height()},
+                            [&](int x, int y) { return turned.Pixel(x, y); },
+                            [&](int x, int y) { return src.Pixel(y, h - 1 - x); }))
+        << src.Width() << "x" << h;
+    ASSERT_TRUE(testsupport::MonoPaddingIsWhite(turned));
 }
 
 TEST(RotateClockwise, MatchesThePixelRuleOnRandomSizes) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -14,6 +13,8 @@
 #include <utility>
 
 #include "ReferenceRenderer.h"
+#include "support/ImageAssertions.h"
+#include "support/Pieces.h"
 
 using namespace model;
 using namespace render;
@@ -22,27 +23,14 @@ namespace {
 
 using raster::Bitmap;
 using raster::PixelFormat;
+using testsupport::MonoArt;
+using testsupport::Piece;
+using testsupport::SameImage;
+using testsupport::SolidArt;
 
 constexpr float kHuge = std::numeric_limits<float>::max();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-std::shared_ptr<const Bitmap> Art(int width, int height, raster::Color fill) {
-    auto art = std::make_shared<Bitmap>(width, height, PixelFormat::Mono1);
-    art->Fill(fill);
-    return art;
-}
-
-TPart Piece(std::shared_ptr<const Bitmap> art, float posX = 1.0f, float posY = 2.0f) {
-    TPart part;
-    part.PixelWidth = static_cast<std::uint32_t>(art->Width());
-    part.PixelHeight = static_cast<std::uint32_t>(art->Height());
-    part.PosX = posX;
-    part.PosY = posY;
-    part.Bitmap = std::move(art);
-    part.Name = "piece.bmp";
-    return part;
-}
 
 Bitmap Draw(const TPlatine& board, bool fast = false, bool black = false, int width = 1600,
             int height = 1000, PixelFormat format = PixelFormat::Mono1) {
@@ -81,25 +69,6 @@ std::ostream& operator<<(std::ostream& out, const BlackPixels& b) {
                << ") count " << b.count;
 }
 
-// Mono1 targets are compared byte for byte, row padding included, so a piece that writes past
-// the right edge shows up too.
-std::string FirstDifference(const Bitmap& actual, const Bitmap& expected) {
-    for (int y = 0; y < actual.Height(); ++y) {
-        for (int x = 0; x < actual.Width(); ++x) {
-            if (actual.Pixel(x, y) != expected.Pixel(x, y)) {
-                std::ostringstream out;
-                out << "first differing pixel (" << x << ", " << y << ")";
-                return out.str();
-            }
-        }
-        if (actual.Format() == PixelFormat::Mono1 &&
-            std::memcmp(actual.ScanLine(y), expected.ScanLine(y), actual.Stride()) != 0) {
-            return "row padding differs in row " + std::to_string(y);
-        }
-    }
-    return {};
-}
-
 // --- full mode against the plain reference ---------------------------------------------------
 
 std::shared_ptr<const Bitmap> RandomArt(std::mt19937& random) {
@@ -107,16 +76,11 @@ std::shared_ptr<const Bitmap> RandomArt(std::mt19937& random) {
     std::uniform_int_distribution<int> size(1, 24);
     std::uniform_int_distribution<int> wide(60, 150);
     const int width = std::bernoulli_distribution(0.2)(random) ? wide(random) : size(random);
-    auto art = std::make_shared<Bitmap>(width, size(random), PixelFormat::Mono1);
+    const int height = size(random);
     // Noise of any density, plus solid blocks, so both short and long runs occur.
     const double density = std::uniform_real_distribution<double>(0.0, 1.0)(random);
     std::bernoulli_distribution black(density);
-    for (int y = 0; y < art->Height(); ++y) {
-        for (int x = 0; x < art->Width(); ++x) {
-            art->SetPixel(x, y, black(random) ? raster::kBlack : raster::kWhite);
-        }
-    }
-    return art;
+    return MonoArt(width, height, [&](int, int) { return black(random); });
 }
 
 TPart RandomPiece(std::mt19937& random) {
@@ -178,10 +142,58 @@ TEST(DrawPlatineFull, MatchesPlainReferenceOnRandomBoards) {
         ReferenceDrawPlatine(expected, board, false, black);
         NullProgress progress;
         DrawPlatine(actual, board, false, black, progress);
-        const std::string difference = FirstDifference(actual, expected);
-        ASSERT_EQ(difference, "") << Describe(board, expected, black);
+        ASSERT_PRED_FORMAT2(SameImage, actual, expected) << Describe(board, expected, black);
     }
     EXPECT_GT(drawn, 3000);
+}
+
+// Scales near 1 and near a whole enlargement are drawn by moving whole words; the random boards
+// above rarely land on them. Here every piece does: scales a hair around 1, 0.97, 2, 3 and 4
+// (so the extent is exactly the whole multiple or a pixel or two off it), at every phase of the
+// first board word, on boards whose width is and is not a multiple of 64.
+TEST(DrawPlatineFull, WordMovingScalesMatchPlainReference) {
+    std::mt19937 random(19);
+    const float kScales[] = {1.0f, 0.97f, 2.0f, 3.0f, 4.0f, 1.3f};
+    const int kWidths[] = {64, 128, 256, 100, 333};
+    std::uniform_int_distribution<int> artWidth(1, 300);
+    std::uniform_int_distribution<int> artHeight(1, 6);
+    std::uniform_real_distribution<float> jitter(-2e-3f, 2e-3f);
+    std::bernoulli_distribution flag(0.5);
+    for (const int boardWidth : kWidths) {
+        const double perMetre = static_cast<float>(boardWidth / 0.16);
+        for (const float scale : kScales) {
+            for (int phase = 0; phase < 64; ++phase) {
+                std::shared_ptr<const Bitmap> art = RandomArt(random);
+                auto wide = std::make_shared<Bitmap>(artWidth(random), artHeight(random),
+                                                     PixelFormat::Mono1);
+                for (int y = 0; y < wide->Height(); ++y) {
+                    for (int x = 0; x < wide->Width(); ++x) {
+                        wide->SetPixel(x, y, art->Pixel(x % art->Width(), y % art->Height()));
+                    }
+                }
+                TPart part = Piece(wide);
+                part.ResolutionX = static_cast<std::uint32_t>(perMetre);
+                part.ResolutionY = 160;  // about a source row per board row at scale 1
+                part.ScaleX = scale * (1.0f + jitter(random));
+                part.ScaleY = flag(random) ? part.ScaleX : 1.0f;
+                part.Invert = flag(random);
+                part.MirrorV = flag(random);
+                // Left edge at phase, one word in, or a word off the board's left side.
+                const int left = phase + 64 * std::uniform_int_distribution<int>(-1, 1)(random);
+                part.PosX = static_cast<float>((left + 0.5) * 100.0 / perMetre);
+                part.PosY = std::uniform_real_distribution<float>(-3.0f, 8.0f)(random);
+                const TPlatine board{part};
+                const bool black = flag(random);
+                Bitmap expected(boardWidth, 16, PixelFormat::Mono1);
+                Bitmap actual(boardWidth, 16, PixelFormat::Mono1);
+                ReferenceDrawPlatine(expected, board, false, black);
+                NullProgress progress;
+                DrawPlatine(actual, board, false, black, progress);
+                ASSERT_PRED_FORMAT2(SameImage, actual, expected)
+                    << Describe(board, expected, black);
+            }
+        }
+    }
 }
 
 // --- full mode: placement, turn, mirrors, by what the board shows ----------------------------
@@ -206,7 +218,7 @@ TEST(DrawPlatineFull, PieceCoversItsTruncatedRectangle) {
          {100, 200, 200, 250, 5000}},
     };
     for (const auto& c : cases) {
-        TPart piece = Piece(Art(100, 50, raster::kBlack));
+        TPart piece = Piece(SolidArt(100, 50, raster::kBlack), 1.0f, 2.0f);
         c.change(piece);
         EXPECT_EQ(BlackInside(Draw({piece})), c.covered) << c.what;
     }
@@ -233,7 +245,7 @@ TEST(DrawPlatineFull, TurnsAndMirrorsTheArtwork) {
     marked->SetPixel(3, 1, raster::kBlack);
     for (const MarkerCase& c : cases) {
         SCOPED_TRACE(c.what);
-        TPart part = Piece(marked);
+        TPart part = Piece(marked, 1.0f, 2.0f);
         part.MirrorH = c.mirrorH;
         part.MirrorV = c.mirrorV;
         part.Rotate90 = c.rotate;
@@ -250,7 +262,7 @@ TEST(DrawPlatineFull, TurnsAndMirrorsTheArtwork) {
 }
 
 TEST(DrawPlatineFull, InvertedWhiteArtworkBlackensOnlyAWhiteBoard) {
-    TPart part = Piece(Art(100, 50, raster::kWhite));
+    TPart part = Piece(SolidArt(100, 50, raster::kWhite), 1.0f, 2.0f);
     part.Invert = true;
     EXPECT_EQ(BlackInside(Draw({part})), (BlackPixels{100, 200, 200, 250, 5000}));
     EXPECT_EQ(Draw({part}, false, true), Draw({}, false, true));
@@ -304,14 +316,14 @@ TEST(DrawPlatineFast, MatchesPlainReferenceOnRandomBoards) {
         ReferenceDrawPlatine(expected, board, true, black);
         NullProgress progress;
         DrawPlatine(actual, board, true, black, progress);
-        ASSERT_EQ(FirstDifference(actual, expected), "") << Describe(board, expected, black);
+        ASSERT_PRED_FORMAT2(SameImage, actual, expected) << Describe(board, expected, black);
     }
 }
 
 TEST(DrawPlatineFast, LaterPieceHidesEarlierOutlineAndTinyPieceHasNoName) {
     // Two 100 x 50 pieces, the second 0.5 cm (50 pixels) to the right of the first.
-    TPlatine board = {Piece(Art(100, 50, raster::kBlack)),
-                      Piece(Art(100, 50, raster::kBlack), 1.5f)};
+    TPlatine board = {Piece(SolidArt(100, 50, raster::kBlack), 1.0f, 2.0f),
+                      Piece(SolidArt(100, 50, raster::kBlack), 1.5f, 2.0f)};
     board[0].Name = board[1].Name = "";
     const Bitmap overlapping = Draw(board, true);
     EXPECT_EQ(overlapping.Pixel(150, 200), raster::kBlack);  // the second's left edge
@@ -319,7 +331,7 @@ TEST(DrawPlatineFast, LaterPieceHidesEarlierOutlineAndTinyPieceHasNoName) {
     EXPECT_EQ(overlapping.Pixel(249, 225), raster::kBlack);  // the second's right edge
 
     // 4 pixels wide: the outline alone, 4 + 4 + 2 x 48 pixels, whatever the name.
-    TPart tiny = Piece(Art(4, 50, raster::kBlack));
+    TPart tiny = Piece(SolidArt(4, 50, raster::kBlack), 1.0f, 2.0f);
     tiny.Name = "a long name that would show";
     EXPECT_EQ(BlackInside(Draw({tiny}, true)), (BlackPixels{100, 200, 104, 250, 104}));
 }
@@ -366,7 +378,7 @@ TEST(DrawPlatineExtremes, HugeOrUndefinedValuesDrawFarAwayOrNothing) {
     };
     for (const ExtremeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        TPart part = Piece(Art(100, 50, raster::kBlack));
+        TPart part = Piece(SolidArt(100, 50, raster::kBlack), 1.0f, 2.0f);
         c.change(part);
         EXPECT_EQ(BlackInside(Draw({part})), c.expected);
         // Fast mode draws nothing, or an outline from the piece's corner on.
@@ -395,10 +407,10 @@ public:
 };
 
 TEST(DrawPlatineProgress, StepsAfterEveryPieceInFullModeOnly) {
-    TPart invisible = Piece(Art(10, 10, raster::kBlack));
+    TPart invisible = Piece(SolidArt(10, 10, raster::kBlack), 1.0f, 2.0f);
     invisible.ResolutionX = 0;
-    const TPlatine board = {Piece(Art(10, 10, raster::kBlack)), invisible,
-                            Piece(Art(10, 10, raster::kBlack), 40.0f)};
+    const TPlatine board = {Piece(SolidArt(10, 10, raster::kBlack), 1.0f, 2.0f), invisible,
+                            Piece(SolidArt(10, 10, raster::kBlack), 40.0f, 2.0f)};
     // A target without pixels shows nothing but still counts the pieces.
     for (const auto& [width, height] : {std::pair{160, 100}, std::pair{0, 0}, std::pair{0, 40}}) {
         Bitmap target(width, height, PixelFormat::Mono1);
@@ -438,7 +450,7 @@ private:
 TEST(DrawPlatineProgress, DrawsTheBoardAsItWasWhenTheDrawingBegan) {
     TPlatine board;
     for (int i = 0; i < 4; ++i) {
-        board.push_back(Piece(Art(20 + i, 30, raster::kBlack), 1.0f + 3.0f * i, 2.0f));
+        board.push_back(Piece(SolidArt(20 + i, 30, raster::kBlack), 1.0f + 3.0f * i, 2.0f));
     }
     const TPlatine before = board;
     const Bitmap expected = Draw(before);
@@ -446,7 +458,7 @@ TEST(DrawPlatineProgress, DrawsTheBoardAsItWasWhenTheDrawingBegan) {
     MeddlingProgress meddling(board);
     DrawPlatine(target, board, false, false, meddling);
     EXPECT_EQ(board.size(), 3u);
-    EXPECT_EQ(FirstDifference(target, expected), "");
+    EXPECT_PRED_FORMAT2(SameImage, target, expected);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "base/Error.h"
 #include "render/DrawPlatine.h"
 #include "render/PageGeometry.h"
+#include "support/ImageAssertions.h"
+#include "support/Pieces.h"
 
 using namespace model;
 using namespace render;
@@ -19,31 +21,19 @@ namespace {
 
 using raster::Bitmap;
 using raster::PixelFormat;
+using testsupport::CompareArea;
+using testsupport::ImageDifference;
+using testsupport::MonoArt;
+using testsupport::NoDifference;
+using testsupport::Piece;
 
 // The print preview's page: A4 at 300 dpi, texts sized for a 96-PPI screen font.
 constexpr int kPreviewWidth = 2480;
 constexpr int kPreviewHeight = 3508;
 
-std::shared_ptr<const Bitmap> Art(int width, int height) {
-    auto art = std::make_shared<Bitmap>(width, height, PixelFormat::Mono1);
-    // A black square in the top-left quarter, so position and size both show.
-    for (int y = 0; y < height / 2; ++y) {
-        for (int x = 0; x < width / 2; ++x) {
-            art->SetPixel(x, y, raster::kBlack);
-        }
-    }
-    return art;
-}
-
-TPart Piece(float posX, float posY) {
-    TPart part;
-    part.Bitmap = Art(400, 300);
-    part.PixelWidth = 400;
-    part.PixelHeight = 300;
-    part.PosX = posX;
-    part.PosY = posY;
-    part.Name = "piece.bmp";
-    return part;
+// 400 x 300 pixels, black in the top-left quarter, so position and size both show.
+std::shared_ptr<const Bitmap> QuarterArt() {
+    return MonoArt(400, 300, [](int x, int y) { return x < 200 && y < 150; });
 }
 
 Bitmap Compose(const PrintSheet& sheet, int width = kPreviewWidth, int height = kPreviewHeight,
@@ -170,24 +160,18 @@ TEST(PrintPage, PreviewCutMarksLieOnTheWorkedPixels) {
 
 // The board image inside the cut marks, which lie over its edges, compared with the renderer's
 // own drawing of the board at that size.
-int DifferencesFromBoard(const Bitmap& page, const TPlatine& board, bool black, int width,
-                         int height, int left, int top) {
+ImageDifference DifferenceFromBoard(const Bitmap& page, const TPlatine& board, bool black,
+                                    int width, int height, int left, int top) {
     Bitmap expected(width, height, PixelFormat::Mono1);
     NullProgress none;
     DrawPlatine(expected, board, false, black, none);
-    int differences = 0;
-    for (int y = 3; y < height - 3; ++y) {
-        for (int x = 3; x < width - 3; ++x) {
-            differences += page.Pixel(left + x, top + y) != expected.Pixel(x, y);
-        }
-    }
-    return differences;
+    return CompareArea(page, expected, {3, 3, width - 3, height - 3}, left, top);
 }
 
 TEST(PrintPage, BoardsLandAtTheirPagePointsWithTheirOwnBlackMode) {
     PrintSheet sheet;
-    sheet.Board1 = {Piece(2.0f, 3.0f)};
-    sheet.Board2 = {Piece(5.0f, 1.0f), Piece(10.0f, 6.0f)};
+    sheet.Board1 = {Piece(QuarterArt(), 2.0f, 3.0f)};
+    sheet.Board2 = {Piece(QuarterArt(), 5.0f, 1.0f), Piece(QuarterArt(), 10.0f, 6.0f)};
     const struct { bool black1, black2; } modes[] = {{false, false}, {true, false}, {false, true}};
     for (const auto& mode : modes) {
         SCOPED_TRACE(testing::Message() << "black " << mode.black1 << mode.black2);
@@ -195,8 +179,10 @@ TEST(PrintPage, BoardsLandAtTheirPagePointsWithTheirOwnBlackMode) {
         sheet.Black2 = mode.black2;
         const Bitmap page = Compose(sheet);
         // Board 1 at page point (1, 1) = (295, 295); board 2 on its marks at (1, 15.7).
-        EXPECT_EQ(DifferencesFromBoard(page, sheet.Board1, mode.black1, 1889, 1181, 295, 295), 0);
-        EXPECT_EQ(DifferencesFromBoard(page, sheet.Board2, mode.black2, 1889, 1181, 295, 2031), 0);
+        EXPECT_PRED_FORMAT1(NoDifference, DifferenceFromBoard(page, sheet.Board1, mode.black1, 1889,
+                                                              1181, 295, 295));
+        EXPECT_PRED_FORMAT1(NoDifference, DifferenceFromBoard(page, sheet.Board2, mode.black2, 1889,
+                                                              1181, 295, 2031));
         EXPECT_EQ(IsBlack(page, 295 + 1500, 295 + 100), mode.black1);
         EXPECT_EQ(IsBlack(page, 295 + 1500, 2031 + 100), mode.black2);
     }
@@ -206,12 +192,14 @@ TEST(PrintPage, UnequalResolutionsScaleEachAxisAndWidenThePen) {
     // 600 dpi across, 300 down: offX 254.0, offY 126.7, so board 1 sits at (490, 244) and is
     // 3779 x 1181 pixels; board 2's top is Trunc(126.7 + 15.7 x 118.11) = 1981.
     PrintSheet sheet;
-    sheet.Board1 = {Piece(2.0f, 3.0f)};
-    sheet.Board2 = {Piece(12.0f, 7.0f)};
+    sheet.Board1 = {Piece(QuarterArt(), 2.0f, 3.0f)};
+    sheet.Board2 = {Piece(QuarterArt(), 12.0f, 7.0f)};
     sheet.Black2 = true;
     const Bitmap page = Compose(sheet, 4760, 3407, 600.0f, 300.0f, 300);
-    EXPECT_EQ(DifferencesFromBoard(page, sheet.Board1, false, 3779, 1181, 490, 244), 0);
-    EXPECT_EQ(DifferencesFromBoard(page, sheet.Board2, true, 3779, 1181, 490, 1981), 0);
+    EXPECT_PRED_FORMAT1(NoDifference,
+                        DifferenceFromBoard(page, sheet.Board1, false, 3779, 1181, 490, 244));
+    EXPECT_PRED_FORMAT1(NoDifference,
+                        DifferenceFromBoard(page, sheet.Board2, true, 3779, 1181, 490, 1981));
     // Pass 1's top line at Trunc(126.7 + 0.9 x 118.11) = 233 with a 5-pixel pen, Trunc(0.025 x
     // 236.22): rows 231 .. 235.
     const Box mark = InkIn(page, {3000, 225, 3001, 240});
@@ -247,13 +235,7 @@ TEST(PrintPage, TextsAreCentredInTheirFontAndCellHeight) {
         const int width = canvas.TextWidth(c.text);
         canvas.TextRect(c.rect, static_cast<int>(1240.0f - static_cast<float>(width) / 2.0f),
                         c.rect.top, c.text);
-        int differences = 0;
-        for (int y = c.rect.top; y < c.rect.bottom; ++y) {
-            for (int x = c.rect.left; x < c.rect.right; ++x) {
-                differences += page.Pixel(x, y) != expected.Pixel(x, y);
-            }
-        }
-        EXPECT_EQ(differences, 0);
+        EXPECT_PRED_FORMAT1(NoDifference, CompareArea(page, expected, c.rect));
         const Box ink = InkIn(page, c.rect);
         ASSERT_FALSE(ink.Empty());
         EXPECT_NEAR((ink.left + ink.right) / 2.0, 1240.0, 4.0);
@@ -285,7 +267,7 @@ public:
 
 TEST(PrintPage, ReportsOnePhasePerBoardAndLeavesTheWindowToTheCaller) {
     PrintSheet sheet;
-    sheet.Board1 = {Piece(1.0f, 1.0f), Piece(5.0f, 5.0f)};
+    sheet.Board1 = {Piece(QuarterArt(), 1.0f, 1.0f), Piece(QuarterArt(), 5.0f, 5.0f)};
     Bitmap page(kPreviewWidth, kPreviewHeight, PixelFormat::Mono1);
     raster::Canvas canvas(page);
     RecordingProgress progress;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "raster/Bitmap.h"
+#include "support/ImageDifference.h"
 #include "ui/CropPaintBox.h"
 #include "ui/Cutting.h"
 
@@ -226,14 +227,10 @@ void CuttingTest::viewShowsPicturePixelForPixel() {
     dialog->ScrollY->setValue(scrollY);
 
     const QImage image = ViewImage(*dialog);
-    int mismatches = 0;
-    for (int y = 1; y < 400; ++y) {
-        for (int x = 1; x < 400; ++x) {
-            const QRgb expected = 0xFF000000 | source.Pixel(x + scrollX, y + scrollY);
-            mismatches += image.pixel(x, y) != expected;
-        }
-    }
-    QCOMPARE(mismatches, 0);
+    const testsupport::ImageDifference difference = testsupport::ComparePixels(
+        {1, 1, 400, 400}, [&](int x, int y) { return image.pixel(x, y); },
+        [&](int x, int y) { return 0xFF000000 | source.Pixel(x + scrollX, y + scrollY); });
+    QVERIFY2(difference.Same(), difference.Describe().c_str());
 }
 
 void CuttingTest::linesFollowScrollingAndSkipHiddenEdges() {

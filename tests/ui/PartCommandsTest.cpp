@@ -14,6 +14,7 @@
 #include "base/Error.h"
 #include "controls/cmpPropertyListBox.h"
 #include "raster/Bitmap.h"
+#include "support/ImageDifference.h"
 #include "ui/Cutting.h"
 #include "ui/PartCommands.h"
 #include "ui/TPaintBox.h"
@@ -294,13 +295,10 @@ void PartCommandsTest::cropBecomesMonoPiece() {
     QCOMPARE(piece.Height(), crop.height());
     QCOMPARE(board.platine[0].PixelWidth, std::uint32_t(crop.width()));
     QCOMPARE(board.platine[0].PixelHeight, std::uint32_t(crop.height()));
-    int mismatches = 0;
-    for (int y = 0; y < piece.Height(); ++y) {
-        for (int x = 0; x < piece.Width(); ++x) {
-            mismatches += piece.Pixel(x, y) != MonoOf(SourceColor(crop.left() + x, crop.top() + y));
-        }
-    }
-    QCOMPARE(mismatches, 0);
+    const testsupport::ImageDifference difference = testsupport::ComparePixels(
+        {0, 0, piece.Width(), piece.Height()}, [&](int x, int y) { return piece.Pixel(x, y); },
+        [&](int x, int y) { return MonoOf(SourceColor(crop.left() + x, crop.top() + y)); });
+    QVERIFY2(difference.Same(), difference.Describe().c_str());
 }
 
 void PartCommandsTest::crossedOrCancelledAddsNothing_data() {

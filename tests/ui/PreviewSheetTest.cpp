@@ -7,6 +7,8 @@
 #include "TestMain.h"
 #include "io/LayoutFile.h"
 #include "raster/Bmp.h"
+#include "support/ImageDifference.h"
+#include "support/Pieces.h"
 #include "ui/Preview.h"
 #include "ui/PrintCommands.h"
 #include "ui/Progress.h"
@@ -19,26 +21,10 @@ using namespace ui;
 namespace {
 
 // Artwork with structure in both directions, so that a shifted, mirrored or turned copy differs.
-std::shared_ptr<raster::Bitmap> Art(int width, int height) {
-    auto art = std::make_shared<raster::Bitmap>(width, height, raster::PixelFormat::Mono1);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool black = (x / 7 + y / 5) % 2 == 0 || x == y;
-            art->SetPixel(x, y, black ? raster::kBlack : raster::kWhite);
-        }
-    }
-    return art;
-}
-
 TPart Piece(int width, int height, float posX, float posY) {
-    TPart part;
-    part.Bitmap = Art(width, height);
-    part.PixelWidth = static_cast<std::uint32_t>(width);
-    part.PixelHeight = static_cast<std::uint32_t>(height);
-    part.PosX = posX;
-    part.PosY = posY;
-    part.Name = "art.bmp";
-    return part;
+    const auto art = testsupport::MonoArt(
+        width, height, [](int x, int y) { return (x / 7 + y / 5) % 2 == 0 || x == y; });
+    return testsupport::Piece(art, posX, posY, "art.bmp");
 }
 
 // Pieces on both boards, plain and transformed; three texts, one with a non-ASCII letter.
@@ -123,9 +109,9 @@ void PreviewSheetTest::commandLineSheetEqualsThePreview() {
     const raster::Bitmap* page = preview.PageBitmap();
     QVERIFY(page != nullptr);
 
-    QCOMPARE(sheet.Width(), page->Width());
-    QCOMPARE(sheet.Height(), page->Height());
-    QVERIFY(sheet == *page);
+    QVERIFY(sheet.Format() == page->Format());
+    const testsupport::ImageDifference difference = testsupport::CompareImages(sheet, *page);
+    QVERIFY2(difference.Same(), difference.Describe().c_str());
 }
 
 VELTRANO_TEST_MAIN(PreviewSheetTest)

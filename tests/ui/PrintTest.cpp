@@ -12,6 +12,7 @@
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "render/PrintPage.h"
+#include "support/Pieces.h"
 #include "ui/Preview.h"
 #include "ui/PrintCommands.h"
 #include "ui/Progress.h"
@@ -25,16 +26,9 @@ namespace {
 constexpr double kDotsPerCm = 300.0 / 2.54;
 
 PrintSheet SheetWithOnePiece() {
-    auto art = std::make_shared<raster::Bitmap>(200, 100, raster::PixelFormat::Mono1);
-    art->Fill(raster::kBlack);
-    TPart part;
-    part.Bitmap = art;
-    part.PixelWidth = 200;
-    part.PixelHeight = 100;
-    part.PosX = 3.0f;
-    part.PosY = 2.0f;
     PrintSheet sheet;
-    sheet.Board1 = {part};
+    sheet.Board1 = {
+        testsupport::Piece(testsupport::SolidArt(200, 100, raster::kBlack), 3.0f, 2.0f)};
     sheet.Black2 = true;
     sheet.Title = "Platinen";
     return sheet;

@@ -9,6 +9,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "support/ImageDifference.h"
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
 #include "ui/Unit1.h"
@@ -19,15 +20,12 @@ namespace {
 
 // The smallest rectangle holding every pixel in which the two pictures differ.
 QRect Difference(const QImage& a, const QImage& b) {
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                changed |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return changed;
+    const raster::Rect box =
+        testsupport::ComparePixels(
+            {0, 0, a.width(), a.height()}, [&](int x, int y) { return a.pixel(x, y); },
+            [&](int x, int y) { return b.pixel(x, y); })
+            .box;
+    return QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
 }
 
 // Counts the close requests a widget receives and the times it is hidden.

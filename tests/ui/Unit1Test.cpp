@@ -15,6 +15,7 @@
 #include "TestMain.h"
 #include "controls/cmpPropertyListBox.h"
 #include "raster/Bmp.h"
+#include "support/Pieces.h"
 #include "ui/Cutting.h"
 #include "ui/Progress.h"
 #include "ui/TPaintBox.h"
@@ -28,37 +29,22 @@ namespace {
 
 // A piece whose artwork is a small checkerboard, so that pixels, size and head all matter.
 TPart MakePiece(const std::string& name, int width, int height, float posX) {
-    auto bitmap = std::make_shared<raster::Bitmap>(width, height, raster::PixelFormat::Mono1);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            bitmap->SetPixel(x, y, (x + y) % 2 ? raster::kWhite : raster::kBlack);
-        }
-    }
-    TPart part;
-    part.PixelWidth = static_cast<std::uint32_t>(width);
-    part.PixelHeight = static_cast<std::uint32_t>(height);
+    const auto art =
+        testsupport::MonoArt(width, height, [](int x, int y) { return (x + y) % 2 == 0; });
+    TPart part = testsupport::Piece(art, posX, -2.25f, name);
     part.ResolutionX = 11811;
     part.ResolutionY = 5906;
     part.MirrorV = true;
     part.ScaleX = 1.5f;
-    part.PosX = posX;
-    part.PosY = -2.25f;
-    part.Bitmap = std::move(bitmap);
-    part.Name = name;
     return part;
 }
 
 // A piece of solid black that covers the whole board.
 TPart MakeBlackSheet() {
-    auto bitmap = std::make_shared<raster::Bitmap>(160, 100, raster::PixelFormat::Mono1);
-    bitmap->Fill(raster::kBlack);
-    TPart part;
-    part.PixelWidth = 160;
-    part.PixelHeight = 100;
+    TPart part = testsupport::Piece(testsupport::SolidArt(160, 100, raster::kBlack), 0.0f, 0.0f,
+                                    "black.bmp");
     part.ResolutionX = 1000;  // 160 pixels at 10 pixels per cm: the whole 16 cm board
     part.ResolutionY = 1000;
-    part.Bitmap = std::move(bitmap);
-    part.Name = "black.bmp";
     return part;
 }
 

@@ -1,14 +1,9 @@
-#pragma once
+#include "RandomBitmap.h"
 
-#include <random>
+namespace testsupport {
 
-#include "raster/Bitmap.h"
-
-namespace raster::testing {
-
-// A bitmap of random content in which black and white are common, so raster operations and
-// black-wins shrinking meet every combination. Mono1 rows come in short runs, as artwork does.
-inline Bitmap RandomBitmap(std::mt19937& rng, int width, int height, PixelFormat format) {
+raster::Bitmap RandomBitmap(std::mt19937& rng, int width, int height, raster::PixelFormat format) {
+    using namespace raster;
     Bitmap bmp(width, height, format);
     std::uniform_int_distribution<int> pick(0, 3);
     std::uniform_int_distribution<std::uint32_t> anyColor(0, 0xFFFFFF);
@@ -27,4 +22,4 @@ inline Bitmap RandomBitmap(std::mt19937& rng, int width, int height, PixelFormat
     return bmp;
 }
 
-}  // namespace raster::testing
+}  // namespace testsupport

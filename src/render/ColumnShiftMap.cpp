@@ -1,0 +1,118 @@
+#include "render/ColumnShiftMap.h"
+
+#include <algorithm>
+
+namespace render {
+
+namespace {
+
+// The largest repetition whose spread byte still fits one 64-bit table entry.
+constexpr std::int64_t kMaxFactor = 8;
+
+}  // namespace
+
+ColumnShiftMap::ColumnShiftMap(const TwoWayStretchAxis& axis) {
+    if (axis.Empty() || axis.Mirrored()) {
+        return;
+    }
+    const std::int64_t d = axis.Extent();
+    const std::int64_t s = axis.SourceLength();
+    factor_ = static_cast<int>(std::max<std::int64_t>((d + s / 2) / s, 1));
+    // Below half a target column could take three or more sources.
+    if (factor_ > kMaxFactor || s >= 2 * d) {
+        return;
+    }
+    usable_ = Plan(axis);
+    if (usable_) {
+        PlanCopies();
+    }
+    if (usable_ && factor_ > 1) {
+        MakeSpreadTable();
+    }
+}
+
+// Follows the columns left to right and keeps the current distance to the base bit for as long
+// as the bit it points to still belongs to the column's source pixel.
+bool ColumnShiftMap::Plan(const TwoWayStretchAxis& axis) {
+    const std::int64_t n = factor_;
+    const std::int64_t visible = axis.End() - axis.First();
+    // A segment costs about two word moves; past one per 16 columns the runs are cheaper.
+    const std::size_t limit = static_cast<std::size_t>(std::max<std::int64_t>(visible / 16, 4));
+    const std::int64_t d = axis.Extent();
+    const std::int64_t s = axis.SourceLength();
+    // Column index i takes sources from floor(i*s/d); the quotient and its remainder are carried
+    // from column to column instead of dividing for each.
+    const std::int64_t first = axis.First() - axis.Origin();
+    std::int64_t begin = first * s / d;
+    std::int64_t remainder = first * s - begin * d;
+    std::int64_t shift = 0;
+    for (std::int64_t t = axis.First(); t < axis.End(); ++t) {
+        std::int64_t next = begin;
+        std::int64_t nextRemainder = remainder + s;
+        while (nextRemainder >= d) {
+            nextRemainder -= d;
+            ++next;
+        }
+        const std::int64_t end = std::max(next, begin + 1);
+        if (end - begin == 2 && n == 1) {
+            MarkPairStart(begin);
+        } else if (end - begin != 1) {
+            return false;
+        }
+        const std::int64_t low = n * begin;
+        const std::int64_t bit = std::clamp(t - shift, low, low + n - 1);
+        if (t == axis.First() || bit != t - shift) {
+            shift = t - bit;
+            segments_.push_back({t, t, shift});
+            if (segments_.size() > limit) {
+                return false;
+            }
+        }
+        segments_.back().end = t + 1;
+        begin = next;
+        remainder = nextRemainder;
+    }
+    return true;
+}
+
+// Each segment touches its words once; a word that two segments share gets two masked copies.
+void ColumnShiftMap::PlanCopies() {
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
+    for (const Segment& segment : segments_) {
+        // Word k of the board reads from pixel 64k - shift = 64(k + q) + r of the base row.
+        const std::int64_t q =
+            -segment.shift >= 0 ? -segment.shift / 64 : -((segment.shift + 63) / 64);
+        const int r = static_cast<int>(-segment.shift - 64 * q);
+        for (std::int64_t k = segment.begin / 64; k * 64 < segment.end; ++k) {
+            const std::int64_t from = std::max<std::int64_t>(segment.begin - k * 64, 0);
+            const std::int64_t to = std::min<std::int64_t>(segment.end - k * 64, 64);
+            const std::uint64_t mask = (kAll >> from) & (to == 64 ? kAll : ~(kAll >> to));
+            copies_.push_back({k, k + q, r, mask});
+        }
+    }
+}
+
+// Pair starts come in rising order, so a word's marks gather in the last entry.
+void ColumnShiftMap::MarkPairStart(std::int64_t source) {
+    const std::int64_t word = source / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (63 - source % 64);
+    if (pairStarts_.empty() || pairStarts_.back().word != word) {
+        pairStarts_.push_back({word, 0});
+    }
+    pairStarts_.back().bits |= bit;
+}
+
+void ColumnShiftMap::MakeSpreadTable() {
+    for (std::uint64_t byte = 0; byte < 256; ++byte) {
+        std::uint64_t spread = 0;
+        for (int bit = 7; bit >= 0; --bit) {
+            const std::uint64_t value = (byte >> bit) & 1;
+            for (int copy = 0; copy < factor_; ++copy) {
+                spread = (spread << 1) | value;
+            }
+        }
+        spreadTable_[byte] = spread;
+    }
+}
+
+}  // namespace render
