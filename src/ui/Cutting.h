@@ -35,7 +35,8 @@ public:
     float ResolutionX = 10000.0f;
     float ResolutionY = 10000.0f;
 
-    // Which edge the mouse is moving.
+    // Which edge the mouse is moving. The type is named with its namespace because this member
+    // of the same name hides it inside the class.
     ui::DragEdge DragEdge = ui::DragEdge::None;
 
     CropPaintBox* PaintBox1;
