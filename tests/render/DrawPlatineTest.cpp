@@ -186,7 +186,7 @@ TEST(DrawPlatineFull, WordMovingScalesMatchPlainReference) {
                 ReferenceDrawPlatine(expected, board, false, black);
                 NullProgress progress;
                 DrawPlatine(actual, board, false, black, progress);
-                ASSERT_EQ(FirstDifference(actual, expected), "")
+                ASSERT_PRED_FORMAT2(SameImage, actual, expected)
                     << Describe(board, expected, black);
             }
         }
