@@ -43,12 +43,12 @@ std::shared_ptr<const Bitmap> Artwork(bench::Sequence& random) {
 }
 
 // Both boards filled with four pieces each in a 2 x 2 grid, at their natural size.
-const PrintSheet& Sheet() {
-    static const PrintSheet sheet = [] {
+const render::PrintSheet& Sheet() {
+    static const render::PrintSheet sheet = [] {
         bench::Sequence random;
-        PrintSheet s;
+        render::PrintSheet s;
         for (int i = 0; i < 8; ++i) {
-            TPart part;
+            model::TPart part;
             part.Bitmap = Artwork(random);
             part.PixelWidth = 1800;
             part.PixelHeight = 1100;
@@ -74,10 +74,10 @@ void Write(const Bitmap& page, Format format, int dpi, const std::string& path) 
             raster::WriteMonoBmpFile(page, path);
             break;
         case kPng:
-            WriteMonoPngFile(page, dpi, path);
+            cli::WriteMonoPngFile(page, dpi, path);
             break;
         case kPdf:
-            WritePdfSheet(page, dpi, path);
+            cli::WritePdfSheet(page, dpi, path);
             break;
     }
 }
@@ -90,7 +90,7 @@ void BM_Sheet(benchmark::State& state) {
         (std::filesystem::temp_directory_path() /
          ("bench_sheet_" + std::to_string(getpid()) + "." + extensions[format]))
             .string();
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
         Write(render::ComposeSheetBitmap(Sheet(), dpi, progress), format, dpi, path);
     }

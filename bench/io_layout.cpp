@@ -44,11 +44,11 @@ std::shared_ptr<raster::Bitmap> Artwork(unsigned seed) {
     return bmp;
 }
 
-const TLayout& BenchLayout() {
-    static const TLayout layout = [] {
-        TLayout l;
+const io::Layout& BenchLayout() {
+    static const io::Layout layout = [] {
+        io::Layout l;
         for (int i = 0; i < kPieces; ++i) {
-            TPart part;
+            model::TPart part;
             part.PixelWidth = kWidth;
             part.PixelHeight = kHeight;
             part.ResolutionX = k600Dpi;
@@ -65,7 +65,7 @@ const TLayout& BenchLayout() {
 
 const std::vector<std::uint8_t>& Body() {
     static const std::vector<std::uint8_t> body = [] {
-        NullProgress progress;
+        model::NullProgress progress;
         return io::WriteLayoutBody(BenchLayout(), progress);
     }();
     return body;
@@ -99,9 +99,9 @@ void SetBytes(benchmark::State& state) {
 
 void BM_SaveLayout(benchmark::State& state) {
     Prepare();
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
-        SaveLayout(BenchPath(), BenchLayout(), progress);
+        io::SaveLayout(BenchPath(), BenchLayout(), progress);
     }
     SetBytes(state);
 }
@@ -109,7 +109,7 @@ void BM_SaveLayout(benchmark::State& state) {
 // The parts of saving: building the body, and the whole stream without the file.
 void BM_WriteLayoutBody(benchmark::State& state) {
     Prepare();
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
         benchmark::DoNotOptimize(io::WriteLayoutBody(BenchLayout(), progress).data());
     }
@@ -118,7 +118,7 @@ void BM_WriteLayoutBody(benchmark::State& state) {
 
 void BM_EncodeLayoutToMemory(benchmark::State& state) {
     Prepare();
-    NullProgress progress;
+    model::NullProgress progress;
     std::vector<std::uint8_t> out;
     out.reserve(2 * Compressed().size());
     for (auto _ : state) {
@@ -146,10 +146,10 @@ void BM_ZlibDeflateLevel1(benchmark::State& state) {
 
 void BM_LoadLayout(benchmark::State& state) {
     Prepare();
-    NullProgress progress;
-    SaveLayout(BenchPath(), BenchLayout(), progress);
+    model::NullProgress progress;
+    io::SaveLayout(BenchPath(), BenchLayout(), progress);
     for (auto _ : state) {
-        const TLayout layout = LoadLayout(BenchPath(), progress);
+        const io::Layout layout = io::LoadLayout(BenchPath(), progress);
         benchmark::DoNotOptimize(layout.PlatineO.data());
     }
     unlink(BenchPath().c_str());
@@ -159,9 +159,9 @@ void BM_LoadLayout(benchmark::State& state) {
 // The part of opening after the inflating: the body parsed into pieces.
 void BM_ReadLayoutBody(benchmark::State& state) {
     Prepare();
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
-        const TLayout layout = io::ReadLayoutBody(Body(), progress);
+        const io::Layout layout = io::ReadLayoutBody(Body(), progress);
         benchmark::DoNotOptimize(layout.PlatineO.data());
     }
     SetBytes(state);

@@ -62,8 +62,8 @@ struct Placement {
 };
 
 // Eight pieces: turned, mirrored, inverted and scaled by 0.97, 1.0 and 2.0.
-const TPlatine& EightPieces() {
-    static const TPlatine board = [] {
+const model::TPlatine& EightPieces() {
+    static const model::TPlatine board = [] {
         const Placement placements[] = {
             {0.5f, 0.5f, 1.0f, 1.0f, false, false, false, false},
             {9.0f, 0.2f, 1.0f, 1.0f, false, false, true, false},
@@ -75,9 +75,9 @@ const TPlatine& EightPieces() {
             {8.0f, 4.0f, 2.0f, 1.0f, false, false, true, true},
         };
         Sequence random;
-        TPlatine pieces;
+        model::TPlatine pieces;
         for (const Placement& p : placements) {
-            TPart part;
+            model::TPart part;
             part.Bitmap = CircuitArtwork(random);
             part.PixelWidth = 2400;
             part.PixelHeight = 1500;
@@ -99,13 +99,13 @@ const TPlatine& EightPieces() {
 }
 
 // Small labelled pieces spread over the board, as a board view shows them in fast mode.
-const TPlatine& FiveHundredPieces() {
-    static const TPlatine board = [] {
+const model::TPlatine& FiveHundredPieces() {
+    static const model::TPlatine board = [] {
         auto art = std::make_shared<Bitmap>(150, 100, PixelFormat::Mono1);
         Sequence random;
-        TPlatine pieces;
+        model::TPlatine pieces;
         for (int i = 0; i < 500; ++i) {
-            TPart part;
+            model::TPart part;
             part.Bitmap = art;
             part.PixelWidth = 150;
             part.PixelHeight = 100;
@@ -143,9 +143,9 @@ void BM_DrawPlatineFull(benchmark::State& state) {
     const Target& t = kTargets[state.range(0)];
     const bool black = state.range(1) != 0;
     Bitmap target(t.width, t.height, t.format);
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
-        DrawPlatine(target, EightPieces(), false, black, progress);
+        render::DrawPlatine(target, EightPieces(), false, black, progress);
         benchmark::DoNotOptimize(target.Bits());
     }
     SetLabel(state, t, black);
@@ -165,9 +165,9 @@ void BM_ReferenceFull(benchmark::State& state) {
 void BM_DrawPlatineFast(benchmark::State& state) {
     const Target& t = kTargets[state.range(0)];
     Bitmap target(t.width, t.height, t.format);
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
-        DrawPlatine(target, FiveHundredPieces(), true, false, progress);
+        render::DrawPlatine(target, FiveHundredPieces(), true, false, progress);
         benchmark::DoNotOptimize(target.Bits());
     }
     SetLabel(state, t, false);
@@ -175,7 +175,7 @@ void BM_DrawPlatineFast(benchmark::State& state) {
 
 // Eight pieces of 2362 x 1500 at 600 dpi, neither turned nor mirrored nor inverted, spread
 // over the board, all at one scale.
-TPlatine PlainPieces(float scale) {
+model::TPlatine PlainPieces(float scale) {
     static const std::vector<std::shared_ptr<const Bitmap>> artworks = [] {
         Sequence random;
         std::vector<std::shared_ptr<const Bitmap>> art;
@@ -184,9 +184,9 @@ TPlatine PlainPieces(float scale) {
         }
         return art;
     }();
-    TPlatine pieces;
+    model::TPlatine pieces;
     for (int i = 0; i < 8; ++i) {
-        TPart part;
+        model::TPart part;
         part.Bitmap = artworks[static_cast<std::size_t>(i)];
         part.PixelWidth = 2362;
         part.PixelHeight = 1500;
@@ -215,11 +215,11 @@ const PlainCase kPlainCases[] = {
 void BM_DrawPlainPieces(benchmark::State& state) {
     const PlainCase& c = kPlainCases[state.range(0)];
     const Target& t = kTargets[c.target];
-    const TPlatine pieces = PlainPieces(c.scale);
+    const model::TPlatine pieces = PlainPieces(c.scale);
     Bitmap target(t.width, t.height, PixelFormat::Mono1);
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
-        DrawPlatine(target, pieces, false, false, progress);
+        render::DrawPlatine(target, pieces, false, false, progress);
         benchmark::DoNotOptimize(target.Bits());
     }
     state.SetLabel(c.label);
@@ -230,12 +230,12 @@ void BM_DrawPlainPieces(benchmark::State& state) {
 void BM_PlainPiecesFloor(benchmark::State& state) {
     const PlainCase& c = kPlainCases[state.range(0)];
     const Target& t = kTargets[c.target];
-    const TPlatine pieces = PlainPieces(c.scale);
+    const model::TPlatine pieces = PlainPieces(c.scale);
     Bitmap target(t.width, t.height, PixelFormat::Mono1);
     for (auto _ : state) {
         std::memset(target.Bits(), 0xFF, target.Stride() * static_cast<std::size_t>(t.height));
         std::uint64_t sum = 0;
-        for (const TPart& part : pieces) {
+        for (const model::TPart& part : pieces) {
             const std::uint8_t* bits = part.Bitmap->Bits();
             const std::size_t bytes =
                 part.Bitmap->Stride() * static_cast<std::size_t>(part.Bitmap->Height());

@@ -41,12 +41,12 @@ std::shared_ptr<const Bitmap> Artwork(Sequence& random) {
 }
 
 // Sixteen pieces, eight per board in a 4 x 2 grid, some turned, mirrored or inverted.
-const PrintSheet& Sheet() {
-    static const PrintSheet sheet = [] {
+const render::PrintSheet& Sheet() {
+    static const render::PrintSheet sheet = [] {
         Sequence random;
-        PrintSheet s;
+        render::PrintSheet s;
         for (int i = 0; i < 16; ++i) {
-            TPart part;
+            model::TPart part;
             part.Bitmap = Artwork(random);
             part.PixelWidth = 1800;
             part.PixelHeight = 1100;
@@ -82,12 +82,12 @@ constexpr Page kPages[] = {
 void BM_PrintPage(benchmark::State& state) {
     const Page& p = kPages[state.range(0)];
     Bitmap page(p.width, p.height, PixelFormat::Mono1);
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
         raster::Canvas canvas(page);
         canvas.font.pixelsPerInch = p.fontPpi;
         const auto dpi = static_cast<float>(p.dpi);
-        PrintPage(canvas, p.width, p.height, dpi, dpi, Sheet(), progress);
+        render::PrintPage(canvas, p.width, p.height, dpi, dpi, Sheet(), progress);
         benchmark::DoNotOptimize(page.Bits());
     }
     state.SetLabel(std::to_string(p.dpi) + " dpi page");
@@ -98,10 +98,10 @@ void BM_TwoBoardsAlone(benchmark::State& state) {
     const auto dpi = static_cast<float>(p.dpi);
     const render::PageGeometry geometry(p.width, p.height, dpi, dpi);
     Bitmap board(geometry.BoardWidth(), geometry.BoardHeight(), PixelFormat::Mono1);
-    NullProgress progress;
+    model::NullProgress progress;
     for (auto _ : state) {
-        DrawPlatine(board, Sheet().Board1, false, false, progress);
-        DrawPlatine(board, Sheet().Board2, false, false, progress);
+        render::DrawPlatine(board, Sheet().Board1, false, false, progress);
+        render::DrawPlatine(board, Sheet().Board2, false, false, progress);
         benchmark::DoNotOptimize(board.Bits());
     }
     state.SetLabel(std::to_string(p.dpi) + " dpi boards");

@@ -21,7 +21,7 @@
 namespace {
 
 // Painting reaches the screen only once the window system has exposed the window.
-void ShowExposed(TForm3& dialog) {
+void ShowExposed(ui::TForm3& dialog) {
     dialog.show();
     while (!dialog.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -42,7 +42,7 @@ std::unique_ptr<raster::Bitmap> Picture(int width, int height) {
 void BM_OpenCropDialog(benchmark::State& state) {
     auto picture = Picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        TForm3 dialog;
+        ui::TForm3 dialog;
         dialog.SourceBitmap = std::move(picture);
         ShowExposed(dialog);
         dialog.PaintBox1->repaint();
@@ -93,7 +93,7 @@ void BM_ReadAndOpen(benchmark::State& state) {
     const std::string path =
         WriteBmp24(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        TForm3 dialog;
+        ui::TForm3 dialog;
         dialog.SourceBitmap = std::make_unique<raster::Bitmap>(raster::ReadBmpFile(path));
         ShowExposed(dialog);
         dialog.PaintBox1->repaint();
@@ -110,7 +110,7 @@ BENCHMARK(BM_ReadAndOpen)
 
 // One step of a thumb drag: the bar moves and the view repaints at once.
 void BM_ScrollStep(benchmark::State& state) {
-    TForm3 dialog;
+    ui::TForm3 dialog;
     dialog.SourceBitmap =
         Picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     ShowExposed(dialog);

@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to both BMP readers. Every failure must be a raster::Error; whatever
+// Feeds arbitrary bytes to both BMP readers. Every failure must be a base::Error; whatever
 // reads successfully must survive writing in the 1-bit form and reading back. The header read in
 // steps from a source must agree with the header read from memory at once.
 #include <cstddef>
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "raster/Bmp.h"
 #include "raster/BmpHeader.h"
-#include "raster/Error.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ template <typename Read>
 std::string ErrorOf(const Read& read) {
     try {
         read();
-    } catch (const raster::Error& error) {
+    } catch (const base::Error& error) {
         return error.what();
     }
     return "";
@@ -48,11 +48,11 @@ bool SameHeader(const raster::BmpHeader& a, const raster::BmpHeader& b) {
 void CheckHeaderSteps(std::span<const std::uint8_t> bytes) {
     std::optional<raster::BmpHeader> inMemory;
     const std::string memoryError = ErrorOf([&] {
-        raster::ByteReader reader(bytes);
+        base::ByteReader reader(bytes);
         inMemory = raster::BmpHeader::Read(reader, raster::BmpPixelPlacement::AfterColorTable);
     });
     std::optional<raster::BmpHeader> stepped;
-    raster::SpanSource source(bytes);
+    base::SpanSource source(bytes);
     const std::string steppedError = ErrorOf([&] { stepped = raster::BmpHeader::Read(source); });
     if (memoryError != steppedError || (inMemory && (!SameHeader(*inMemory, *stepped) ||
                                                      inMemory->pixelStart != source.Position()))) {
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckHeaderSteps(bytes);
     try {
         CheckRoundTrip(raster::ReadBmpImage(bytes));
-    } catch (const raster::Error&) {
+    } catch (const base::Error&) {
     }
     std::size_t offset = 0;
     try {
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (offset > size) {
             std::abort();
         }
-    } catch (const raster::Error&) {
+    } catch (const base::Error&) {
         if (offset != 0) {
             std::abort();
         }

@@ -14,20 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "io/LayoutBodyReader.h"
 #include "io/LayoutBodyWriter.h"
 #include "io/LayoutDecoder.h"
-#include "raster/Error.h"
 
 namespace {
 
-bool SameBoard(const TPlatine& a, const TPlatine& b) {
+bool SameBoard(const model::TPlatine& a, const model::TPlatine& b) {
     if (a.size() != b.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const TPartHead& x = a[i].Head();
-        const TPartHead& y = b[i].Head();
+        const model::PartHead& x = a[i].Head();
+        const model::PartHead& y = b[i].Head();
         const bool sameHead =
             x.PixelWidth == y.PixelWidth && x.PixelHeight == y.PixelHeight &&
             x.ResolutionX == y.ResolutionX && x.ResolutionY == y.ResolutionY &&
@@ -44,13 +44,13 @@ bool SameBoard(const TPlatine& a, const TPlatine& b) {
     return true;
 }
 
-bool SameLayout(const TLayout& a, const TLayout& b) {
+bool SameLayout(const io::Layout& a, const io::Layout& b) {
     return SameBoard(a.PlatineO, b.PlatineO) && SameBoard(a.PlatineU, b.PlatineU) &&
            a.Foot1 == b.Foot1 && a.Foot2 == b.Foot2 && a.Title == b.Title;
 }
 
-void CheckRoundTrip(const TLayout& layout) {
-    NullProgress progress;
+void CheckRoundTrip(const io::Layout& layout) {
+    model::NullProgress progress;
     const std::vector<std::uint8_t> body = io::WriteLayoutBody(layout, progress);
     if (!SameLayout(layout, io::ReadLayoutBody(body, progress))) {
         std::abort();
@@ -59,7 +59,7 @@ void CheckRoundTrip(const TLayout& layout) {
 
 // What a read gives: the layout, or the text it failed with.
 struct Outcome {
-    std::optional<TLayout> layout;
+    std::optional<io::Layout> layout;
     std::string error;
 };
 
@@ -67,13 +67,13 @@ template <typename Read>
 Outcome OutcomeOf(const Read& read) {
     try {
         return {read(), ""};
-    } catch (const raster::Error& error) {
+    } catch (const base::Error& error) {
         return {std::nullopt, error.what()};
     }
 }
 
 Outcome DecodeFile(std::span<const std::uint8_t> file) {
-    NullProgress progress;
+    model::NullProgress progress;
     std::size_t at = 0;
     const auto source = [&](std::uint8_t* buffer, std::size_t wanted) {
         const std::size_t count = std::min(wanted, file.size() - at);
@@ -96,7 +96,7 @@ std::vector<std::uint8_t> FileOf(std::span<const std::uint8_t> body) {
 }
 
 void CheckBody(std::span<const std::uint8_t> body) {
-    NullProgress progress;
+    model::NullProgress progress;
     const Outcome inMemory = OutcomeOf([&] { return io::ReadLayoutBody(body, progress); });
     const Outcome inflating = DecodeFile(FileOf(body));
     if (inMemory.error != inflating.error ||

@@ -8,6 +8,8 @@
 #include "raster/Bmp.h"
 #include "render/DrawPlatine.h"
 
+namespace cli {
+
 namespace {
 
 struct BoardOptions {
@@ -54,12 +56,12 @@ int RunBoard(const std::vector<std::string>& args) {
     const int height = PositiveInt(args[3], "HEIGHT");
     const BoardOptions options = ParseOptions(args);
 
-    NullProgress progress;
-    const TLayout layout = LoadLayout(args[0], progress);
+    model::NullProgress progress;
+    const io::Layout layout = io::LoadLayout(args[0], progress);
     raster::Bitmap target(width, height,
                           options.rgb ? raster::PixelFormat::Rgb32 : raster::PixelFormat::Mono1);
-    DrawPlatine(target, args[1] == "1" ? layout.PlatineO : layout.PlatineU, options.fast,
-                options.black, progress);
+    render::DrawPlatine(target, args[1] == "1" ? layout.PlatineO : layout.PlatineU, options.fast,
+                        options.black, progress);
     if (options.rgb) {
         WriteRgbBmpFile(target, args[4]);
     } else {
@@ -67,3 +69,5 @@ int RunBoard(const std::vector<std::string>& args) {
     }
     return 0;
 }
+
+}  // namespace cli

@@ -2,7 +2,9 @@
 
 #include <fstream>
 
-#include "raster/Error.h"
+#include "base/Error.h"
+
+namespace cli {
 
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -12,6 +14,8 @@ void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
         out.close();
     }
     if (!out) {
-        throw raster::Error("Cannot create file " + path);
+        throw base::Error("Cannot create file " + path);
     }
 }
+
+}  // namespace cli

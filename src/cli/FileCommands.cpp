@@ -4,12 +4,14 @@
 #include "io/LayoutFile.h"
 #include "raster/Bmp.h"
 
+namespace cli {
+
 int RunResave(const std::vector<std::string>& args) {
     if (args.size() != 2) {
         throw UsageError("resave takes IN.pla and OUT.pla");
     }
-    NullProgress progress;
-    SaveLayout(args[1], LoadLayout(args[0], progress), progress);
+    model::NullProgress progress;
+    io::SaveLayout(args[1], io::LoadLayout(args[0], progress), progress);
     return 0;
 }
 
@@ -20,3 +22,5 @@ int RunConvert(const std::vector<std::string>& args) {
     raster::WriteMonoBmpFile(raster::ReadBmpFile(args[0]), args[1]);
     return 0;
 }
+
+}  // namespace cli

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "raster/Error.h"
+#include "base/Error.h"
+
+namespace cli {
 
 namespace {
 
@@ -94,25 +96,27 @@ std::vector<std::uint8_t> EncodeGroup4(const raster::Bitmap& mono) {
     TiffHandle tiff(TIFFClientOpen("group4", "w", &file, ReadProc, WriteProc, SeekProc, CloseProc,
                                    SizeProc, MapProc, UnmapProc));
     if (!tiff) {
-        throw raster::Error("Cannot start the Group 4 encoder");
+        throw base::Error("Cannot start the Group 4 encoder");
     }
     SetFields(tiff.get(), mono);
     for (int y = 0; y < mono.Height(); ++y) {
         // libtiff reads the row only, yet takes it through a non-const pointer.
         auto* row = const_cast<std::uint8_t*>(mono.ScanLine(y));
         if (TIFFWriteScanline(tiff.get(), row, static_cast<std::uint32_t>(y), 0) < 0) {
-            throw raster::Error("Group 4 encoding failed");
+            throw base::Error("Group 4 encoding failed");
         }
     }
     // Flushing ends the strip; its place in the file is known from then on.
     if (!TIFFFlushData(tiff.get())) {
-        throw raster::Error("Group 4 encoding failed");
+        throw base::Error("Group 4 encoding failed");
     }
     const std::uint64_t offset = TIFFGetStrileOffset(tiff.get(), 0);
     const std::uint64_t size = TIFFGetStrileByteCount(tiff.get(), 0);
     if (offset + size > file.bytes.size()) {
-        throw raster::Error("Group 4 encoding failed");
+        throw base::Error("Group 4 encoding failed");
     }
     const auto first = file.bytes.begin() + static_cast<std::ptrdiff_t>(offset);
     return {first, first + static_cast<std::ptrdiff_t>(size)};
 }
+
+}  // namespace cli

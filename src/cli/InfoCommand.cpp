@@ -12,6 +12,8 @@
 #include "model/Ansi.h"
 #include "raster/Bmp.h"
 
+namespace cli {
+
 namespace {
 
 // The checksum of the bitmap in the form a layout file stores it, taken over the writer's own
@@ -24,10 +26,10 @@ std::uint32_t BmpCrc32(const raster::Bitmap& bitmap) {
     return static_cast<std::uint32_t>(crc);
 }
 
-void WritePiece(JsonWriter& json, const TPart& part) {
+void WritePiece(JsonWriter& json, const model::TPart& part) {
     json.Raw("{");
     json.Key("name");
-    json.String(AnsiToUtf8(part.Name));
+    json.String(model::AnsiToUtf8(part.Name));
     const std::pair<const char*, std::uint32_t> counts[] = {{"pixelWidth", part.PixelWidth},
                                                             {"pixelHeight", part.PixelHeight},
                                                             {"resolutionX", part.ResolutionX},
@@ -59,7 +61,7 @@ void WritePiece(JsonWriter& json, const TPart& part) {
     json.Raw("}");
 }
 
-void WriteBoard(JsonWriter& json, const TPlatine& board) {
+void WriteBoard(JsonWriter& json, const model::TPlatine& board) {
     json.Raw("[");
     for (std::size_t i = 0; i < board.size(); ++i) {
         if (i > 0) {
@@ -76,8 +78,8 @@ int RunInfo(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         throw UsageError("info takes one layout file");
     }
-    NullProgress progress;
-    const TLayout layout = LoadLayout(args[0], progress);
+    model::NullProgress progress;
+    const io::Layout layout = io::LoadLayout(args[0], progress);
     JsonWriter json;
     json.Raw("{");
     json.Key("boards");
@@ -91,9 +93,11 @@ int RunInfo(const std::vector<std::string>& args) {
     for (const auto& [key, text] : texts) {
         json.Raw(",");
         json.Key(key);
-        json.String(AnsiToUtf8(*text));
+        json.String(model::AnsiToUtf8(*text));
     }
     json.Raw("}\n");
     std::cout << json.Text() << std::flush;
     return 0;
 }
+
+}  // namespace cli

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace cli {
+
 void JsonWriter::String(std::string_view utf8) {
     text_ += '"';
     for (const char c : utf8) {
@@ -43,3 +45,5 @@ void JsonWriter::Key(std::string_view name) {
     String(name);
     text_ += ':';
 }
+
+}  // namespace cli

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace cli {
+
 // Builds compact JSON text; the caller places the commas and brackets.
 class JsonWriter final {
 public:
@@ -22,3 +24,5 @@ public:
 private:
     std::string text_;
 };
+
+}  // namespace cli

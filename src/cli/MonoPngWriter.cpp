@@ -10,8 +10,10 @@
 #include <new>
 #include <vector>
 
+#include "base/Error.h"
 #include "cli/FileBytes.h"
-#include "raster/Error.h"
+
+namespace cli {
 
 namespace {
 
@@ -93,11 +95,13 @@ void WriteMonoPngFile(const raster::Bitmap& bitmap, int dpi, const std::string& 
     writer.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, KeepError, IgnoreWarning);
     writer.info = writer.png ? png_create_info_struct(writer.png) : nullptr;
     if (!writer.info) {
-        throw raster::Error("Cannot start the PNG encoder");
+        throw base::Error("Cannot start the PNG encoder");
     }
     png_set_write_fn(writer.png, &output, AppendBytes, FlushNothing);
     if (!EncodeRows(writer.png, writer.info, bitmap, dpi)) {
-        throw raster::Error(output.error);
+        throw base::Error(output.error);
     }
     WriteFileBytes(path, output.bytes);
 }
+
+}  // namespace cli

@@ -4,6 +4,10 @@
 
 #include "raster/Bitmap.h"
 
+namespace cli {
+
 // Writes the bitmap as a 1-bit greyscale PNG file that records dpi as its physical pixel size,
-// so viewers and printers can show it at true size. Throws raster::Error on failure.
+// so viewers and printers can show it at true size. Throws base::Error on failure.
 void WriteMonoPngFile(const raster::Bitmap& bitmap, int dpi, const std::string& path);
+
+}  // namespace cli

@@ -8,6 +8,8 @@
 #include "cli/FileBytes.h"
 #include "cli/Group4Encoder.h"
 
+namespace cli {
+
 namespace {
 
 // A4 in PostScript points.
@@ -95,3 +97,5 @@ void WritePdfSheet(const raster::Bitmap& page, int dpi, const std::string& path)
     pdf.StreamObject("", Text("q " + placement + " /Im0 Do Q"));
     WriteFileBytes(path, pdf.Finish());
 }
+
+}  // namespace cli

@@ -4,6 +4,10 @@
 
 #include "raster/Bitmap.h"
 
+namespace cli {
+
 // Writes a one-page A4 PDF that shows the bitmap, taken as dpi pixels per inch, at true size and
-// centred on the page, as a Group 4 compressed 1-bit grey image. Throws raster::Error on failure.
+// centred on the page, as a Group 4 compressed 1-bit grey image. Throws base::Error on failure.
 void WritePdfSheet(const raster::Bitmap& page, int dpi, const std::string& path);
+
+}  // namespace cli

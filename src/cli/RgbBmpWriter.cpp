@@ -4,8 +4,10 @@
 #include <fstream>
 #include <vector>
 
-#include "raster/ByteWriter.h"
-#include "raster/Error.h"
+#include "base/ByteWriter.h"
+#include "base/Error.h"
+
+namespace cli {
 
 namespace {
 
@@ -14,18 +16,18 @@ constexpr std::uint32_t kHeadersSize = 14 + 40;
 std::vector<std::uint8_t> Headers(int width, int height, std::uint64_t imageSize) {
     std::vector<std::uint8_t> out = {'B', 'M'};
     const std::uint64_t fileSize = kHeadersSize + imageSize;
-    raster::AppendU32(out, fileSize > UINT32_MAX ? 0 : static_cast<std::uint32_t>(fileSize));
-    raster::AppendU32(out, 0);
-    raster::AppendU32(out, kHeadersSize);
-    raster::AppendU32(out, 40);
-    raster::AppendU32(out, static_cast<std::uint32_t>(width));
-    raster::AppendU32(out, static_cast<std::uint32_t>(height));
-    raster::AppendU16(out, 1);
-    raster::AppendU16(out, 24);
-    raster::AppendU32(out, 0);
-    raster::AppendU32(out, imageSize > UINT32_MAX ? 0 : static_cast<std::uint32_t>(imageSize));
+    base::AppendU32(out, fileSize > UINT32_MAX ? 0 : static_cast<std::uint32_t>(fileSize));
+    base::AppendU32(out, 0);
+    base::AppendU32(out, kHeadersSize);
+    base::AppendU32(out, 40);
+    base::AppendU32(out, static_cast<std::uint32_t>(width));
+    base::AppendU32(out, static_cast<std::uint32_t>(height));
+    base::AppendU16(out, 1);
+    base::AppendU16(out, 24);
+    base::AppendU32(out, 0);
+    base::AppendU32(out, imageSize > UINT32_MAX ? 0 : static_cast<std::uint32_t>(imageSize));
     for (int i = 0; i < 4; ++i) {
-        raster::AppendU32(out, 0);  // resolution, colours used and important
+        base::AppendU32(out, 0);  // resolution, colours used and important
     }
     return out;
 }
@@ -38,7 +40,7 @@ void WriteRgbBmpFile(const raster::Bitmap& bmp, const std::string& path) {
         static_cast<std::size_t>(raster::RowStride(static_cast<std::uint64_t>(rgb.Width()), 24));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
-        throw raster::Error("Cannot create file " + path);
+        throw base::Error("Cannot create file " + path);
     }
     const std::vector<std::uint8_t> headers =
         Headers(rgb.Width(), rgb.Height(), std::uint64_t{stride} * rgb.Height());
@@ -55,6 +57,8 @@ void WriteRgbBmpFile(const raster::Bitmap& bmp, const std::string& path) {
         out.write(reinterpret_cast<const char*>(row.data()), static_cast<std::streamsize>(stride));
     }
     if (!out.flush()) {
-        throw raster::Error("Stream write error");
+        throw base::Error("Stream write error");
     }
 }
+
+}  // namespace cli

@@ -12,6 +12,8 @@
 #include "raster/Bmp.h"
 #include "render/SheetBitmap.h"
 
+namespace cli {
+
 namespace {
 
 // Beyond this an A4 page no longer fits a bitmap; below it every size fits an int.
@@ -60,11 +62,15 @@ std::string Extension(const std::string& path) {
 }
 
 // The page the preview would show for this layout, at the asked resolution.
-raster::Bitmap ComposeSheet(const TLayout& layout, const SheetOptions& options) {
-    const PrintSheet sheet{
-        layout.PlatineO,          layout.PlatineU,          options.black1,          options.black2,
-        AnsiToUtf8(layout.Title), AnsiToUtf8(layout.Foot1), AnsiToUtf8(layout.Foot2)};
-    NullProgress progress;
+raster::Bitmap ComposeSheet(const io::Layout& layout, const SheetOptions& options) {
+    const render::PrintSheet sheet{layout.PlatineO,
+                                   layout.PlatineU,
+                                   options.black1,
+                                   options.black2,
+                                   model::AnsiToUtf8(layout.Title),
+                                   model::AnsiToUtf8(layout.Foot1),
+                                   model::AnsiToUtf8(layout.Foot2)};
+    model::NullProgress progress;
     return render::ComposeSheetBitmap(sheet, options.dpi, progress);
 }
 
@@ -80,8 +86,8 @@ int RunSheet(const std::vector<std::string>& args) {
         throw UsageError("OUT must end in .bmp, .png or .pdf: " + out);
     }
     const SheetOptions options = ParseOptions(args);
-    NullProgress progress;
-    const raster::Bitmap page = ComposeSheet(LoadLayout(args[0], progress), options);
+    model::NullProgress progress;
+    const raster::Bitmap page = ComposeSheet(io::LoadLayout(args[0], progress), options);
     if (ext == "pdf") {
         WritePdfSheet(page, options.dpi, out);
     } else if (ext == "png") {
@@ -91,3 +97,5 @@ int RunSheet(const std::vector<std::string>& args) {
     }
     return 0;
 }
+
+}  // namespace cli

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace cli {
+
 // sheet LAYOUT.pla OUT [--dpi N] [--black1] [--black2]: composes the printed A4 sheet of the
 // layout at N dpi (300 unless given) and writes it as a 1-bit BMP or PNG, or as a one-page PDF
 // at true size, by OUT's extension.
 int RunSheet(const std::vector<std::string>& args);
+
+}  // namespace cli

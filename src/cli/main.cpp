@@ -37,21 +37,21 @@ bool AnswersQuestion(const std::string& argument) {
 
 int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     if (command == "info") {
-        return RunInfo(args);
+        return cli::RunInfo(args);
     }
     if (command == "board") {
-        return RunBoard(args);
+        return cli::RunBoard(args);
     }
     if (command == "sheet") {
-        return RunSheet(args);
+        return cli::RunSheet(args);
     }
     if (command == "resave") {
-        return RunResave(args);
+        return cli::RunResave(args);
     }
     if (command == "convert") {
-        return RunConvert(args);
+        return cli::RunConvert(args);
     }
-    throw UsageError("unknown command " + command);
+    throw cli::UsageError("unknown command " + command);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     }
     try {
         return Dispatch(argv[1], std::vector<std::string>(argv + 2, argv + argc));
-    } catch (const UsageError& error) {
+    } catch (const cli::UsageError& error) {
         std::cerr << "veltrano-cli: " << error.what() << "\n" << kUsage;
         return 2;
     } catch (const std::bad_alloc&) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+namespace controls {
+
 // Calls an event handler, if one is set, through a copy of it. The handler may replace or clear
 // the std::function it is called through (an owner that drops or rewires a control from inside
 // that control's own event, an error handler that installs another one), and a std::function
@@ -15,3 +17,5 @@ void CallEventHandler(const std::function<void(Params...)>& handler, Args&&... a
         running(std::forward<Args>(args)...);
     }
 }
+
+}  // namespace controls

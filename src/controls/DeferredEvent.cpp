@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <memory>
 
-QEvent::Type TDeferredEvent::Type() {
+namespace controls {
+
+QEvent::Type DeferredEvent::Type() {
     static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
 }
 
-void TDeferredEvent::Post(QObject* receiver, int wParam) {
-    QCoreApplication::postEvent(receiver, std::make_unique<TDeferredEvent>(wParam).release());
+void DeferredEvent::Post(QObject* receiver, int wParam) {
+    QCoreApplication::postEvent(receiver, std::make_unique<DeferredEvent>(wParam).release());
 }
+
+}  // namespace controls

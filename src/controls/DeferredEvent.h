@@ -2,12 +2,14 @@
 
 #include <QEvent>
 
+namespace controls {
+
 // A request a control posts to itself so that the work runs after the event being handled now
 // has finished: the grid selects row WParam, the drop-down edit closes its list (WParam 1 takes
 // the highlighted entry).
-class TDeferredEvent final : public QEvent {
+class DeferredEvent final : public QEvent {
 public:
-    explicit TDeferredEvent(int wParam) : QEvent(Type()), WParam(wParam) {}
+    explicit DeferredEvent(int wParam) : QEvent(Type()), WParam(wParam) {}
 
     static QEvent::Type Type();
     // Queues the request for receiver; the event queue owns the event.
@@ -15,3 +17,5 @@ public:
 
     const int WParam;
 };
+
+}  // namespace controls

@@ -7,6 +7,8 @@
 
 #include "controls/CallEventHandler.h"
 
+namespace controls {
+
 namespace {
 
 void ShowErrorBox(const QString& text) {
@@ -14,14 +16,14 @@ void ShowErrorBox(const QString& text) {
                           ErrorReportText(text));
 }
 
-TErrorReportHandler& Installed() {
-    static TErrorReportHandler handler = ShowErrorBox;
+ErrorReportHandler& Installed() {
+    static ErrorReportHandler handler = ShowErrorBox;
     return handler;
 }
 
 }  // namespace
 
-TErrorReportHandler SetErrorReportHandler(TErrorReportHandler handler) {
+ErrorReportHandler SetErrorReportHandler(ErrorReportHandler handler) {
     if (!handler) {
         handler = ShowErrorBox;
     }
@@ -45,3 +47,5 @@ QString FailureText(const std::exception& failure) {
     }
     return QString::fromUtf8(failure.what());
 }
+
+}  // namespace controls

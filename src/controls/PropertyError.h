@@ -3,9 +3,13 @@
 #include <QString>
 #include <stdexcept>
 
+namespace controls {
+
 // A failure of a grid row: a text that is none of an enumerated row's values, or a value that does
 // not convert to the type asked for. The text is shown to the user as it stands.
-class TPropertyError final : public std::runtime_error {
+class PropertyError final : public std::runtime_error {
 public:
-    explicit TPropertyError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    explicit PropertyError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
+
+}  // namespace controls

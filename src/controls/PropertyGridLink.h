@@ -2,11 +2,13 @@
 
 #include <QString>
 
+namespace controls {
+
 // What the rows of a grid need from the grid that shows them. Kept narrow so the rows work, and
 // can be tried, without a window.
-class TPropertyGridLink {
+class PropertyGridLink {
 public:
-    virtual ~TPropertyGridLink() = default;
+    virtual ~PropertyGridLink() = default;
 
     virtual void RepaintRows() = 0;
     virtual int CurrentIndex() const = 0;
@@ -15,3 +17,5 @@ public:
     // The collection finished an update: refresh metrics, paint and the editor.
     virtual void RowsUpdated() = 0;
 };
+
+}  // namespace controls

@@ -6,15 +6,17 @@
 
 #include "controls/PropertyError.h"
 
-TPropertyValue::TPropertyValue(const QString& text) : kind_(vkText), text_(text) {}
+namespace controls {
 
-TPropertyValue::TPropertyValue(const char* utf8) : kind_(vkText), text_(QString::fromUtf8(utf8)) {}
+PropertyValue::PropertyValue(const QString& text) : kind_(vkText), text_(text) {}
 
-TPropertyValue::TPropertyValue(bool value) : kind_(vkBoolean), boolean_(value) {}
+PropertyValue::PropertyValue(const char* utf8) : kind_(vkText), text_(QString::fromUtf8(utf8)) {}
 
-TPropertyValue::TPropertyValue(int value) : kind_(vkInteger), integer_(value) {}
+PropertyValue::PropertyValue(bool value) : kind_(vkBoolean), boolean_(value) {}
 
-QString TPropertyValue::AsText() const {
+PropertyValue::PropertyValue(int value) : kind_(vkInteger), integer_(value) {}
+
+QString PropertyValue::AsText() const {
     switch (kind_) {
         case vkEmpty:
             return QString();
@@ -28,7 +30,7 @@ QString TPropertyValue::AsText() const {
     return QString();
 }
 
-bool TPropertyValue::AsBoolean() const {
+bool PropertyValue::AsBoolean() const {
     switch (kind_) {
         case vkEmpty:
             return false;
@@ -53,7 +55,7 @@ bool TPropertyValue::AsBoolean() const {
     return number != 0.0;
 }
 
-double TPropertyValue::AsNumber() const {
+double PropertyValue::AsNumber() const {
     switch (kind_) {
         case vkEmpty:
             return 0.0;
@@ -72,7 +74,7 @@ double TPropertyValue::AsNumber() const {
     return number;
 }
 
-int TPropertyValue::AsInteger() const {
+int PropertyValue::AsInteger() const {
     if (kind_ == vkInteger) {
         return integer_;
     }
@@ -87,7 +89,7 @@ int TPropertyValue::AsInteger() const {
     return static_cast<int>(number);
 }
 
-bool TPropertyValue::SameAs(const TPropertyValue& other) const {
+bool PropertyValue::SameAs(const PropertyValue& other) const {
     if (kind_ == vkEmpty || other.kind_ == vkEmpty) {
         return kind_ == other.kind_;
     }
@@ -107,8 +109,10 @@ bool TPropertyValue::SameAs(const TPropertyValue& other) const {
     return AsNumber() == other.AsNumber();
 }
 
-void TPropertyValue::ThrowConversion(const char* target) const {
+void PropertyValue::ThrowConversion(const char* target) const {
     static const char* const kKindNames[] = {"Empty", "String", "Integer", "Boolean"};
-    throw TPropertyError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
-                             .arg(QLatin1String(kKindNames[kind_]), QLatin1String(target)));
+    throw PropertyError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
+                            .arg(QLatin1String(kKindNames[kind_]), QLatin1String(target)));
 }
+
+}  // namespace controls

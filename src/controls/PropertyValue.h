@@ -2,20 +2,22 @@
 
 #include <QString>
 
+namespace controls {
+
 // What a grid row's value currently holds.
-enum TValueKind { vkEmpty, vkText, vkInteger, vkBoolean };
+enum ValueKind { vkEmpty, vkText, vkInteger, vkBoolean };
 
 // The value of a grid row: empty, a text, an integer or a Boolean, with the conversions the grid
-// and its host rely on. Conversions that cannot succeed throw TPropertyError.
-class TPropertyValue final {
+// and its host rely on. Conversions that cannot succeed throw PropertyError.
+class PropertyValue final {
 public:
-    TPropertyValue() = default;
-    TPropertyValue(const QString& text);  // NOLINT: a text converts implicitly, like the others
-    TPropertyValue(const char* utf8);     // keeps string literals from turning into a Boolean
-    TPropertyValue(bool value);
-    TPropertyValue(int value);
+    PropertyValue() = default;
+    PropertyValue(const QString& text);  // NOLINT: a text converts implicitly, like the others
+    PropertyValue(const char* utf8);     // keeps string literals from turning into a Boolean
+    PropertyValue(bool value);
+    PropertyValue(int value);
 
-    TValueKind Kind() const { return kind_; }
+    ValueKind Kind() const { return kind_; }
     bool IsEmpty() const { return kind_ == vkEmpty; }
 
     // Empty gives the empty text, an integer its decimal digits, a Boolean "True" or "False".
@@ -33,13 +35,15 @@ public:
     // characters (letter case included), like kinds by value, a text and a Boolean as Booleans, a
     // text and an integer as numbers, an integer and a Boolean as Booleans. Empty equals only
     // empty. Throws when a needed conversion fails.
-    bool SameAs(const TPropertyValue& other) const;
+    bool SameAs(const PropertyValue& other) const;
 
 private:
     [[noreturn]] void ThrowConversion(const char* target) const;
 
-    TValueKind kind_ = vkEmpty;
+    ValueKind kind_ = vkEmpty;
     QString text_;
     int integer_ = 0;
     bool boolean_ = false;
 };
+
+}  // namespace controls

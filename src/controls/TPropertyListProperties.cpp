@@ -5,7 +5,9 @@
 
 #include "controls/PropertyGridLink.h"
 
-TPropertyListProperties::TPropertyListProperties(TPropertyGridLink* grid) : grid_(grid) {}
+namespace controls {
+
+TPropertyListProperties::TPropertyListProperties(PropertyGridLink* grid) : grid_(grid) {}
 
 TPropertyListProperty& TPropertyListProperties::Items(int i) {
     return const_cast<TPropertyListProperty&>(std::as_const(*this).Items(i));
@@ -50,3 +52,5 @@ void TPropertyListProperties::EndUpdate() {
         grid_->RowsUpdated();
     }
 }
+
+}  // namespace controls

@@ -5,13 +5,15 @@
 
 #include "controls/TPropertyListProperty.h"
 
-class TPropertyGridLink;
+namespace controls {
+
+class PropertyGridLink;
 
 // The rows of a property grid, owned by the grid. Adding rows and every EndUpdate refresh the
 // grid.
 class TPropertyListProperties final {
 public:
-    explicit TPropertyListProperties(TPropertyGridLink* grid);
+    explicit TPropertyListProperties(PropertyGridLink* grid);
     TPropertyListProperties(const TPropertyListProperties&) = delete;
     TPropertyListProperties& operator=(const TPropertyListProperties&) = delete;
 
@@ -28,10 +30,12 @@ public:
     void EndUpdate();
     int UpdateCount() const { return updateCount_; }
 
-    TPropertyGridLink* Grid() const { return grid_; }
+    PropertyGridLink* Grid() const { return grid_; }
 
 private:
-    TPropertyGridLink* grid_;
+    PropertyGridLink* grid_;
     std::vector<std::unique_ptr<TPropertyListProperty>> rows_;
     int updateCount_ = 0;
 };
+
+}  // namespace controls

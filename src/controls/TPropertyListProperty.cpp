@@ -4,6 +4,8 @@
 #include "controls/PropertyGridLink.h"
 #include "controls/TPropertyListProperties.h"
 
+namespace controls {
+
 TPropertyListProperty::TPropertyListProperty(TPropertyListProperties& collection)
     : collection_(collection) {}
 
@@ -28,20 +30,20 @@ void TPropertyListProperty::SetPropertyName(const QString& name) {
     }
 }
 
-void TPropertyListProperty::SetValue(const TPropertyValue& value) {
-    const TPropertyValue stored = type_ == ptEnum ? EnumIndexFor(value) : value;
+void TPropertyListProperty::SetValue(const PropertyValue& value) {
+    const PropertyValue stored = type_ == ptEnum ? EnumIndexFor(value) : value;
     if (!value_.IsEmpty() && value_.SameAs(stored)) {
         return;
     }
     value_ = stored;
-    TPropertyGridLink* grid = collection_.Grid();
+    PropertyGridLink* grid = collection_.Grid();
     if (grid && grid->HasEditor() && grid->CurrentIndex() == collection_.IndexOf(*this)) {
         grid->SetEditorText(DisplayText());
     }
     Repaint();
 }
 
-TPropertyValue TPropertyListProperty::EnumIndexFor(const TPropertyValue& value) const {
+PropertyValue TPropertyListProperty::EnumIndexFor(const PropertyValue& value) const {
     if (value.Kind() != vkText) {
         return value;
     }
@@ -62,10 +64,10 @@ TPropertyValue TPropertyListProperty::EnumIndexFor(const TPropertyValue& value) 
             same = fold(a) == fold(b);
         }
         if (same) {
-            return TPropertyValue(i);
+            return PropertyValue(i);
         }
     }
-    throw TPropertyError(QStringLiteral("Invalid enumerated value"));
+    throw PropertyError(QStringLiteral("Invalid enumerated value"));
 }
 
 QString TPropertyListProperty::DisplayText() const {
@@ -82,7 +84,7 @@ QString TPropertyListProperty::DisplayText() const {
             default:
                 return value_.AsText();
         }
-    } catch (const TPropertyError&) {
+    } catch (const PropertyError&) {
         return kError;
     }
 }
@@ -99,7 +101,9 @@ QString TPropertyListProperty::EnumDisplayText() const {
 }
 
 void TPropertyListProperty::Repaint() {
-    if (TPropertyGridLink* grid = collection_.Grid()) {
+    if (PropertyGridLink* grid = collection_.Grid()) {
         grid->RepaintRows();
     }
 }
+
+}  // namespace controls

@@ -6,6 +6,8 @@
 
 #include "controls/PropertyValue.h"
 
+namespace controls {
+
 class TPropertyListProperties;
 
 // Chooses a row's editor and how its value is shown.
@@ -32,11 +34,11 @@ public:
     const QString& PropertyName() const { return name_; }
     void SetPropertyName(const QString& name);
 
-    const TPropertyValue& Value() const { return value_; }
+    const PropertyValue& Value() const { return value_; }
     // An enumerated row turns a text into the index of the matching entry, or throws
     // "Invalid enumerated value". Assigning what the row already holds changes nothing; a failed
     // comparison throws and leaves the row as it was.
-    void SetValue(const TPropertyValue& value);
+    void SetValue(const PropertyValue& value);
 
     // The value as the grid shows it; "Error" where it cannot be shown for the row's type.
     QString DisplayText() const;
@@ -45,7 +47,7 @@ public:
     std::function<void(TPropertyListProperty& sender)> OnSpecialButtonClick;
 
 private:
-    TPropertyValue EnumIndexFor(const TPropertyValue& value) const;
+    PropertyValue EnumIndexFor(const PropertyValue& value) const;
     QString EnumDisplayText() const;
     void Repaint();
 
@@ -55,5 +57,7 @@ private:
     QStringList enumValues_;
     bool enabled_ = true;
     QString name_;
-    TPropertyValue value_;
+    PropertyValue value_;
 };
+
+}  // namespace controls

@@ -14,6 +14,8 @@
 #include "controls/CallEventHandler.h"
 #include "controls/DeferredEvent.h"
 
+namespace controls {
+
 namespace {
 
 constexpr int kMaxVisibleItems = 6;
@@ -207,8 +209,8 @@ void TFakeCombobox::mouseReleaseEvent(QMouseEvent*) {
 }
 
 bool TFakeCombobox::event(QEvent* event) {
-    if (event->type() == TDeferredEvent::Type()) {
-        CloseUp(static_cast<TDeferredEvent*>(event)->WParam != 0);
+    if (event->type() == DeferredEvent::Type()) {
+        CloseUp(static_cast<DeferredEvent*>(event)->WParam != 0);
         return true;
     }
     return QWidget::event(event);
@@ -261,18 +263,18 @@ bool TFakeCombobox::ListEvent(QEvent* event) {
             // own handler.
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                TDeferredEvent::Post(this, 1);
+                DeferredEvent::Post(this, 1);
                 return true;
             }
             if (key == Qt::Key_Escape || key == Qt::Key_PageUp) {
-                TDeferredEvent::Post(this, 0);
+                DeferredEvent::Post(this, 0);
                 return true;
             }
             return false;
         }
         case QEvent::MouseButtonPress:
             // The press highlights the entry under the pointer before the request is handled.
-            TDeferredEvent::Post(this, 1);
+            DeferredEvent::Post(this, 1);
             return false;
         case QEvent::FocusOut:
             // The focus went where the user sent it; the list closes without a choice and does
@@ -379,3 +381,5 @@ void TFakeCombobox::RaiseExit() {
 void TFakeCombobox::RaiseSpecialButtonClick() {
     CallEventHandler(OnSpecialButtonClick, *this);
 }
+
+}  // namespace controls

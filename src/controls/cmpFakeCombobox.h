@@ -8,6 +8,8 @@
 
 class QLineEdit;
 
+namespace controls {
+
 // An edit field that looks like a combo box: with Items it shows a drop-down arrow that opens a
 // list of choices below the field (inside the parent widget, not as a pop-up); with SpecialButton
 // it shows a "..." button; with neither it is a bare edit field.
@@ -84,3 +86,5 @@ private:
     bool pressed_ = false;
     bool detached_ = false;
 };
+
+}  // namespace controls

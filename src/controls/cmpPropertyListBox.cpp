@@ -14,6 +14,8 @@
 #include "controls/DeferredEvent.h"
 #include "controls/ErrorReport.h"
 
+namespace controls {
+
 namespace {
 
 // Text of rows without a value. The styles' disabled-text colour is too faint on the grid's
@@ -32,8 +34,7 @@ constexpr int kEditorTextIndent = 2;
 
 TPropertyListBox::TPropertyListBox(QWidget* parent)
     : QAbstractScrollArea(parent),
-      properties_(
-          std::make_unique<TPropertyListProperties>(static_cast<TPropertyGridLink*>(this))) {
+      properties_(std::make_unique<TPropertyListProperties>(static_cast<PropertyGridLink*>(this))) {
     setObjectName(QStringLiteral("PropertyListBox"));
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
@@ -332,10 +333,10 @@ void TPropertyListBox::RowsUpdated() {
 }
 
 bool TPropertyListBox::event(QEvent* event) {
-    if (event->type() == TDeferredEvent::Type()) {
+    if (event->type() == DeferredEvent::Type()) {
         // The first row is chosen without taking the focus: the window decides where typing goes
         // first.
-        const int index = static_cast<TDeferredEvent*>(event)->WParam;
+        const int index = static_cast<DeferredEvent*>(event)->WParam;
         Guarded([this, index] { SelectRow(index, false); });
         return true;
     }
@@ -354,7 +355,7 @@ void TPropertyListBox::showEvent(QShowEvent* event) {
     const int remembered = itemIndex_;
     DiscardEditor();
     itemIndex_ = -1;
-    TDeferredEvent::Post(this, remembered);
+    DeferredEvent::Post(this, remembered);
 }
 
 void TPropertyListBox::resizeEvent(QResizeEvent* event) {
@@ -493,3 +494,5 @@ void TPropertyListBox::PaintRow(QPainter& painter, int index, int top) {
         painter.drawLine(width - 1, top + 1, width - 1, bottom);
     }
 }
+
+}  // namespace controls

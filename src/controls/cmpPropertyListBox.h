@@ -9,6 +9,8 @@
 #include "controls/TPropertyListProperties.h"
 #include "controls/cmpFakeCombobox.h"
 
+namespace controls {
+
 enum TBorderStyle { bsNone, bsSingle };
 
 // A two-column grid of named, typed values. The current row carries an in-place editor; what the
@@ -16,7 +18,7 @@ enum TBorderStyle { bsNone, bsSingle };
 // OnPropertyChanged. Values the host assigns are never announced.
 //
 // The grid takes no keyboard focus of its own; keys reach it through the editor.
-class TPropertyListBox final : public QAbstractScrollArea, private TPropertyGridLink {
+class TPropertyListBox final : public QAbstractScrollArea, private PropertyGridLink {
     Q_OBJECT
 public:
     explicit TPropertyListBox(QWidget* parent = nullptr);
@@ -114,3 +116,5 @@ private:
     bool windowCreated_ = false;
     bool destroying_ = false;
 };
+
+}  // namespace controls

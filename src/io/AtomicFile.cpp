@@ -10,8 +10,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/Error.h"
 #include "io/FollowLinks.h"
-#include "raster/Error.h"
 
 namespace io {
 
@@ -125,7 +125,7 @@ void AtomicFile::Discard() {
 }
 
 void AtomicFile::FailToCreate() {
-    throw raster::Error("Cannot create file " + path_);
+    throw base::Error("Cannot create file " + path_);
 }
 
 void AtomicFile::Write(std::span<const std::uint8_t> data) {
@@ -136,7 +136,7 @@ void AtomicFile::Write(std::span<const std::uint8_t> data) {
             continue;
         }
         if (count <= 0) {
-            throw raster::Error("Stream write error");
+            throw base::Error("Stream write error");
         }
         done += static_cast<std::size_t>(count);
     }
@@ -147,14 +147,14 @@ void AtomicFile::Commit() {
     // otherwise a crash right after the rename could leave an empty file where the old one was.
     if (calls_.Fsync(fd_) != 0) {
         Discard();
-        throw raster::Error("Stream write error");
+        throw base::Error("Stream write error");
     }
     if (tempPath_.empty()) {
         NameUnnamed();
     }
     if (calls_.Close(std::exchange(fd_, -1)) != 0) {
         Discard();
-        throw raster::Error("Stream write error");
+        throw base::Error("Stream write error");
     }
     if (calls_.Rename(tempPath_, target_) != 0) {
         Discard();

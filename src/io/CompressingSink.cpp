@@ -9,7 +9,7 @@ constexpr std::size_t kChunk = 16384;
 }
 
 CompressingSink::CompressingSink(ZlibDeflater& deflater, std::uint32_t bodySize,
-                                 ProgressSink& progress)
+                                 model::ProgressSink& progress)
     : deflater_(deflater), progress_(progress) {
     progress_.SetMax(static_cast<int>((std::uint64_t{bodySize} + kChunk - 1) / kChunk));
     progress_.SetPosition(0);

@@ -15,7 +15,7 @@ namespace io {
 // "Komprimieren ..." whose maximum it sets from the body's size.
 class CompressingSink final : public BodySink {
 public:
-    CompressingSink(ZlibDeflater& deflater, std::uint32_t bodySize, ProgressSink& progress);
+    CompressingSink(ZlibDeflater& deflater, std::uint32_t bodySize, model::ProgressSink& progress);
 
     void Append(std::span<const std::uint8_t> bytes) override;
     // Steps for a last short chunk and ends the stream.
@@ -23,7 +23,7 @@ public:
 
 private:
     ZlibDeflater& deflater_;
-    ProgressSink& progress_;
+    model::ProgressSink& progress_;
     std::size_t filled_ = 0;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace io {
 
@@ -12,7 +12,7 @@ constexpr std::size_t kChunk = 16384;
 }
 
 InflatingSource::InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
-                                 ProgressSink& progress)
+                                 model::ProgressSink& progress)
     : inflater_(source),
       progress_(progress),
       notInflated_(bodyLength),
@@ -25,7 +25,7 @@ InflatingSource::InflatingSource(const ZlibInflater::Source& source, std::uint32
 
 std::span<const std::uint8_t> InflatingSource::Peek(std::size_t count) {
     if (count > Remaining()) {
-        throw raster::Error("Stream read error");
+        throw base::Error("Stream read error");
     }
     if (Buffered() < count) {
         Reserve(count);
@@ -38,7 +38,7 @@ std::span<const std::uint8_t> InflatingSource::Peek(std::size_t count) {
 
 void InflatingSource::Skip(std::uint64_t count) {
     if (count > Remaining()) {
-        throw raster::Error("Stream read error");
+        throw base::Error("Stream read error");
     }
     while (count > Buffered()) {
         count -= Buffered();
@@ -75,7 +75,7 @@ void InflatingSource::InflateChunk() {
         static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, notInflated_));
     try {
         inflater_.Read(std::span<std::uint8_t>(buffer_.get() + end_, count));
-    } catch (const raster::Error&) {
+    } catch (const base::Error&) {
         failure_ = std::current_exception();
         throw;
     }

@@ -6,19 +6,19 @@
 #include <memory>
 #include <span>
 
+#include "base/ByteSource.h"
 #include "io/ZlibInflater.h"
 #include "model/ProgressSink.h"
-#include "raster/ByteSource.h"
 
 namespace io {
 
 // The body of a layout file as it inflates: exactly bodyLength bytes, pulled from the zlib
 // stream 16384 at a time as the reader asks for them, in the phase "Dekomprimieren ..." with one
 // step per 16384 bytes. Only a window of the body is held in memory, never the whole of it.
-class InflatingSource final : public raster::ByteSource {
+class InflatingSource final : public base::ByteSource {
 public:
     InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
-                    ProgressSink& progress);
+                    model::ProgressSink& progress);
 
     std::span<const std::uint8_t> Peek(std::size_t count) override;
     void Skip(std::uint64_t count) override;
@@ -33,7 +33,7 @@ private:
     void InflateChunk();
 
     ZlibInflater inflater_;
-    ProgressSink& progress_;
+    model::ProgressSink& progress_;
     std::uint64_t notInflated_;
     std::unique_ptr<std::uint8_t[]> buffer_;
     std::size_t capacity_ = 0;

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace io {
 
@@ -19,7 +19,7 @@ InputFile::InputFile(const std::string& path) {
     if (fd_ >= 0) {
         close(fd_);
     }
-    throw raster::Error("Cannot open file " + path);
+    throw base::Error("Cannot open file " + path);
 }
 
 InputFile::~InputFile() {
@@ -34,7 +34,7 @@ std::size_t InputFile::Read(std::uint8_t* buffer, std::size_t size) {
             continue;
         }
         if (count < 0) {
-            throw raster::Error("Stream read error");
+            throw base::Error("Stream read error");
         }
         if (count == 0) {
             break;

@@ -4,17 +4,17 @@
 #include <string>
 #include <utility>
 
+#include "base/ByteReader.h"
+#include "base/Error.h"
 #include "io/LayoutFormat.h"
 #include "raster/Bmp.h"
-#include "raster/ByteReader.h"
-#include "raster/Error.h"
 
 namespace io {
 
 namespace {
 
-using raster::ByteReader;
-using raster::ByteSource;
+using base::ByteReader;
+using base::ByteSource;
 
 // Where an embedded BMP keeps its header size and, in an information header, its compression.
 constexpr std::size_t kBmpHeaderSizeAt = 14;
@@ -23,9 +23,9 @@ constexpr std::size_t kBmpCompressionEnd = 34;
 constexpr std::uint32_t kBmpRle8 = 1;
 constexpr std::uint32_t kBmpRle4 = 2;
 
-TPartHead ReadHead(ByteSource& source) {
+model::PartHead ReadHead(ByteSource& source) {
     ByteReader in(source.Take(kPartHeadSize));
-    TPartHead head;
+    model::PartHead head;
     head.PixelWidth = in.U32();
     head.PixelHeight = in.U32();
     head.ResolutionX = in.U32();
@@ -60,41 +60,42 @@ void RefuseRunLength(ByteSource& source) {
     peek.Seek(kBmpCompressionAt);
     const std::uint32_t compression = peek.U32();
     if (headerSize >= 40 && (compression == kBmpRle8 || compression == kBmpRle4)) {
-        throw raster::Error("Bitmap image is not valid");
+        throw base::Error("Bitmap image is not valid");
     }
 }
 
 // Every piece holds a 1-bit bitmap of exactly the size its head gives.
-std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source, const TPartHead& head) {
+std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source,
+                                                      const model::PartHead& head) {
     RefuseRunLength(source);
     raster::Bitmap bmp = raster::ReadBmp(source);
     if (static_cast<std::uint32_t>(bmp.Width()) != head.PixelWidth ||
         static_cast<std::uint32_t>(bmp.Height()) != head.PixelHeight) {
-        throw raster::Error("Bitmap image is not valid");
+        throw base::Error("Bitmap image is not valid");
     }
     bmp.SetFormat(raster::PixelFormat::Mono1);
     return std::make_shared<const raster::Bitmap>(std::move(bmp));
 }
 
-TPart ReadPiece(ByteSource& source) {
-    TPart part;
+model::TPart ReadPiece(ByteSource& source) {
+    model::TPart part;
     part.Head() = ReadHead(source);
     part.Name = ReadText(source);
     part.Bitmap = ReadPieceBitmap(source, part.Head());
     return part;
 }
 
-TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progress) {
+model::TPlatine ReadBoard(ByteSource& source, const char* stepText, model::ProgressSink& progress) {
     const std::uint16_t count = ByteReader(source.Take(kPieceCountSize)).U16();
     // A piece count that the remaining bytes cannot back is refused before the board is sized
     // to it.
     if (count > source.Remaining() / kMinPieceRecord) {
-        throw raster::Error("Stream read error");
+        throw base::Error("Stream read error");
     }
     progress.SetMax(count);
     progress.SetPosition(0);
     progress.SetStepText(stepText);
-    TPlatine board;
+    model::TPlatine board;
     board.reserve(count);
     for (std::uint16_t i = 0; i < count; ++i) {
         board.push_back(ReadPiece(source));
@@ -106,8 +107,8 @@ TPlatine ReadBoard(ByteSource& source, const char* stepText, ProgressSink& progr
 
 }  // namespace
 
-TLayout ReadLayoutBody(raster::ByteSource& body, ProgressSink& progress) {
-    TLayout layout;
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress) {
+    Layout layout;
     layout.PlatineO = ReadBoard(body, "Verarbeite Platine 1 ...", progress);
     layout.PlatineU = ReadBoard(body, "Verarbeite Platine 2 ...", progress);
     layout.Foot1 = ReadText(body);
@@ -116,8 +117,8 @@ TLayout ReadLayoutBody(raster::ByteSource& body, ProgressSink& progress) {
     return layout;
 }
 
-TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress) {
-    raster::SpanSource source(body);
+Layout ReadLayoutBody(std::span<const std::uint8_t> body, model::ProgressSink& progress) {
+    base::SpanSource source(body);
     return ReadLayoutBody(source, progress);
 }
 

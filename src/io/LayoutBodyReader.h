@@ -3,18 +3,18 @@
 #include <cstdint>
 #include <span>
 
+#include "base/ByteSource.h"
 #include "io/Layout.h"
 #include "model/ProgressSink.h"
-#include "raster/ByteSource.h"
 
 namespace io {
 
 // Parses an uncompressed layout body into a new layout, checking every count and length against
 // the bytes present. Steps the progress once per piece in the phases "Verarbeite Platine 1 ..."
 // and "Verarbeite Platine 2 ...". Bytes behind the third text are ignored.
-TLayout ReadLayoutBody(std::span<const std::uint8_t> body, ProgressSink& progress);
+Layout ReadLayoutBody(std::span<const std::uint8_t> body, model::ProgressSink& progress);
 
 // The same from a source of body bytes, reading no further than the third text.
-TLayout ReadLayoutBody(raster::ByteSource& body, ProgressSink& progress);
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress);
 
 }  // namespace io

@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
+#include "base/ByteWriter.h"
+#include "base/Error.h"
 #include "io/LayoutFormat.h"
 #include "raster/Bmp.h"
-#include "raster/ByteWriter.h"
-#include "raster/Error.h"
 
 namespace io {
 
@@ -21,47 +21,48 @@ void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
-void PutHead(std::vector<std::uint8_t>& out, const TPartHead& head) {
-    raster::AppendU32(out, head.PixelWidth);
-    raster::AppendU32(out, head.PixelHeight);
-    raster::AppendU32(out, head.ResolutionX);
-    raster::AppendU32(out, head.ResolutionY);
+void PutHead(std::vector<std::uint8_t>& out, const model::PartHead& head) {
+    base::AppendU32(out, head.PixelWidth);
+    base::AppendU32(out, head.PixelHeight);
+    base::AppendU32(out, head.ResolutionX);
+    base::AppendU32(out, head.ResolutionY);
     out.push_back(head.MirrorH ? 1 : 0);
     out.push_back(head.MirrorV ? 1 : 0);
     out.push_back(head.Rotate90 ? 1 : 0);
     out.push_back(head.Invert ? 1 : 0);
-    raster::AppendF32(out, head.ScaleX);
-    raster::AppendF32(out, head.ScaleY);
-    raster::AppendF32(out, head.PosX);
-    raster::AppendF32(out, head.PosY);
+    base::AppendF32(out, head.ScaleX);
+    base::AppendF32(out, head.ScaleY);
+    base::AppendF32(out, head.PosX);
+    base::AppendF32(out, head.PosY);
 }
 
 // The head is written as it stands, so a bitmap of another size would make a file that cannot be
 // opened again; such a piece is refused while the old file is still untouched.
-std::uint64_t PieceRecordSize(const TPart& part) {
+std::uint64_t PieceRecordSize(const model::TPart& part) {
     const raster::Bitmap* bmp = part.Bitmap.get();
     if (bmp == nullptr || bmp->Empty() ||
         static_cast<std::uint32_t>(bmp->Width()) != part.PixelWidth ||
         static_cast<std::uint32_t>(bmp->Height()) != part.PixelHeight) {
-        throw raster::Error("Bitmap image is not valid");
+        throw base::Error("Bitmap image is not valid");
     }
     return kPartHeadSize + kTextLengthSize + std::min(part.Name.size(), kMaxTextLength) +
            raster::MonoBmpSize(bmp->Width(), bmp->Height());
 }
 
-void CheckPieceCount(const TPlatine& board, int number) {
+void CheckPieceCount(const model::TPlatine& board, int number) {
     if (board.size() > kMaxPieces) {
-        throw raster::Error("Platine " + std::to_string(number) +
-                            " hat mehr als 65535 Teile und kann nicht gespeichert werden");
+        throw base::Error("Platine " + std::to_string(number) +
+                          " hat mehr als 65535 Teile und kann nicht gespeichert werden");
     }
 }
 
-std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, ProgressSink& progress) {
+std::uint64_t MeasureBoard(const model::TPlatine& board, const char* stepText,
+                           model::ProgressSink& progress) {
     progress.SetMax(static_cast<int>(board.size()));
     progress.SetPosition(0);
     progress.SetStepText(stepText);
     std::uint64_t size = kPieceCountSize;
-    for (const TPart& part : board) {
+    for (const model::TPart& part : board) {
         size += PieceRecordSize(part);
         progress.Step();
         progress.ProcessMessages();
@@ -71,11 +72,11 @@ std::uint64_t MeasureBoard(const TPlatine& board, const char* stepText, Progress
 
 // A piece's bitmap goes out a few rows at a time, so the body never has to be in memory as a
 // whole.
-void WriteBoard(const TPlatine& board, std::vector<std::uint8_t>& scratch, BodySink& sink) {
+void WriteBoard(const model::TPlatine& board, std::vector<std::uint8_t>& scratch, BodySink& sink) {
     scratch.clear();
-    raster::AppendU16(scratch, static_cast<std::uint16_t>(board.size()));
+    base::AppendU16(scratch, static_cast<std::uint16_t>(board.size()));
     sink.Append(scratch);
-    for (const TPart& part : board) {
+    for (const model::TPart& part : board) {
         scratch.clear();
         PutHead(scratch, part.Head());
         PutText(scratch, part.Name);
@@ -98,7 +99,7 @@ private:
 
 }  // namespace
 
-std::uint32_t MeasureLayoutBody(const TLayout& layout, ProgressSink& progress) {
+std::uint32_t MeasureLayoutBody(const Layout& layout, model::ProgressSink& progress) {
     CheckPieceCount(layout.PlatineO, 1);
     CheckPieceCount(layout.PlatineU, 2);
     std::uint64_t size = MeasureBoard(layout.PlatineO, "Verarbeite Platine 1 ...", progress);
@@ -107,12 +108,12 @@ std::uint32_t MeasureLayoutBody(const TLayout& layout, ProgressSink& progress) {
         size += kTextLengthSize + std::min(text->size(), kMaxTextLength);
     }
     if (size > std::numeric_limits<std::uint32_t>::max()) {
-        throw raster::Error("Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)");
+        throw base::Error("Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)");
     }
     return static_cast<std::uint32_t>(size);
 }
 
-void WriteLayoutBody(const TLayout& layout, BodySink& sink) {
+void WriteLayoutBody(const Layout& layout, BodySink& sink) {
     std::vector<std::uint8_t> scratch;
     WriteBoard(layout.PlatineO, scratch, sink);
     WriteBoard(layout.PlatineU, scratch, sink);
@@ -123,7 +124,7 @@ void WriteLayoutBody(const TLayout& layout, BodySink& sink) {
     sink.Append(scratch);
 }
 
-std::vector<std::uint8_t> WriteLayoutBody(const TLayout& layout, ProgressSink& progress) {
+std::vector<std::uint8_t> WriteLayoutBody(const Layout& layout, model::ProgressSink& progress) {
     std::vector<std::uint8_t> body;
     body.reserve(MeasureLayoutBody(layout, progress));
     VectorSink sink(body);

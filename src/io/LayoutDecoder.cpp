@@ -3,10 +3,10 @@
 #include <exception>
 #include <optional>
 
+#include "base/Error.h"
 #include "io/InflatingSource.h"
 #include "io/LayoutBodyReader.h"
 #include "io/ProgressLog.h"
-#include "raster/Error.h"
 
 namespace io {
 
@@ -18,7 +18,7 @@ std::uint32_t ReadBodyLength(const ZlibInflater::Source& source) {
     while (got < sizeof bytes) {
         const std::size_t count = source(bytes + got, sizeof bytes - got);
         if (count == 0) {
-            throw raster::Error("Stream read error");
+            throw base::Error("Stream read error");
         }
         got += count;
     }
@@ -32,15 +32,15 @@ std::uint32_t ReadBodyLength(const ZlibInflater::Source& source) {
 // never held whole. What the file tells stays as if the body were inflated first and parsed
 // after: the pieces' phases are reported once the whole body has inflated, and a damaged zlib
 // stream is reported before any fault of the body.
-TLayout DecodeLayout(const ZlibInflater::Source& source, ProgressSink& progress) {
+Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress) {
     const std::uint32_t bodyLength = ReadBodyLength(source);
     InflatingSource body(source, bodyLength, progress);
     ProgressLog pieces;
-    std::optional<TLayout> layout;
+    std::optional<Layout> layout;
     std::exception_ptr bodyFault;
     try {
         layout = ReadLayoutBody(body, pieces);
-    } catch (const raster::Error&) {
+    } catch (const base::Error&) {
         bodyFault = std::current_exception();
     }
     body.Skip(body.Remaining());

@@ -12,6 +12,6 @@ namespace io {
 // primieren ...", one step per 16384 bytes), then the pieces' phases of ReadLayoutBody. Whatever
 // follows the body is never read. Memory grows only with the bytes that really arrive, so a huge
 // BodyLength in a small file costs nothing.
-TLayout DecodeLayout(const ZlibInflater::Source& source, ProgressSink& progress);
+Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress);
 
 }  // namespace io

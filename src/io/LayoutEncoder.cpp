@@ -11,7 +11,8 @@ namespace {
 constexpr int kLevel = 1;
 }
 
-void EncodeLayout(const TLayout& layout, const ZlibDeflater::Sink& sink, ProgressSink& progress) {
+void EncodeLayout(const Layout& layout, const ZlibDeflater::Sink& sink,
+                  model::ProgressSink& progress) {
     const std::uint32_t length = MeasureLayoutBody(layout, progress);
     const std::uint8_t lengthBytes[4] = {
         static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),

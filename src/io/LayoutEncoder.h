@@ -11,6 +11,7 @@ namespace io {
 // and check and measure every piece, so nothing reaches the sink for a layout the format cannot
 // hold. The body is then made piece by piece as the compressor takes it; it is never in memory
 // as a whole.
-void EncodeLayout(const TLayout& layout, const ZlibDeflater::Sink& sink, ProgressSink& progress);
+void EncodeLayout(const Layout& layout, const ZlibDeflater::Sink& sink,
+                  model::ProgressSink& progress);
 
 }  // namespace io

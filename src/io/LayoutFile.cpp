@@ -7,7 +7,9 @@
 #include "io/LayoutDecoder.h"
 #include "io/LayoutEncoder.h"
 
-void SaveLayout(const std::string& path, const TLayout& layout, ProgressSink& progress) {
+namespace io {
+
+void SaveLayout(const std::string& path, const Layout& layout, model::ProgressSink& progress) {
     // The file is created with the first bytes of output, after the layout has been checked, so
     // a refused layout touches no file; the old file is replaced only by Commit, once the whole
     // stream is on disk.
@@ -24,9 +26,11 @@ void SaveLayout(const std::string& path, const TLayout& layout, ProgressSink& pr
     file->Commit();
 }
 
-TLayout LoadLayout(const std::string& path, ProgressSink& progress) {
+Layout LoadLayout(const std::string& path, model::ProgressSink& progress) {
     io::InputFile file(path);
     return io::DecodeLayout(
         [&file](std::uint8_t* buffer, std::size_t size) { return file.Read(buffer, size); },
         progress);
 }
+
+}  // namespace io

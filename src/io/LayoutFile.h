@@ -5,12 +5,16 @@
 #include "io/Layout.h"
 #include "model/ProgressSink.h"
 
+namespace io {
+
 // Writes layout to path as a compressed layout file. The file at path is replaced only once the
 // new one is complete on disk; on any failure it stays as it was. Drives the phases "Verarbeite
 // Platine 1 ...", "Verarbeite Platine 2 ...", "Komprimieren ..." but never shows or hides.
-void SaveLayout(const std::string& path, const TLayout& layout, ProgressSink& progress);
+void SaveLayout(const std::string& path, const Layout& layout, model::ProgressSink& progress);
 
 // Reads the layout file at path. Returns only a completely read layout; every failure throws
-// raster::Error with the text the user sees. Phases: "Dekomprimieren ...", "Verarbeite Platine 1
+// base::Error with the text the user sees. Phases: "Dekomprimieren ...", "Verarbeite Platine 1
 // ...", "Verarbeite Platine 2 ...".
-TLayout LoadLayout(const std::string& path, ProgressSink& progress);
+Layout LoadLayout(const std::string& path, model::ProgressSink& progress);
+
+}  // namespace io

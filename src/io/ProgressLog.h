@@ -9,7 +9,7 @@
 namespace io {
 
 // Keeps what a piece of work reports, to be told to the real progress later, in the same order.
-class ProgressLog final : public ProgressSink {
+class ProgressLog final : public model::ProgressSink {
 public:
     void Show() override;
     void Hide() override;
@@ -19,10 +19,10 @@ public:
     void Step() override;
     void ProcessMessages() override;
 
-    void ReplayTo(ProgressSink& progress) const;
+    void ReplayTo(model::ProgressSink& progress) const;
 
 private:
-    std::vector<std::function<void(ProgressSink&)>> calls_;
+    std::vector<std::function<void(model::ProgressSink&)>> calls_;
 };
 
 }  // namespace io

@@ -2,13 +2,13 @@
 
 #include <zlib.h>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace io {
 
 void CheckZlib(int result) {
     if (result < 0) {
-        throw raster::Error(zError(result));
+        throw base::Error(zError(result));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "base/Error.h"
 #include "io/ZlibError.h"
-#include "raster/Error.h"
 
 namespace io {
 
@@ -22,7 +22,7 @@ ZlibInflater::~ZlibInflater() {
 void ZlibInflater::Refill() {
     const std::size_t count = source_(in_.data(), in_.size());
     if (count == 0) {
-        throw raster::Error("Stream read error");
+        throw base::Error("Stream read error");
     }
     stream_.next_in = in_.data();
     stream_.avail_in = static_cast<uInt>(count);
@@ -33,7 +33,7 @@ void ZlibInflater::Read(std::span<std::uint8_t> out) {
     stream_.avail_out = static_cast<uInt>(out.size());
     while (stream_.avail_out > 0) {
         if (ended_) {
-            throw raster::Error("Stream read error");
+            throw base::Error("Stream read error");
         }
         if (stream_.avail_in == 0) {
             Refill();
@@ -43,7 +43,7 @@ void ZlibInflater::Read(std::span<std::uint8_t> out) {
             ended_ = true;
         } else if (result == Z_NEED_DICT || (result == Z_BUF_ERROR && stream_.avail_in > 0)) {
             // A layout stream never uses a preset dictionary; zlib cannot go on without it.
-            throw raster::Error("data error");
+            throw base::Error("data error");
         } else if (result != Z_BUF_ERROR) {
             CheckZlib(result);
         }

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "raster/Utf8.h"
+#include "base/Utf8.h"
+
+namespace model {
 
 namespace {
 
@@ -60,7 +62,7 @@ std::string AnsiToUtf8(std::string_view ansi) {
 std::string Utf8ToAnsi(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (const char32_t codePoint : raster::DecodeUtf8(utf8)) {
+    for (const char32_t codePoint : base::DecodeUtf8(utf8)) {
         out += ByteOf(codePoint);
     }
     return out;
@@ -69,3 +71,5 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 bool AnsiHolds(char32_t codePoint) {
     return codePoint == U'?' || ByteOf(codePoint) != '?';
 }
+
+}  // namespace model

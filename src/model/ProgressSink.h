@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace model {
+
 // What a long operation reports while it runs; the progress window implements it.
 // Protocol: Show (the caller then disables the main window), per phase SetMax, SetPosition(0),
 // SetStepText, then Step and ProcessMessages after each unit of work; Hide at the end, on every
@@ -29,3 +31,5 @@ public:
     void Step() override {}
     void ProcessMessages() override {}
 };
+
+}  // namespace model

@@ -8,7 +8,7 @@
 
 #include <sys/mman.h>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace raster {
 
@@ -25,7 +25,7 @@ constexpr std::size_t kHugePageThreshold = 4 * kHugePage;
 
 void CheckDimension(int value) {
     if (value < 0 || value > kMaxDimension) {
-        throw Error("Invalid bitmap size");
+        throw base::Error("Invalid bitmap size");
     }
 }
 
@@ -130,7 +130,7 @@ std::unique_ptr<std::uint8_t[], Bitmap::FreeDeleter> Bitmap::AllocatePixels(std:
         memory = std::malloc(std::max<std::size_t>(bytes, 1));
     }
     if (memory == nullptr) {
-        throw Error("Out of memory");
+        throw base::Error("Out of memory");
     }
     return std::unique_ptr<std::uint8_t[], FreeDeleter>(static_cast<std::uint8_t*>(memory));
 }
@@ -207,7 +207,7 @@ void Bitmap::Resize(int width, int height) {
     CheckDimension(height);
     const std::size_t stride = StrideFor(width, format_);
     if (static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height) > kMaxPixelBytes) {
-        throw Error("Out of memory");
+        throw base::Error("Out of memory");
     }
     pixels_ = AllocatePixels(stride * static_cast<std::size_t>(height));
     colors_.reset();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ByteSource.h"
 #include "raster/Bitmap.h"
-#include "raster/ByteSource.h"
 
 namespace raster {
 
@@ -25,7 +25,7 @@ Bitmap ReadBmp(std::span<const std::uint8_t> data, std::size_t& offset);
 
 // Reads one BMP of that form from a source and leaves the source right behind it. Fails as the
 // reader above does; the source's position is then undefined.
-Bitmap ReadBmp(ByteSource& source);
+Bitmap ReadBmp(base::ByteSource& source);
 
 // Reads a complete BMP file held in memory. Unlike ReadBmp, the pixel data is found at bfOffBits,
 // as in any ordinary BMP file, which may leave a gap behind the colour table.

@@ -4,7 +4,7 @@
 #include <bit>
 #include <climits>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace raster {
 
@@ -17,7 +17,7 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr int kMaxSide = 1 << 20;
 
 [[noreturn]] void Invalid() {
-    throw Error("Bitmap image is not valid");
+    throw base::Error("Bitmap image is not valid");
 }
 
 std::uint32_t MaskAt(std::span<const std::uint8_t> bytes, std::size_t at) {
@@ -47,7 +47,7 @@ bool ValidBitCount(int bits, bool core) {
 
 }  // namespace
 
-BmpHeader BmpHeader::Read(ByteReader& reader, BmpPixelPlacement placement) {
+BmpHeader BmpHeader::Read(base::ByteReader& reader, BmpPixelPlacement placement) {
     BmpHeader header;
     const std::size_t fileStart = reader.Position();
     header.ReadHeaders(reader);
@@ -58,14 +58,14 @@ BmpHeader BmpHeader::Read(ByteReader& reader, BmpPixelPlacement placement) {
 
 // Each step sees every byte it may read, or all that are left, so a short or damaged header
 // fails at the same field, with the same text, as it does in memory.
-BmpHeader BmpHeader::Read(ByteSource& source) {
+BmpHeader BmpHeader::Read(base::ByteSource& source) {
     constexpr BmpPixelPlacement kPlacement = BmpPixelPlacement::AfterColorTable;
     BmpHeader header;
-    ByteReader headers(source.PeekUpTo(HeadersExtent(source)));
+    base::ByteReader headers(source.PeekUpTo(HeadersExtent(source)));
     header.ReadHeaders(headers);
-    ByteReader table(source.PeekUpTo(header.headerEnd_ +
-                                     header.PaletteEntries(kPlacement) * header.PaletteEntrySize()),
-                     header.headerEnd_);
+    base::ByteReader table(source.PeekUpTo(header.headerEnd_ + header.PaletteEntries(kPlacement) *
+                                                                   header.PaletteEntrySize()),
+                           header.headerEnd_);
     header.ReadPalette(table, kPlacement);
     source.Skip(table.Position());
     header.SizePixels(source.Remaining(), kPlacement);
@@ -73,18 +73,18 @@ BmpHeader BmpHeader::Read(ByteSource& source) {
 }
 
 // The file header and the information header with the masks that may follow it.
-std::uint64_t BmpHeader::HeadersExtent(ByteSource& source) {
+std::uint64_t BmpHeader::HeadersExtent(base::ByteSource& source) {
     constexpr std::size_t kHeaderSizeEnd = kFileHeaderSize + 4;
     constexpr std::uint64_t kMostMaskBytes = 16;
     const std::span<const std::uint8_t> start = source.PeekUpTo(kHeaderSizeEnd);
     if (start.size() < kHeaderSizeEnd) {
         return start.size();
     }
-    return kFileHeaderSize + std::uint64_t{ByteReader(start, kFileHeaderSize).U32()} +
+    return kFileHeaderSize + std::uint64_t{base::ByteReader(start, kFileHeaderSize).U32()} +
            kMostMaskBytes;
 }
 
-void BmpHeader::ReadHeaders(ByteReader& reader) {
+void BmpHeader::ReadHeaders(base::ByteReader& reader) {
     const std::size_t fileStart = reader.Position();
     if (reader.U8() != 'B' || reader.U8() != 'M') {
         Invalid();
@@ -98,7 +98,7 @@ void BmpHeader::ReadHeaders(ByteReader& reader) {
     headerEnd_ = reader.Position() - fileStart;
 }
 
-void BmpHeader::ReadInfoHeader(ByteReader& reader, std::span<const std::uint8_t>& extra) {
+void BmpHeader::ReadInfoHeader(base::ByteReader& reader, std::span<const std::uint8_t>& extra) {
     const std::uint32_t size = reader.U32();
     if (size == kCoreHeaderSize) {
         ReadCoreHeader(reader);
@@ -119,7 +119,7 @@ void BmpHeader::ReadInfoHeader(ByteReader& reader, std::span<const std::uint8_t>
     extra = reader.Bytes(size - kInfoHeaderSize);
 }
 
-void BmpHeader::ReadCoreHeader(ByteReader& reader) {
+void BmpHeader::ReadCoreHeader(base::ByteReader& reader) {
     core_ = true;
     width = reader.U16();
     rawHeight_ = reader.U16();
@@ -156,7 +156,7 @@ void BmpHeader::Check() const {
     }
 }
 
-void BmpHeader::ReadMasks(ByteReader& reader, std::span<const std::uint8_t> extra) {
+void BmpHeader::ReadMasks(base::ByteReader& reader, std::span<const std::uint8_t> extra) {
     topDown = rawHeight_ < 0;
     height = topDown ? -rawHeight_ : rawHeight_;
     if (compression == kBitFields || compression == kAlphaBitFields) {
@@ -189,7 +189,7 @@ std::uint64_t BmpHeader::PaletteEntries(BmpPixelPlacement placement) const {
     return count;
 }
 
-void BmpHeader::ReadPalette(ByteReader& reader, BmpPixelPlacement placement) {
+void BmpHeader::ReadPalette(base::ByteReader& reader, BmpPixelPlacement placement) {
     const std::uint64_t entrySize = PaletteEntrySize();
     const std::uint64_t count = PaletteEntries(placement);
     const std::span<const std::uint8_t> table = reader.Bytes(count * entrySize);
@@ -201,7 +201,7 @@ void BmpHeader::ReadPalette(ByteReader& reader, BmpPixelPlacement placement) {
     }
 }
 
-void BmpHeader::LocatePixels(const ByteReader& reader, std::size_t fileStart,
+void BmpHeader::LocatePixels(const base::ByteReader& reader, std::size_t fileStart,
                              BmpPixelPlacement placement) {
     pixelStart = reader.Position();
     if (placement == BmpPixelPlacement::AtFileOffset && offBits_ >= headerEnd_) {
@@ -209,7 +209,7 @@ void BmpHeader::LocatePixels(const ByteReader& reader, std::size_t fileStart,
     }
     const std::size_t size = reader.Data().size();
     if (pixelStart > size) {
-        throw Error("Stream read error");
+        throw base::Error("Stream read error");
     }
     SizePixels(size - pixelStart, placement);
 }
@@ -233,7 +233,7 @@ void BmpHeader::SizePixels(std::uint64_t available, BmpPixelPlacement placement)
         }
     }
     if (bytes > available) {
-        throw Error("Stream read error");
+        throw base::Error("Stream read error");
     }
     pixelBytes = static_cast<std::size_t>(bytes);
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
+#include "base/ByteReader.h"
+#include "base/ByteSource.h"
 #include "raster/Bitmap.h"
-#include "raster/ByteReader.h"
-#include "raster/ByteSource.h"
 #include "raster/Color.h"
 
 namespace raster {
@@ -36,10 +36,10 @@ public:
 
     // Reads from the reader's position up to the pixel data and leaves the reader at the end of
     // the colour table. Throws Error("Bitmap image is not valid") or Error("Stream read error").
-    static BmpHeader Read(ByteReader& reader, BmpPixelPlacement placement);
+    static BmpHeader Read(base::ByteReader& reader, BmpPixelPlacement placement);
     // Reads the headers and colour table from a source, with the pixels right behind the table,
     // and leaves the source at the pixels; pixelStart is then 0. Fails as Read does.
-    static BmpHeader Read(ByteSource& source);
+    static BmpHeader Read(base::ByteSource& source);
 
     bool Rle() const { return compression == kRle8 || compression == kRle4; }
     // True for a 1-bit image whose two colours are black and white, in either order.
@@ -63,16 +63,17 @@ public:
     std::size_t pixelBytes = 0;            // how many bytes of pixel data the file holds
 
 private:
-    static std::uint64_t HeadersExtent(ByteSource& source);
-    void ReadHeaders(ByteReader& reader);
-    void ReadInfoHeader(ByteReader& reader, std::span<const std::uint8_t>& extra);
-    void ReadCoreHeader(ByteReader& reader);
+    static std::uint64_t HeadersExtent(base::ByteSource& source);
+    void ReadHeaders(base::ByteReader& reader);
+    void ReadInfoHeader(base::ByteReader& reader, std::span<const std::uint8_t>& extra);
+    void ReadCoreHeader(base::ByteReader& reader);
     void Check() const;
-    void ReadMasks(ByteReader& reader, std::span<const std::uint8_t> extra);
+    void ReadMasks(base::ByteReader& reader, std::span<const std::uint8_t> extra);
     std::uint64_t PaletteEntries(BmpPixelPlacement placement) const;
     std::uint64_t PaletteEntrySize() const { return core_ ? 3 : 4; }
-    void ReadPalette(ByteReader& reader, BmpPixelPlacement placement);
-    void LocatePixels(const ByteReader& reader, std::size_t fileStart, BmpPixelPlacement placement);
+    void ReadPalette(base::ByteReader& reader, BmpPixelPlacement placement);
+    void LocatePixels(const base::ByteReader& reader, std::size_t fileStart,
+                      BmpPixelPlacement placement);
     void SizePixels(std::uint64_t available, BmpPixelPlacement placement);
 
     std::uint32_t colorsUsed_ = 0;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 #include "raster/PictureLimit.h"
 
 namespace raster {
@@ -191,7 +191,7 @@ Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, const RowSource& nextRow
                 break;
         }
         if (seen & BmpHeader::kUndefinedColor) {
-            throw Error("Bitmap image is not valid");
+            throw base::Error("Bitmap image is not valid");
         }
     }
     return result;

@@ -1,14 +1,14 @@
+#include "base/ByteReader.h"
+#include "base/Error.h"
+#include "base/MappedFile.h"
 #include "raster/Bmp.h"
 #include "raster/BmpHeader.h"
 #include "raster/BmpPixelDecoder.h"
 #include "raster/BmpRleDecoder.h"
-#include "raster/ByteReader.h"
-#include "raster/Error.h"
-#include "raster/MappedFile.h"
 
 namespace raster {
 
-Bitmap ReadBmp(ByteSource& source) {
+Bitmap ReadBmp(base::ByteSource& source) {
     const BmpHeader header = BmpHeader::Read(source);
     if (header.Rle()) {
         return BmpRleDecoder::Decode(header, source.Take(header.pixelBytes));
@@ -21,14 +21,14 @@ Bitmap ReadBmp(ByteSource& source) {
 }
 
 Bitmap ReadBmp(std::span<const std::uint8_t> data, std::size_t& offset) {
-    SpanSource source(data, offset);
+    base::SpanSource source(data, offset);
     Bitmap result = ReadBmp(source);
     offset = source.Position();
     return result;
 }
 
 Bitmap ReadBmpImage(std::span<const std::uint8_t> file) {
-    ByteReader reader(file);
+    base::ByteReader reader(file);
     const BmpHeader header = BmpHeader::Read(reader, BmpPixelPlacement::AtFileOffset);
     const std::span<const std::uint8_t> pixels = file.subspan(header.pixelStart, header.pixelBytes);
     return header.Rle() ? BmpRleDecoder::Decode(header, pixels)
@@ -36,7 +36,7 @@ Bitmap ReadBmpImage(std::span<const std::uint8_t> file) {
 }
 
 Bitmap ReadBmpFile(const std::string& path) {
-    const MappedFile file(path);
+    const base::MappedFile file(path);
     return ReadBmpImage(file.Bytes());
 }
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <optional>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 #include "raster/PictureLimit.h"
 
 namespace raster {
@@ -11,11 +11,11 @@ namespace raster {
 namespace {
 
 [[noreturn]] void Invalid() {
-    throw Error("Bitmap image is not valid");
+    throw base::Error("Bitmap image is not valid");
 }
 
 [[noreturn]] void Cut() {
-    throw Error("Stream read error");
+    throw base::Error("Stream read error");
 }
 
 // Skipped pixels must show white: the table's own white, or else a free entry made white. A

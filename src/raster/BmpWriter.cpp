@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/ByteWriter.h"
+#include "base/Error.h"
 #include "raster/Bmp.h"
-#include "raster/ByteWriter.h"
-#include "raster/Error.h"
 
 namespace raster {
 
@@ -14,22 +14,22 @@ constexpr std::uint32_t kHeadersSize = 14 + 40 + 8;
 void PutHeaders(std::vector<std::uint8_t>& out, const Bitmap& bmp, std::uint32_t imageSize) {
     out.push_back('B');
     out.push_back('M');
-    AppendU32(out, kHeadersSize + imageSize);
-    AppendU32(out, 0);  // reserved
-    AppendU32(out, kHeadersSize);
-    AppendU32(out, 40);
-    AppendU32(out, static_cast<std::uint32_t>(bmp.Width()));
-    AppendU32(out, static_cast<std::uint32_t>(bmp.Height()));
-    AppendU16(out, 1);  // planes
-    AppendU16(out, 1);  // bits per pixel
-    AppendU32(out, 0);  // uncompressed
-    AppendU32(out, imageSize);
-    AppendU32(out, 0);  // resolution: a piece keeps its own
-    AppendU32(out, 0);
-    AppendU32(out, 2);           // colours used
-    AppendU32(out, 0);           // colours important
-    AppendU32(out, 0x00000000);  // entry 0 black
-    AppendU32(out, 0x00FFFFFF);  // entry 1 white
+    base::AppendU32(out, kHeadersSize + imageSize);
+    base::AppendU32(out, 0);  // reserved
+    base::AppendU32(out, kHeadersSize);
+    base::AppendU32(out, 40);
+    base::AppendU32(out, static_cast<std::uint32_t>(bmp.Width()));
+    base::AppendU32(out, static_cast<std::uint32_t>(bmp.Height()));
+    base::AppendU16(out, 1);  // planes
+    base::AppendU16(out, 1);  // bits per pixel
+    base::AppendU32(out, 0);  // uncompressed
+    base::AppendU32(out, imageSize);
+    base::AppendU32(out, 0);  // resolution: a piece keeps its own
+    base::AppendU32(out, 0);
+    base::AppendU32(out, 2);           // colours used
+    base::AppendU32(out, 0);           // colours important
+    base::AppendU32(out, 0x00000000);  // entry 0 black
+    base::AppendU32(out, 0x00FFFFFF);  // entry 1 white
 }
 
 // Rows go out in batches of about this many bytes, a size the next stage keeps in its cache.
@@ -59,14 +59,14 @@ std::uint64_t MonoBmpSize(int width, int height) {
 void WriteMonoBmp(const Bitmap& bmp, const ByteSink& sink) {
     // A file without pixels could never be read back, which would lose the layout around it.
     if (bmp.Empty()) {
-        throw Error("Bitmap image is not valid");
+        throw base::Error("Bitmap image is not valid");
     }
     const Bitmap converted =
         bmp.Format() == PixelFormat::Mono1 ? Bitmap() : bmp.ConvertedTo(PixelFormat::Mono1);
     const Bitmap& mono = bmp.Format() == PixelFormat::Mono1 ? bmp : converted;
     const std::uint64_t imageSize = static_cast<std::uint64_t>(mono.Stride()) * mono.Height();
     if (imageSize > 0xFFFFFFFFu - kHeadersSize) {
-        throw Error("Bitmap image is not valid");
+        throw base::Error("Bitmap image is not valid");
     }
     std::vector<std::uint8_t> batch;
     batch.reserve(kHeadersSize + kBatchBytes + mono.Stride());
@@ -90,15 +90,15 @@ void WriteMonoBmpFile(const Bitmap& bmp, const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                                &std::fclose);
     if (!file) {
-        throw Error("Cannot create file " + path);
+        throw base::Error("Cannot create file " + path);
     }
     WriteMonoBmp(bmp, [&file](std::span<const std::uint8_t> bytes) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-            throw Error("Stream write error");
+            throw base::Error("Stream write error");
         }
     });
     if (std::fflush(file.get()) != 0) {
-        throw Error("Stream write error");
+        throw base::Error("Stream write error");
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace raster {
 
@@ -46,7 +46,7 @@ FontFace FontMatcher::Match(const std::string& family, bool bold) {
 
 FontFace FontMatcher::Lookup(const std::string& family, bool bold) {
     if (!FcInit()) {
-        throw Error("Cannot load the font configuration");
+        throw base::Error("Cannot load the font configuration");
     }
     // The asked family comes first and "sans-serif" second, so a family the system lacks falls
     // back to the sans-serif alias rather than to whatever fontconfig ranks first by default.
@@ -62,13 +62,13 @@ FontFace FontMatcher::Lookup(const std::string& family, bool bold) {
     FcResult result = FcResultNoMatch;
     PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
     if (!match) {
-        throw Error("No font found for \"" + family + "\"");
+        throw base::Error("No font found for \"" + family + "\"");
     }
     FontFace face;
     face.path = StringOf(match.get(), FC_FILE);
     face.family = StringOf(match.get(), FC_FAMILY);
     if (face.path.empty()) {
-        throw Error("No font found for \"" + family + "\"");
+        throw base::Error("No font found for \"" + family + "\"");
     }
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &face.index);
     FcBool embolden = FcFalse;

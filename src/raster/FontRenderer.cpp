@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "raster/Error.h"
+#include "base/Error.h"
+#include "base/Utf8.h"
 #include "raster/FontMatcher.h"
-#include "raster/Utf8.h"
 
 namespace raster {
 
@@ -32,7 +32,7 @@ void DoneLibrary(FT_LibraryRec_* library) {
 FT_Library NewLibrary() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
-        throw Error("Cannot initialise the font engine");
+        throw base::Error("Cannot initialise the font engine");
     }
     return library;
 }
@@ -160,7 +160,7 @@ FontRenderer::Face& FontRenderer::OpenFace(const std::string& path, int index) {
         auto face = std::make_unique<Face>();
         if (FT_New_Face(library_.get(), path.c_str(), index, &face->face) != 0) {
             faces_.erase({path, index});
-            throw Error("Cannot open font file " + path);
+            throw base::Error("Cannot open font file " + path);
         }
         face->ReadDesignMetrics();
         slot = std::move(face);
@@ -190,7 +190,7 @@ void FontRenderer::ForEachGlyph(const Font& font, std::string_view utf8,
                                 const std::function<void(const GlyphImage&, std::int64_t)>& draw) {
     const Selection selection = Select(font);
     std::int64_t pen = 0;
-    for (char32_t codePoint : DecodeUtf8(utf8)) {
+    for (char32_t codePoint : base::DecodeUtf8(utf8)) {
         const GlyphImage& glyph = Glyph(selection, codePoint);
         draw(glyph, pen);
         pen += glyph.advance;

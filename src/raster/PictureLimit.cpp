@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace raster {
 
@@ -10,8 +10,8 @@ void CheckPictureSize(int width, int height, PixelFormat format) {
     const std::uint64_t bytes = static_cast<std::uint64_t>(Bitmap::StrideFor(width, format)) *
                                 static_cast<std::uint64_t>(height);
     if (bytes > kMaxPictureBytes) {
-        throw Error("Das Bild ist zu groß (" + std::to_string(width) + " × " +
-                    std::to_string(height) + " Bildpunkte).");
+        throw base::Error("Das Bild ist zu groß (" + std::to_string(width) + " × " +
+                          std::to_string(height) + " Bildpunkte).");
     }
 }
 

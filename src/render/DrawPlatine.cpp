@@ -5,6 +5,8 @@
 #include "render/FullModePainter.h"
 #include "render/PiecePlacement.h"
 
+namespace render {
+
 namespace {
 
 // Fills the board white (black in black mode) and traces a black border with a 3-pixel pen
@@ -19,7 +21,7 @@ void DrawFrame(raster::Bitmap& target, bool black) {
     canvas.Rectangle(0, 0, target.Width(), target.Height());
 }
 
-void DrawFast(raster::Bitmap& target, const TPlatine& pieces, bool black) {
+void DrawFast(raster::Bitmap& target, const model::TPlatine& pieces, bool black) {
     if (target.Empty()) {
         return;
     }
@@ -27,12 +29,13 @@ void DrawFast(raster::Bitmap& target, const TPlatine& pieces, bool black) {
     const float sx = render::PiecePlacement::ScaleX(target.Width());
     const float sy = render::PiecePlacement::ScaleY(target.Height());
     render::FastModePainter painter(target, black);
-    for (const TPart& part : pieces) {
+    for (const model::TPart& part : pieces) {
         painter.Paint(part, render::PiecePlacement::Of(part, sx, sy));
     }
 }
 
-void DrawFull(raster::Bitmap& target, const TPlatine& pieces, bool black, ProgressSink& progress) {
+void DrawFull(raster::Bitmap& target, const model::TPlatine& pieces, bool black,
+              model::ProgressSink& progress) {
     // The artwork is black and white only, so the board is composed at 1 bit per pixel and
     // converted once at the end when the target has another format.
     const bool mono = target.Format() == raster::PixelFormat::Mono1;
@@ -46,7 +49,7 @@ void DrawFull(raster::Bitmap& target, const TPlatine& pieces, bool black, Progre
     const float sx = render::PiecePlacement::ScaleX(target.Width());
     const float sy = render::PiecePlacement::ScaleY(target.Height());
     render::FullModePainter painter(board, black);
-    for (const TPart& part : pieces) {
+    for (const model::TPart& part : pieces) {
         painter.Paint(part, render::PiecePlacement::Of(part, sx, sy));
         progress.Step();
         progress.ProcessMessages();
@@ -58,15 +61,17 @@ void DrawFull(raster::Bitmap& target, const TPlatine& pieces, bool black, Progre
 
 }  // namespace
 
-void DrawPlatine(raster::Bitmap& target, const TPlatine& board, bool fast, bool black,
-                 ProgressSink& progress) {
+void DrawPlatine(raster::Bitmap& target, const model::TPlatine& board, bool fast, bool black,
+                 model::ProgressSink& progress) {
     // Message handlers that run between pieces may add, remove or edit pieces of `board`.
     // Drawing a copy keeps this call on the pieces it began with; the copy shares the artwork,
     // which stays alive for as long as the copy holds it.
-    const TPlatine pieces = board;
+    const model::TPlatine pieces = board;
     if (fast) {
         DrawFast(target, pieces, black);
     } else {
         DrawFull(target, pieces, black, progress);
     }
 }
+
+}  // namespace render

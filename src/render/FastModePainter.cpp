@@ -36,7 +36,7 @@ int FastModePainter::ClampY(std::int64_t y) const {
     return ClampTo(y, -kMargin, height_ + kMargin);
 }
 
-void FastModePainter::Paint(const TPart& part, const PiecePlacement& placement) {
+void FastModePainter::Paint(const model::TPart& part, const PiecePlacement& placement) {
     if (!placement.drawable) {
         return;
     }
@@ -53,12 +53,12 @@ void FastModePainter::Paint(const TPart& part, const PiecePlacement& placement) 
     WriteName(part, placement);
 }
 
-void FastModePainter::WriteName(const TPart& part, const PiecePlacement& p) {
+void FastModePainter::WriteName(const model::TPart& part, const PiecePlacement& p) {
     // An empty or inside-out text rectangle shows no text and fills nothing.
     if (p.w - 4 <= 0 || p.h - 4 <= 0) {
         return;
     }
-    const std::string name = AnsiToUtf8(part.Name);
+    const std::string name = model::AnsiToUtf8(part.Name);
     const std::int64_t textWidth = canvas_.TextWidth(name);
     const std::int64_t textHeight = canvas_.TextHeight(name);
     // Integer division truncating toward zero: a name wider than its piece starts left of it.

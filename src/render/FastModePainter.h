@@ -12,10 +12,10 @@ class FastModePainter final {
 public:
     FastModePainter(raster::Bitmap& target, bool black);
 
-    void Paint(const TPart& part, const PiecePlacement& placement);
+    void Paint(const model::TPart& part, const PiecePlacement& placement);
 
 private:
-    void WriteName(const TPart& part, const PiecePlacement& placement);
+    void WriteName(const model::TPart& part, const PiecePlacement& placement);
     int ClampX(std::int64_t x) const;
     int ClampY(std::int64_t y) const;
 

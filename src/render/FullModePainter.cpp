@@ -10,7 +10,7 @@ FullModePainter::FullModePainter(raster::Bitmap& board, bool black) : board_(boa
     stretched_.Resize(board.Width());
 }
 
-void FullModePainter::Paint(const TPart& part, const PiecePlacement& placement) {
+void FullModePainter::Paint(const model::TPart& part, const PiecePlacement& placement) {
     if (!placement.drawable || !part.Bitmap || part.Bitmap->Empty()) {
         return;
     }

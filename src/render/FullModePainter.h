@@ -19,7 +19,7 @@ class FullModePainter final {
 public:
     FullModePainter(raster::Bitmap& board, bool black);
 
-    void Paint(const TPart& part, const PiecePlacement& placement);
+    void Paint(const model::TPart& part, const PiecePlacement& placement);
 
 private:
     // The work image and the part of its columns that reaches the board.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
 namespace render {
 
@@ -15,7 +15,7 @@ constexpr float kMaxResolution = 100000.0f;
 
 void CheckResolution(float resolution) {
     if (!(resolution > 0.0f) || !(resolution <= kMaxResolution)) {
-        throw raster::Error("Invalid printer resolution");
+        throw base::Error("Invalid printer resolution");
     }
 }
 

@@ -12,7 +12,7 @@ struct PagePoint {
 // Every value is a 4-byte float, as the printed positions depend on that precision.
 class PageGeometry final {
 public:
-    // Throws raster::Error when a resolution is not a positive, finite number of a sane size.
+    // Throws base::Error when a resolution is not a positive, finite number of a sane size.
     PageGeometry(int pageWidth, int pageHeight, float resolutionX, float resolutionY);
 
     float pxX = 0;   // device pixels per cm across

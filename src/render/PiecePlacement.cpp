@@ -24,7 +24,7 @@ std::int64_t PiecePlacement::TruncPixels(double value) {
     return static_cast<std::int64_t>(std::clamp(value, kLow, kHigh));
 }
 
-PiecePlacement PiecePlacement::Of(const TPartHead& part, float sx, float sy) {
+PiecePlacement PiecePlacement::Of(const model::PartHead& part, float sx, float sy) {
     // Unsigned fields are read as unsigned and everything is computed in double, left to right.
     const double width = static_cast<double>(part.PixelWidth) /
                          static_cast<double>(part.ResolutionX) * part.ScaleX * sx;

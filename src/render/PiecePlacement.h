@@ -26,7 +26,7 @@ struct PiecePlacement final {
     static float ScaleX(int targetWidth);
     static float ScaleY(int targetHeight);
 
-    static PiecePlacement Of(const TPartHead& part, float sx, float sy);
+    static PiecePlacement Of(const model::PartHead& part, float sx, float sy);
 
     // Truncates toward zero after clamping to the 32-bit int range; NaN gives 0.
     static std::int64_t TruncPixels(double value);

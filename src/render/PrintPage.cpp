@@ -1,13 +1,13 @@
 #include "render/PrintPage.h"
 
+#include "base/Error.h"
 #include "raster/Blit.h"
-#include "raster/Error.h"
 #include "render/DrawPlatine.h"
 #include "render/PageGeometry.h"
 
-namespace {
+namespace render {
 
-using render::PageGeometry;
+namespace {
 
 // Board 1 spans 1 to 11 cm down the page; board 2 lies in the frame its cut marks draw.
 constexpr float kBoard1Top = 1.0f;
@@ -20,8 +20,8 @@ void ClearPage(raster::Canvas& canvas, int pageWidth, int pageHeight) {
 }
 
 void PrintBoard(raster::Canvas& canvas, raster::Bitmap& image, const PageGeometry& page,
-                const TPlatine& board, bool black, float top, const char* stepText,
-                ProgressSink& progress) {
+                const model::TPlatine& board, bool black, float top, const char* stepText,
+                model::ProgressSink& progress) {
     progress.SetMax(static_cast<int>(board.size()));
     progress.SetPosition(0);
     progress.SetStepText(stepText);
@@ -88,9 +88,9 @@ void DrawTexts(raster::Canvas& canvas, const PageGeometry& page, const PrintShee
 }  // namespace
 
 void PrintPage(raster::Canvas& canvas, int pageWidth, int pageHeight, float resolutionX,
-               float resolutionY, const PrintSheet& sheet, ProgressSink& progress) {
+               float resolutionY, const PrintSheet& sheet, model::ProgressSink& progress) {
     if (canvas.font.pixelsPerInch <= 0) {
-        throw raster::Error("Invalid font resolution");
+        throw base::Error("Invalid font resolution");
     }
     const PageGeometry page(pageWidth, pageHeight, resolutionX, resolutionY);
     raster::Bitmap image(page.BoardWidth(), page.BoardHeight(), raster::PixelFormat::Mono1);
@@ -102,3 +102,5 @@ void PrintPage(raster::Canvas& canvas, int pageWidth, int pageHeight, float reso
     DrawCutMarks(canvas, page);
     DrawTexts(canvas, page, sheet);
 }
+
+}  // namespace render

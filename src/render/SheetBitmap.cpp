@@ -18,7 +18,7 @@ PageSize A4PageSize(int dpi) {
             static_cast<int>(std::lround(29.7 / 2.54 * dpi))};
 }
 
-raster::Bitmap ComposeSheetBitmap(const PrintSheet& sheet, int dpi, ProgressSink& progress) {
+raster::Bitmap ComposeSheetBitmap(const PrintSheet& sheet, int dpi, model::ProgressSink& progress) {
     const PageSize size = A4PageSize(dpi);
     raster::Bitmap page(size.width, size.height, raster::PixelFormat::Mono1);
     raster::Canvas canvas(page);

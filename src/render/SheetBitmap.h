@@ -18,6 +18,6 @@ PageSize A4PageSize(int dpi);
 // The sheet composed on a 1-bit A4 bitmap of that size at dpi both ways, as the preview shows
 // it: a bitmap canvas sizes its texts for the 96-PPI screen font. Drives the composer's phases
 // on progress; showing and hiding it is the caller's.
-raster::Bitmap ComposeSheetBitmap(const PrintSheet& sheet, int dpi, ProgressSink& progress);
+raster::Bitmap ComposeSheetBitmap(const PrintSheet& sheet, int dpi, model::ProgressSink& progress);
 
 }  // namespace render

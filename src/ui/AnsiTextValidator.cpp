@@ -6,6 +6,8 @@
 
 #include "model/Ansi.h"
 
+namespace ui {
+
 namespace {
 
 // Keeps the characters a layout file can hold and collects the others, each once, in refused.
@@ -14,7 +16,7 @@ QString Storable(const QString& text, QString& refused) {
     kept.reserve(text.size());
     for (const char32_t codePoint : text.normalized(QString::NormalizationForm_C).toUcs4()) {
         const QString character = QString::fromUcs4(&codePoint, 1);
-        if (AnsiHolds(codePoint)) {
+        if (model::AnsiHolds(codePoint)) {
             kept += character;
         } else if (!refused.contains(character)) {
             refused += character;
@@ -63,3 +65,5 @@ void AcceptOnlyStorableText(QLineEdit& field) {
     };
     field.setValidator(validator);
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 class QLineEdit;
 
+namespace ui {
+
 // Lets into a text field only characters that a layout file can hold (Windows-1252). Typed or
 // pasted text with other characters keeps the rest; what was left out is reported once for each
 // change. Text is composed first (NFC), so that a letter with a separate accent that has a
@@ -26,3 +28,5 @@ QString RefusedNotice(const QString& refused);
 // Gives a sheet text field the validator and shows what it leaves out as a tooltip below the
 // field.
 void AcceptOnlyStorableText(QLineEdit& field);
+
+}  // namespace ui

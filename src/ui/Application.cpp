@@ -3,13 +3,15 @@
 #include "controls/ErrorReport.h"
 #include "ui/QtDialogService.h"
 
+namespace ui {
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Values the controls reject reach the same report as every other failure.
-    SetErrorReportHandler([](const QString& text) { ReportText(text); });
+    controls::SetErrorReportHandler([](const QString& text) { ReportText(text); });
 }
 
 Application::~Application() {
-    SetErrorReportHandler({});
+    controls::SetErrorReportHandler({});
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -26,11 +28,11 @@ QString Application::ErrorText(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        text = FailureText(e);
+        text = controls::FailureText(e);
     } catch (...) {
         text = QStringLiteral("Unknown error");
     }
-    return ErrorReportText(text);
+    return controls::ErrorReportText(text);
 }
 
 void Application::ReportException(std::exception_ptr failure) {
@@ -42,5 +44,7 @@ void Application::ReportText(const QString& text) {
     static QtDialogService fallback;
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     DialogService& dialogs = app != nullptr && app->dialogs_ != nullptr ? *app->dialogs_ : fallback;
-    dialogs.Error(QApplication::activeWindow(), applicationName(), ErrorReportText(text));
+    dialogs.Error(QApplication::activeWindow(), applicationName(), controls::ErrorReportText(text));
 }
+
+}  // namespace ui

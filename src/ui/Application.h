@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <exception>
 
+namespace ui {
+
 class DialogService;
 
 // The application object. Every failure that leaves an event handler ends here and is shown as
@@ -41,3 +43,5 @@ void Guarded(Handler&& handler) {
         Application::ReportException(std::current_exception());
     }
 }
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace ui {
+
 namespace {
 
 QImage MonoBlock(const raster::Bitmap& bitmap, int x, int y, int w, int h) {
@@ -67,3 +69,5 @@ QImage BitmapBlock(const raster::Bitmap& bitmap, int x, int y, int w, int h) {
     }
     return MonoBlock(bitmap, x, y, w, h);
 }
+
+}  // namespace ui

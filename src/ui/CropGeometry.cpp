@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ui {
+
 CropGeometry::CropGeometry(int pictureWidth, int pictureHeight)
     : pictureWidth_(pictureWidth),
       pictureHeight_(pictureHeight),
@@ -10,23 +12,23 @@ CropGeometry::CropGeometry(int pictureWidth, int pictureHeight)
       viewLeft_((kViewSize - viewWidth_) / 2),
       viewTop_((kViewSize - viewHeight_) / 2) {}
 
-TDragEdge CropGeometry::PickEdge(int x, int y) {
+DragEdge CropGeometry::PickEdge(int x, int y) {
     const bool upperLeftHalf = x + y <= kViewSize;
     if (y > x) {
-        return upperLeftHalf ? TDragEdge::Left : TDragEdge::Bottom;
+        return upperLeftHalf ? DragEdge::Left : DragEdge::Bottom;
     }
-    return upperLeftHalf ? TDragEdge::Top : TDragEdge::Right;
+    return upperLeftHalf ? DragEdge::Top : DragEdge::Right;
 }
 
-int CropGeometry::EdgeValue(TDragEdge edge, int x, int y, int scrollX, int scrollY) const {
+int CropGeometry::EdgeValue(DragEdge edge, int x, int y, int scrollX, int scrollY) const {
     switch (edge) {
-        case TDragEdge::Left:
-        case TDragEdge::Right:
+        case DragEdge::Left:
+        case DragEdge::Right:
             return std::max(x - viewLeft_, 0) + scrollX;
-        case TDragEdge::Top:
-        case TDragEdge::Bottom:
+        case DragEdge::Top:
+        case DragEdge::Bottom:
             return std::max(y - viewTop_, 0) + scrollY;
-        case TDragEdge::None:
+        case DragEdge::None:
             break;
     }
     return 0;
@@ -49,3 +51,5 @@ std::optional<int> CropGeometry::LineY(int row, int scrollY) const {
 double CropGeometry::ExtentCm(int pixels, float pixelsPerMetre) {
     return static_cast<double>(pixels) * 100.0 / static_cast<double>(pixelsPerMetre);
 }
+
+}  // namespace ui

@@ -2,8 +2,10 @@
 
 #include <optional>
 
+namespace ui {
+
 // Which crop edge a drag in the view moves.
-enum class TDragEdge { None, Left, Right, Top, Bottom };
+enum class DragEdge { None, Left, Right, Top, Bottom };
 
 // The arithmetic of the crop view: where a picture of a given size sits in the fixed square
 // view, how far its scroll bars reach, which edge a press picks and which picture column or row
@@ -28,12 +30,12 @@ public:
 
     // The two diagonals of the square view cut it into four triangles, one per edge. Points on
     // the main diagonal go to top or right, points on the other one to left or top.
-    static TDragEdge PickEdge(int x, int y);
+    static DragEdge PickEdge(int x, int y);
 
     // The picture column (left, right) or row (top, bottom) under the pointer at (x, y), before
     // the field limits it to its maximum; positions left of or above the picture give the first
     // visible column or row.
-    int EdgeValue(TDragEdge edge, int x, int y, int scrollX, int scrollY) const;
+    int EdgeValue(DragEdge edge, int x, int y, int scrollX, int scrollY) const;
 
     // Where the marker line of an edge value lies in the view, or nothing when the column or row
     // is scrolled out to the left or top.
@@ -53,3 +55,5 @@ private:
     int viewLeft_;
     int viewTop_;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace ui {
+
 CropPaintBox::CropPaintBox(QWidget* parent) : QWidget(parent) {
     // Moves without a button must arrive too: they end a drag whose release went elsewhere.
     setMouseTracking(true);
@@ -32,3 +34,5 @@ void CropPaintBox::mouseReleaseEvent(QMouseEvent* event) {
         OnMouseUp(*event);
     }
 }
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 class QMouseEvent;
 class QPainter;
 
+namespace ui {
+
 // The crop dialog's view: a plain drawing surface whose paint and mouse events are handed to
 // its owner's handlers. Qt's implicit grab keeps delivering moves to it while a button is held,
 // also when the pointer leaves it.
@@ -26,3 +28,5 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "raster/Blit.h"
 
+namespace ui {
+
 raster::Bitmap CropToMono(const raster::Bitmap& picture, int left, int top, int right, int bottom) {
     const int width = right - left + 1;
     const int height = bottom - top + 1;
@@ -10,3 +12,5 @@ raster::Bitmap CropToMono(const raster::Bitmap& picture, int left, int top, int 
     raster::BitBlt(piece, 0, 0, width, height, picture, left, top, raster::RasterOp::SrcCopy);
     return piece;
 }
+
+}  // namespace ui

@@ -15,6 +15,8 @@
 #include "ui/BitmapBlock.h"
 #include "ui/CropPaintBox.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kBorder = 8;
@@ -287,14 +289,14 @@ void TForm3::PaintBox1MouseDown(QMouseEvent& event) {
 
 void TForm3::PaintBox1MouseMove(QMouseEvent& event) {
     if (!(event.buttons() & Qt::LeftButton)) {
-        DragEdge = TDragEdge::None;
+        DragEdge = DragEdge::None;
         return;
     }
     MoveDraggedEdge(event);
 }
 
 void TForm3::PaintBox1MouseUp(QMouseEvent&) {
-    DragEdge = TDragEdge::None;
+    DragEdge = DragEdge::None;
 }
 
 void TForm3::MoveDraggedEdge(const QMouseEvent& event) {
@@ -303,19 +305,19 @@ void TForm3::MoveDraggedEdge(const QMouseEvent& event) {
     }
     QSpinBox* field = nullptr;
     switch (DragEdge) {
-        case TDragEdge::Left:
+        case DragEdge::Left:
             field = CropL;
             break;
-        case TDragEdge::Right:
+        case DragEdge::Right:
             field = CropR;
             break;
-        case TDragEdge::Top:
+        case DragEdge::Top:
             field = CropT;
             break;
-        case TDragEdge::Bottom:
+        case DragEdge::Bottom:
             field = CropB;
             break;
-        case TDragEdge::None:
+        case DragEdge::None:
             return;
     }
     const QPointF pos = event.position();
@@ -324,3 +326,5 @@ void TForm3::MoveDraggedEdge(const QMouseEvent& event) {
                                          static_cast<int>(std::floor(pos.y())), ScrollX->value(),
                                          ScrollY->value()));
 }
+
+}  // namespace ui

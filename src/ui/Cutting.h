@@ -7,13 +7,16 @@
 #include "raster/Bitmap.h"
 #include "ui/CropGeometry.h"
 
-class CropPaintBox;
 class QLabel;
 class QMouseEvent;
 class QPainter;
 class QPushButton;
 class QScrollBar;
 class QSpinBox;
+
+namespace ui {
+
+class CropPaintBox;
 
 // The crop dialog: shows a picture one screen pixel per picture pixel in a 400 x 400 view and
 // lets the user set the four edges of the rectangle to cut out, with the mouse or the four
@@ -32,8 +35,9 @@ public:
     float ResolutionX = 10000.0f;
     float ResolutionY = 10000.0f;
 
-    // Which edge the mouse is moving.
-    TDragEdge DragEdge = TDragEdge::None;
+    // Which edge the mouse is moving. The type is named with its namespace because this member
+    // of the same name hides it inside the class.
+    ui::DragEdge DragEdge = ui::DragEdge::None;
 
     CropPaintBox* PaintBox1;
     QScrollBar* ScrollX;
@@ -75,3 +79,5 @@ private:
 
     std::optional<CropGeometry> geometry_;
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 class QPrinter;
 class QWidget;
 
+namespace ui {
+
 // What a common file dialog keeps between two runs: its settings and the last name chosen.
 struct FileDialogSettings {
     QString Title;          // empty: the platform's standard title
@@ -34,3 +36,5 @@ public:
     virtual bool ExecutePrint(QWidget* parent, QPrinter& printer) = 0;
     virtual bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) = 0;
 };
+
+}  // namespace ui

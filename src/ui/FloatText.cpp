@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+namespace ui {
+
 namespace {
 
 bool IsAsciiLetter(QChar c) {
@@ -116,3 +118,5 @@ std::optional<float> ParseFloatText(const QString& text, const QString& decimalS
 std::optional<float> ReadFloatText(const QString& text, const QString& decimalSeparator) {
     return ParseFloatText(WalkFloatText(text, decimalSeparator), decimalSeparator);
 }
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace ui {
+
 // Reading a number that the user typed into a grid row, in a locale given by its decimal
 // separator. Kept free of widgets so the rules can be checked on their own.
 
@@ -17,3 +19,5 @@ std::optional<float> ParseFloatText(const QString& text, const QString& decimalS
 
 // Both passes in turn.
 std::optional<float> ReadFloatText(const QString& text, const QString& decimalSeparator);
+
+}  // namespace ui

@@ -2,10 +2,14 @@
 
 #include "model/Ansi.h"
 
+namespace ui {
+
 std::string ToLayoutText(const QString& text) {
-    return Utf8ToAnsi(text.normalized(QString::NormalizationForm_C).toStdString());
+    return model::Utf8ToAnsi(text.normalized(QString::NormalizationForm_C).toStdString());
 }
 
 QString FromLayoutText(const std::string& ansi) {
-    return QString::fromStdString(AnsiToUtf8(ansi));
+    return QString::fromStdString(model::AnsiToUtf8(ansi));
 }
+
+}  // namespace ui

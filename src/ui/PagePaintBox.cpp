@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 PagePaintBox::PagePaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -13,3 +15,5 @@ void PagePaintBox::paintEvent(QPaintEvent*) {
         OnPaint(painter);
     }
 }
+
+}  // namespace ui

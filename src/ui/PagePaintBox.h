@@ -5,6 +5,8 @@
 
 class QPainter;
 
+namespace ui {
+
 // A surface painted directly by its owner's handler on every paint, in the window's colours.
 class PagePaintBox final : public QWidget {
     Q_OBJECT
@@ -16,3 +18,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace ui

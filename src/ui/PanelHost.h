@@ -4,8 +4,11 @@
 
 #include "model/Part.h"
 
-class DialogService;
 class QWidget;
+
+namespace ui {
+
+class DialogService;
 class TPaintBox;
 
 // What the property panel's routines need of the window that holds the board: where message boxes
@@ -15,5 +18,7 @@ struct PanelHost {
     DialogService& Dialogs;  // the main window's dialog seam
     bool Fast;               // checked state of "Schnell zeichnen" at the moment of the call
     std::function<void()> ListClick;
-    std::function<void(TPaintBox& box, const TPlatine& board, bool fast)> ShowPlatine;
+    std::function<void(TPaintBox& box, const model::TPlatine& board, bool fast)> ShowPlatine;
 };
+
+}  // namespace ui

@@ -14,6 +14,8 @@
 #include "ui/PartProperties.h"
 #include "ui/PictureResolution.h"
 
+namespace ui {
+
 namespace {
 
 const QString kMissingInfoCaption = QStringLiteral("Fehlende Informationen");
@@ -26,13 +28,13 @@ PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
 
 PartCommands::~PartCommands() = default;
 
-void PartCommands::AddPart(TPlatine& board, QListWidget& list, TPaintBox& box) {
+void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
     if (!dialogs_.ExecuteOpen(&owner_, pictureDialog_)) {
         return;
     }
     const QString path = pictureDialog_.FileName;
     const std::string localPath = QFile::encodeName(path).toStdString();
-    const TPictureResolution resolution = TPictureResolution::ReadFile(localPath);
+    const PictureResolution resolution = PictureResolution::ReadFile(localPath);
     WarnAbout(resolution);
 
     // A fresh dialog per picture; the old one and its picture go first, so two large pictures
@@ -62,16 +64,16 @@ void PartCommands::AddPart(TPlatine& board, QListWidget& list, TPaintBox& box) {
     }
 }
 
-void PartCommands::WarnAbout(const TPictureResolution& resolution) {
+void PartCommands::WarnAbout(const PictureResolution& resolution) {
     switch (resolution.Warning) {
-        case TPictureResolution::TWarning::None:
+        case PictureResolution::WarningKind::None:
             break;
-        case TPictureResolution::TWarning::NoInfoHeader:
+        case PictureResolution::WarningKind::NoInfoHeader:
             dialogs_.Warning(
                 &owner_, kMissingInfoCaption,
                 QStringLiteral("Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an."));
             break;
-        case TPictureResolution::TWarning::ZeroResolution:
+        case PictureResolution::WarningKind::ZeroResolution:
             dialogs_.Warning(
                 &owner_, kMissingInfoCaption,
                 QStringLiteral("Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an."));
@@ -79,9 +81,10 @@ void PartCommands::WarnAbout(const TPictureResolution& resolution) {
     }
 }
 
-TPart PartCommands::PartFromCrop(const TPictureResolution& resolution, const QString& path) const {
+model::TPart PartCommands::PartFromCrop(const PictureResolution& resolution,
+                                        const QString& path) const {
     const TForm3& crop = *form3_;
-    TPart part;
+    model::TPart part;
     part.Bitmap = std::make_shared<const raster::Bitmap>(
         CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
                    crop.CropR->value(), crop.CropB->value()));
@@ -93,7 +96,7 @@ TPart PartCommands::PartFromCrop(const TPictureResolution& resolution, const QSt
     return part;
 }
 
-void PartCommands::DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box) {
+void PartCommands::DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
     const int index = SelectedLine(list);
     if (index < 0 || index >= static_cast<int>(board.size())) {
         return;
@@ -127,3 +130,5 @@ void PartCommands::DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box
         Redraw(box, board);
     }
 }
+
+}  // namespace ui

@@ -5,14 +5,17 @@
 
 #include "model/Part.h"
 
-class DialogService;
 class QString;
 class QListWidget;
 class QWidget;
+
+namespace ui {
+
+class DialogService;
 class TForm3;
 class TPaintBox;
 struct FileDialogSettings;
-struct TPictureResolution;
+struct PictureResolution;
 
 // Adding and removing the pieces of either board. The main window owns one and calls it from
 // the "+" and "-" of each board with that board's array, list and view; the list line of a piece
@@ -25,27 +28,29 @@ public:
     ~PartCommands();
 
     // Draws a board again in its view after a change.
-    std::function<void(TPaintBox&, const TPlatine&)> Redraw;
+    std::function<void(TPaintBox&, const model::TPlatine&)> Redraw;
     // The list's click event: the board's grid shows the piece of the selected line.
     std::function<void(QListWidget&)> ListClick;
 
     // Asks for a BMP file, lets the user crop it and appends the crop as a new 1-bit piece
     // with default placement, selected in the list. A cancelled dialog or a crossed crop adds
     // nothing; a file that cannot be read ends the command with its error.
-    void AddPart(TPlatine& board, QListWidget& list, TPaintBox& box);
+    void AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box);
     // After a confirmation, removes the piece of the selected line; the board's last piece
     // takes its place, in the array and in the list.
-    void DeletePart(TPlatine& board, QListWidget& list, TPaintBox& box);
+    void DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box);
 
     // The crop dialog of the last import; it lives until the next one.
     TForm3* CropDialog() const { return form3_.get(); }
 
 private:
-    void WarnAbout(const TPictureResolution& resolution);
-    TPart PartFromCrop(const TPictureResolution& resolution, const QString& path) const;
+    void WarnAbout(const PictureResolution& resolution);
+    model::TPart PartFromCrop(const PictureResolution& resolution, const QString& path) const;
 
     QWidget& owner_;
     DialogService& dialogs_;
     FileDialogSettings& pictureDialog_;
     std::unique_ptr<TForm3> form3_;
 };
+
+}  // namespace ui

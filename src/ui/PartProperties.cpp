@@ -8,6 +8,8 @@
 #include "ui/FloatText.h"
 #include "ui/PropertyRows.h"
 
+namespace ui {
+
 namespace {
 
 // Lengths show three decimals and factors four, with the locale's separators and digit grouping.
@@ -25,22 +27,22 @@ QString NaturalSize(double cm, std::uint32_t pixels) {
 
 // The selected piece's index, or -1. A list out of step with its board counts as no selection
 // rather than reaching past the end of the board.
-int SelectedPiece(const TPlatine& board, const QListWidget& list) {
+int SelectedPiece(const model::TPlatine& board, const QListWidget& list) {
     const int line = SelectedLine(list);
     return line < static_cast<int>(board.size()) ? line : -1;
 }
 
-void SetRow(TPropertyListBox& grid, int row, const TPropertyValue& value) {
-    TPropertyListProperty& item = grid.Properties().Items(row);
+void SetRow(controls::TPropertyListBox& grid, int row, const controls::PropertyValue& value) {
+    controls::TPropertyListProperty& item = grid.Properties().Items(row);
     // A row may hold a value that does not compare with the piece's, such as a text that is no
     // Boolean; the piece's value replaces it all the same.
     if (item.Value().Kind() != value.Kind()) {
-        item.SetValue(TPropertyValue());
+        item.SetValue(controls::PropertyValue());
     }
     item.SetValue(value);
 }
 
-bool* BooleanField(TPart& part, int row) {
+bool* BooleanField(model::TPart& part, int row) {
     switch (row) {
         case rowMirrorH:
             return &part.MirrorH;
@@ -55,7 +57,7 @@ bool* BooleanField(TPart& part, int row) {
     }
 }
 
-float* FloatField(TPart& part, int row) {
+float* FloatField(model::TPart& part, int row) {
     switch (row) {
         case rowScaleX:
             return &part.ScaleX;
@@ -82,7 +84,7 @@ int SelectedLine(const QListWidget& list) {
     return item != nullptr && item->isSelected() ? list.row(item) : -1;
 }
 
-void LockGridWhileNoLineSelected(QListWidget& list, TPropertyListBox& grid) {
+void LockGridWhileNoLineSelected(QListWidget& list, controls::TPropertyListBox& grid) {
     const auto follow = [&list, &grid] { grid.SetReadOnly(SelectedLine(list) < 0); };
     // The model's and selection model's signals come also while the list's own are blocked, and
     // when the list is cleared or refilled.
@@ -95,14 +97,15 @@ void LockGridWhileNoLineSelected(QListWidget& list, TPropertyListBox& grid) {
     follow();
 }
 
-void ShowPartProperties(const TPlatine& board, const QListWidget& list, TPropertyListBox& grid) {
+void ShowPartProperties(const model::TPlatine& board, const QListWidget& list,
+                        controls::TPropertyListBox& grid) {
     const int i = SelectedPiece(board, list);
     if (i < 0) {
         return;
     }
-    const TPart& p = board[static_cast<std::size_t>(i)];
-    SetRow(grid, rowNaturalWidth, NaturalSize(NaturalWidthCm(p), p.PixelWidth));
-    SetRow(grid, rowNaturalHeight, NaturalSize(NaturalHeightCm(p), p.PixelHeight));
+    const model::TPart& p = board[static_cast<std::size_t>(i)];
+    SetRow(grid, rowNaturalWidth, NaturalSize(model::NaturalWidthCm(p), p.PixelWidth));
+    SetRow(grid, rowNaturalHeight, NaturalSize(model::NaturalHeightCm(p), p.PixelHeight));
     SetRow(grid, rowMirrorH, p.MirrorH);
     SetRow(grid, rowMirrorV, p.MirrorV);
     SetRow(grid, rowRotate90, p.Rotate90);
@@ -110,13 +113,13 @@ void ShowPartProperties(const TPlatine& board, const QListWidget& list, TPropert
     SetRow(grid, rowScaleX, Factor(p.ScaleX));
     SetRow(grid, rowScaleY, Factor(p.ScaleY));
     // Rows 8 and 9 give the footprint across and down the board, so they swap with the turn.
-    SetRow(grid, rowFootprintWidth, Cm(FootprintWidthCm(p)));
-    SetRow(grid, rowFootprintHeight, Cm(FootprintHeightCm(p)));
+    SetRow(grid, rowFootprintWidth, Cm(model::FootprintWidthCm(p)));
+    SetRow(grid, rowFootprintHeight, Cm(model::FootprintHeightCm(p)));
     SetRow(grid, rowPosX, Cm(p.PosX));
     SetRow(grid, rowPosY, Cm(p.PosY));
 }
 
-float ReadFloatProperty(const TPropertyListBox& grid, int row, const PanelHost& host) {
+float ReadFloatProperty(const controls::TPropertyListBox& grid, int row, const PanelHost& host) {
     const QString text = grid.Properties().Items(row).Value().AsText();
     const std::optional<float> value = ReadFloatText(text, QLocale().decimalPoint());
     if (!value) {
@@ -127,14 +130,14 @@ float ReadFloatProperty(const TPropertyListBox& grid, int row, const PanelHost& 
     return *value;
 }
 
-void ApplyPropertyChange(TPlatine& board, const QListWidget& list, TPropertyListBox& grid,
-                         TPaintBox& box, const PanelHost& host) {
+void ApplyPropertyChange(model::TPlatine& board, const QListWidget& list,
+                         controls::TPropertyListBox& grid, TPaintBox& box, const PanelHost& host) {
     const int i = SelectedPiece(board, list);
     if (i < 0) {
         return;
     }
     const int r = grid.ItemIndex();
-    TPart& part = board[static_cast<std::size_t>(i)];
+    model::TPart& part = board[static_cast<std::size_t>(i)];
     if (bool* flag = BooleanField(part, r)) {
         // Throws for a text that is no Boolean, before the piece, the grid or the view change.
         *flag = grid.Properties().Items(r).Value().AsBoolean();
@@ -148,3 +151,5 @@ void ApplyPropertyChange(TPlatine& board, const QListWidget& list, TPropertyList
         host.ShowPlatine(box, board, host.Fast);
     }
 }
+
+}  // namespace ui

@@ -2,7 +2,9 @@
 
 #include <fstream>
 
-#include "raster/Error.h"
+#include "base/Error.h"
+
+namespace ui {
 
 namespace {
 
@@ -18,13 +20,13 @@ std::uint32_t ReadUint32(std::span<const std::uint8_t> bytes, std::size_t offset
 
 }  // namespace
 
-TPictureResolution TPictureResolution::Probe(std::span<const std::uint8_t> fileStart) {
-    TPictureResolution result;
+PictureResolution PictureResolution::Probe(std::span<const std::uint8_t> fileStart) {
+    PictureResolution result;
     if (fileStart.size() < kHeaderSizeOffset + 4) {
         return result;
     }
     if (ReadUint32(fileStart, kHeaderSizeOffset) < kInfoHeaderSize) {
-        result.Warning = TWarning::NoInfoHeader;
+        result.Warning = WarningKind::NoInfoHeader;
         return result;
     }
     if (fileStart.size() < kResolutionYOffset + 4) {
@@ -34,7 +36,7 @@ TPictureResolution TPictureResolution::Probe(std::span<const std::uint8_t> fileS
     const std::uint32_t y = ReadUint32(fileStart, kResolutionYOffset);
     // One missing value makes the pair unreliable, so both fall back together.
     if (x == 0 || y == 0) {
-        result.Warning = TWarning::ZeroResolution;
+        result.Warning = WarningKind::ZeroResolution;
         return result;
     }
     result.X = x;
@@ -42,12 +44,14 @@ TPictureResolution TPictureResolution::Probe(std::span<const std::uint8_t> fileS
     return result;
 }
 
-TPictureResolution TPictureResolution::ReadFile(const std::string& path) {
+PictureResolution PictureResolution::ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        throw raster::Error("Cannot open file " + path);
+        throw base::Error("Cannot open file " + path);
     }
     std::uint8_t bytes[kProbeBytes];
     file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
     return Probe({bytes, static_cast<std::size_t>(file.gcount())});
 }
+
+}  // namespace ui

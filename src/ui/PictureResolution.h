@@ -5,10 +5,12 @@
 #include <span>
 #include <string>
 
+namespace ui {
+
 // The resolution an imported picture brings along, read from three fields of its BMP header
 // before the picture itself is loaded, and what the user must be told about it.
-struct TPictureResolution final {
-    enum class TWarning {
+struct PictureResolution final {
+    enum class WarningKind {
         None,
         NoInfoHeader,    // the header is smaller than the 40-byte Windows one
         ZeroResolution,  // the Windows header leaves a resolution at 0
@@ -19,15 +21,17 @@ struct TPictureResolution final {
 
     std::uint32_t X = kDefault;  // pixels per metre
     std::uint32_t Y = kDefault;
-    TWarning Warning = TWarning::None;
+    WarningKind Warning = WarningKind::None;
 
     // The probe of the first bytes of a BMP file. Only the header size and the two resolution
     // fields are looked at. Bytes too few to hold them mean no BMP at all: that is left to the
     // loader to report, so the probe keeps the default without a warning.
-    static TPictureResolution Probe(std::span<const std::uint8_t> fileStart);
-    // The probe of a file on disk; throws raster::Error("Cannot open file <path>").
-    static TPictureResolution ReadFile(const std::string& path);
+    static PictureResolution Probe(std::span<const std::uint8_t> fileStart);
+    // The probe of a file on disk; throws base::Error("Cannot open file <path>").
+    static PictureResolution ReadFile(const std::string& path);
 
     // How many bytes of the file's start the probe needs.
     static constexpr std::size_t kProbeBytes = 46;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 
 #include "ui/PagePaintBox.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kPanelHeight = 33;
@@ -132,3 +134,5 @@ void TForm4::PaintBox1Paint(QPainter& painter) {
 void TForm4::Change() {
     PaintBox1->repaint();
 }
+
+}  // namespace ui

@@ -5,11 +5,14 @@
 
 #include "raster/Bitmap.h"
 
-class PagePaintBox;
 class QPainter;
 class QPushButton;
 class QScrollBar;
 class QWidget;
+
+namespace ui {
+
+class PagePaintBox;
 
 // The print preview window: the composed sheet at 300 dpi, shown one page pixel to one screen
 // pixel and scrolled with two bars, black on the window's face colour.
@@ -41,3 +44,5 @@ private:
 
     std::unique_ptr<raster::Bitmap> pageBitmap_;
 };
+
+}  // namespace ui

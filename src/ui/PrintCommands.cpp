@@ -8,6 +8,8 @@
 #include "ui/PrintJob.h"
 #include "ui/ProgressSession.h"
 
+namespace ui {
+
 namespace {
 
 // The preview page: A4 at 300 dpi.
@@ -22,7 +24,7 @@ PrintCommands::PrintCommands(QWidget& mainWindow, DialogService& dialogs)
 
 PrintCommands::~PrintCommands() = default;
 
-void PrintCommands::Print(const PrintSheet& sheet, ProgressSink& progress) {
+void PrintCommands::Print(const render::PrintSheet& sheet, model::ProgressSink& progress) {
     if (!dialogs_.ExecutePrint(&mainWindow_, *printer_)) {
         return;
     }
@@ -33,7 +35,8 @@ void PrintCommands::PrinterSetup() {
     dialogs_.ExecutePrinterSetup(&mainWindow_, *printer_);
 }
 
-void PrintCommands::Preview(const PrintSheet& sheet, ProgressSink& progress, TForm4& preview) {
+void PrintCommands::Preview(const render::PrintSheet& sheet, model::ProgressSink& progress,
+                            TForm4& preview) {
     // The old page goes first, so two pages are never held at once.
     preview.SetPageBitmap(nullptr);
     std::unique_ptr<raster::Bitmap> page;
@@ -45,3 +48,5 @@ void PrintCommands::Preview(const PrintSheet& sheet, ProgressSink& progress, TFo
     preview.SetPageBitmap(std::move(page));
     preview.exec();
 }
+
+}  // namespace ui

@@ -4,10 +4,15 @@
 
 #include "render/PrintSheet.h"
 
-class DialogService;
+namespace model {
 class ProgressSink;
+}  // namespace model
 class QPrinter;
 class QWidget;
+
+namespace ui {
+
+class DialogService;
 class TForm4;
 
 // The main window's printing commands with the printer they share: printing the sheet, setting
@@ -19,11 +24,11 @@ public:
 
     // "&Drucken ...": the print dialog, then one job of one page per copy; nothing when the
     // dialog is cancelled.
-    void Print(const PrintSheet& sheet, ProgressSink& progress);
+    void Print(const render::PrintSheet& sheet, model::ProgressSink& progress);
     // "Drucker &einrichten ...": the choice is kept for later jobs.
     void PrinterSetup();
     // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally.
-    void Preview(const PrintSheet& sheet, ProgressSink& progress, TForm4& preview);
+    void Preview(const render::PrintSheet& sheet, model::ProgressSink& progress, TForm4& preview);
 
     QPrinter& Printer() { return *printer_; }
 
@@ -32,3 +37,5 @@ private:
     DialogService& dialogs_;
     std::unique_ptr<QPrinter> printer_;
 };
+
+}  // namespace ui

@@ -6,31 +6,33 @@
 #include <algorithm>
 #include <cstring>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 #include "render/PrintPage.h"
 #include "ui/ProgressSession.h"
+
+namespace ui {
 
 namespace {
 
 // The printer's drawable area as a 1-bit page composed at the printer's resolution, the texts
 // sized for it as well.
-raster::Bitmap ComposeDevicePage(QPrinter& printer, const PrintSheet& sheet, ProgressSink& progress,
-                                 QWidget& mainWindow) {
+raster::Bitmap ComposeDevicePage(QPrinter& printer, const render::PrintSheet& sheet,
+                                 model::ProgressSink& progress, QWidget& mainWindow) {
     const int width = printer.width();
     const int height = printer.height();
     raster::Bitmap page(width, height, raster::PixelFormat::Mono1);
     raster::Canvas canvas(page);
     canvas.font.pixelsPerInch = printer.logicalDpiY();
     ProgressSession session(progress, mainWindow);
-    PrintPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
-              static_cast<float>(printer.logicalDpiY()), sheet, progress);
+    render::PrintPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
+                      static_cast<float>(printer.logicalDpiY()), sheet, progress);
     return page;
 }
 
 QImage ToMonoImage(const raster::Bitmap& page) {
     QImage image(page.Width(), page.Height(), QImage::Format_Mono);
     if (image.isNull()) {
-        throw raster::Error("Out of memory");
+        throw base::Error("Out of memory");
     }
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     const std::size_t rowBytes = std::min<std::size_t>(page.Stride(), image.bytesPerLine());
@@ -50,10 +52,10 @@ void DrawOneToOne(QPainter& painter, const raster::Bitmap& page) {
 
 }  // namespace
 
-PrintJob::PrintJob(QPrinter& printer, ProgressSink& progress, QWidget& mainWindow)
+PrintJob::PrintJob(QPrinter& printer, model::ProgressSink& progress, QWidget& mainWindow)
     : printer_(printer), progress_(progress), mainWindow_(mainWindow) {}
 
-void PrintJob::Run(const PrintSheet& sheet) {
+void PrintJob::Run(const render::PrintSheet& sheet) {
     const int copies = std::max(printer_.copyCount(), 1);
     printer_.setCopyCount(1);
     printer_.setPrintRange(QPrinter::AllPages);
@@ -67,15 +69,15 @@ void PrintJob::Run(const PrintSheet& sheet) {
     printer_.setCopyCount(copies);
 }
 
-void PrintJob::PrintCopies(const PrintSheet& sheet, int copies) {
+void PrintJob::PrintCopies(const render::PrintSheet& sheet, int copies) {
     QPainter painter;
     if (!painter.begin(&printer_)) {
-        throw raster::Error("Printer selected is not valid");
+        throw base::Error("Printer selected is not valid");
     }
     try {
         for (int copy = 0; copy < copies; ++copy) {
             if (copy > 0 && !printer_.newPage()) {
-                throw raster::Error("Printing failed");
+                throw base::Error("Printing failed");
             }
             const raster::Bitmap page = ComposeDevicePage(printer_, sheet, progress_, mainWindow_);
             DrawOneToOne(painter, page);
@@ -86,6 +88,8 @@ void PrintJob::PrintCopies(const PrintSheet& sheet, int copies) {
         throw;
     }
     if (!painter.end()) {
-        throw raster::Error("Printing failed");
+        throw base::Error("Printing failed");
     }
 }
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 #include "ui/TGroupBox.h"
 #include "ui/UiFont.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kClientWidth = 241;
@@ -88,3 +90,5 @@ void TForm2::CenterOnScreen() {
     frame.moveCenter(target->geometry().center());
     move(frame.topLeft());
 }
+
+}  // namespace ui

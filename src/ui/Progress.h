@@ -7,9 +7,11 @@
 
 class QProgressBar;
 
+namespace ui {
+
 // The small "Bitte warten ..." window of every long operation: a step text and a bar. The user
 // cannot close it; the operation that showed it hides it again.
-class TForm2 final : public QWidget, public ProgressSink {
+class TForm2 final : public QWidget, public model::ProgressSink {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
@@ -31,3 +33,5 @@ protected:
 private:
     void CenterOnScreen();
 };
+
+}  // namespace ui

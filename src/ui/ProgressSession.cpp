@@ -4,7 +4,9 @@
 
 #include "model/ProgressSink.h"
 
-ProgressSession::ProgressSession(ProgressSink& progress, QWidget& mainWindow)
+namespace ui {
+
+ProgressSession::ProgressSession(model::ProgressSink& progress, QWidget& mainWindow)
     : progress_(progress), mainWindow_(mainWindow) {
     progress_.Show();
     mainWindow_.setEnabled(false);
@@ -17,3 +19,5 @@ ProgressSession::~ProgressSession() {
     mainWindow_.raise();
     mainWindow_.activateWindow();
 }
+
+}  // namespace ui

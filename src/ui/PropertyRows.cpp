@@ -2,12 +2,14 @@
 
 #include "controls/cmpPropertyListBox.h"
 
-void AddPropertyRows(TPropertyListBox& grid, bool lower) {
-    TPropertyListProperties& properties = grid.Properties();
+namespace ui {
+
+void AddPropertyRows(controls::TPropertyListBox& grid, bool lower) {
+    controls::TPropertyListProperties& properties = grid.Properties();
     properties.BeginUpdate();
     for (int row = 0; row < kPropertyRowCount; ++row) {
         const PropertyRowSpec& spec = kPropertyRows[static_cast<std::size_t>(row)];
-        TPropertyListProperty& item = properties.Add();
+        controls::TPropertyListProperty& item = properties.Add();
         item.SetPropertyName(
             QString::fromUtf8(lower && row == rowMirrorV ? kLowerMirrorVName : spec.name));
         item.SetPropertyType(spec.type);
@@ -16,3 +18,5 @@ void AddPropertyRows(TPropertyListBox& grid, bool lower) {
     }
     properties.EndUpdate();
 }
+
+}  // namespace ui

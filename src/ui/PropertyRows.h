@@ -4,7 +4,11 @@
 
 #include "controls/TPropertyListProperty.h"
 
+namespace controls {
 class TPropertyListBox;
+}  // namespace controls
+
+namespace ui {
 
 // The twelve rows of the property grid beside each board, in their order.
 enum PropertyRow {
@@ -25,27 +29,29 @@ constexpr int kPropertyRowCount = rowPosY + 1;
 
 struct PropertyRowSpec {
     const char* name;  // UTF-8
-    TPropertyType type;
+    controls::TPropertyType type;
     bool enabled;  // whether the user may edit the row
 };
 
 // What each row is called and holds. The lower board's grid calls rowMirrorV
 // kLowerMirrorVName instead.
 inline constexpr std::array<PropertyRowSpec, kPropertyRowCount> kPropertyRows = {{
-    {"Originalbreite", ptString, false},
-    {"Originalhöhe", ptString, false},
-    {"Hor spiegeln", ptBoolean, true},
-    {"Vert spiegeln", ptBoolean, true},
-    {"90° Drehen", ptBoolean, true},
-    {"Invertieren", ptBoolean, true},
-    {"SkalierungX", ptString, true},
-    {"SkalierungY", ptString, true},
-    {"Zielbeite", ptInteger, false},
-    {"Zielhöhe", ptInteger, false},
-    {"PositionX", ptString, true},
-    {"PositionY", ptString, true},
+    {"Originalbreite", controls::ptString, false},
+    {"Originalhöhe", controls::ptString, false},
+    {"Hor spiegeln", controls::ptBoolean, true},
+    {"Vert spiegeln", controls::ptBoolean, true},
+    {"90° Drehen", controls::ptBoolean, true},
+    {"Invertieren", controls::ptBoolean, true},
+    {"SkalierungX", controls::ptString, true},
+    {"SkalierungY", controls::ptString, true},
+    {"Zielbeite", controls::ptInteger, false},
+    {"Zielhöhe", controls::ptInteger, false},
+    {"PositionX", controls::ptString, true},
+    {"PositionY", controls::ptString, true},
 }};
 inline constexpr const char* kLowerMirrorVName = "Vert Speigeln";
 
 // Adds the twelve rows to an empty grid, named as on the lower board's grid when lower is set.
-void AddPropertyRows(TPropertyListBox& grid, bool lower);
+void AddPropertyRows(controls::TPropertyListBox& grid, bool lower);
+
+}  // namespace ui

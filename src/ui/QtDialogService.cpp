@@ -5,7 +5,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ui/PrinterSetupDialog.h"
+#include "ui/TPrinterSetupDialog.h"
+
+namespace ui {
 
 namespace {
 
@@ -68,3 +70,5 @@ bool QtDialogService::ExecutePrinterSetup(QWidget* parent, QPrinter& printer) {
     TPrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "ui/DialogService.h"
 
+namespace ui {
+
 // The program's answerer: Qt's file dialogs and message boxes.
 class QtDialogService final : public DialogService {
 public:
@@ -13,3 +15,5 @@ public:
     bool ExecutePrint(QWidget* parent, QPrinter& printer) override;
     bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) override;
 };
+
+}  // namespace ui

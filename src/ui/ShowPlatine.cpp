@@ -6,6 +6,8 @@
 #include "render/DrawPlatine.h"
 #include "ui/TPaintBox.h"
 
+namespace ui {
+
 QRect FitBoard(int width, int height) {
     if (width <= 0 || height <= 0) {
         return {};
@@ -22,12 +24,13 @@ QRect FitBoard(int width, int height) {
     return QRect((width - cx) / 2, (height - cy) / 2, cx, cy);
 }
 
-void ShowPlatine(TPaintBox& box, const TPlatine& board, bool fast, ProgressSink& progress) {
+void ShowPlatine(TPaintBox& box, const model::TPlatine& board, bool fast,
+                 model::ProgressSink& progress) {
     const QRect place = FitBoard(box.width(), box.height());
     raster::Bitmap picture;
     if (!place.isEmpty()) {
         picture.SetSize(place.width(), place.height());
-        DrawPlatine(picture, board, fast, box.Tag == 1, progress);
+        render::DrawPlatine(picture, board, fast, box.Tag == 1, progress);
     }
     // The drawing may have let events run that resized the box; the canvas follows the box now.
     QImage& canvas = box.Canvas();
@@ -42,3 +45,5 @@ void ShowPlatine(TPaintBox& box, const TPlatine& board, bool fast, ProgressSink&
     }
     box.Invalidate();
 }
+
+}  // namespace ui

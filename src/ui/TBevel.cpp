@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace ui {
+
 TBevel::TBevel(Shape shape, QWidget* parent) : QWidget(parent), shape_(shape) {}
 
 void TBevel::paintEvent(QPaintEvent*) {
@@ -21,3 +23,5 @@ void TBevel::paintEvent(QPaintEvent*) {
         painter.drawLine(x + 1, 0, x + 1, height() - 1);
     }
 }
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace ui {
+
 // A sunken line along one edge of its rectangle, a dark line beside a light one.
 class TBevel final : public QWidget {
     Q_OBJECT
@@ -16,3 +18,5 @@ protected:
 private:
     Shape shape_;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace ui {
+
 namespace {
 
 // The caption starts this far from the left border, and the line stops this short of it.
@@ -43,3 +45,5 @@ void TGroupBox::paintEvent(QPaintEvent*) {
     const QString text = QFontMetrics(font()).elidedText(title(), Qt::ElideRight, caption.width());
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
+
+}  // namespace ui

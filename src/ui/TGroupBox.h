@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+namespace ui {
+
 // A group box drawn as the window design has it: an etched frame whose top line runs through
 // the middle of the caption, and the caption set in from the left border, with the line left
 // out behind it.
@@ -17,3 +19,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace ui

@@ -2,6 +2,8 @@
 
 #include "controls/CallEventHandler.h"
 
+namespace ui {
+
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {}
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -24,5 +26,7 @@ int TListBox::SelectedRow() const {
 }
 
 void TListBox::RaiseClick() {
-    CallEventHandler(OnClick);
+    controls::CallEventHandler(OnClick);
 }
+
+}  // namespace ui

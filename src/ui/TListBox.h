@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <functional>
 
+namespace ui {
+
 // A list of lines whose click handler hears the user: it runs once for every click on the list
 // (also on the line that is already selected, so a handler can show that line anew) and once for
 // every key that moves the selection. Selections the program makes raise nothing; the program
@@ -22,3 +24,5 @@ private:
     int SelectedRow() const;
     void RaiseClick();
 };
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 
 #include "ui/Application.h"
 
+namespace ui {
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -44,3 +46,5 @@ void TPaintBox::RequestPaint() {
         }
     });
 }
+
+}  // namespace ui

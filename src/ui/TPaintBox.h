@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace ui {
+
 // A surface that commands draw on. What was drawn stays on its canvas and is shown on every
 // paint. When the box's size changes the canvas is stale and OnPaint is asked, from the event
 // loop and not from inside the paint event, to draw it again: a full drawing lets pending
@@ -32,3 +34,5 @@ private:
     QImage canvas_;
     bool paintRequested_ = false;
 };
+
+}  // namespace ui

@@ -1,8 +1,12 @@
 #include "ui/UiFont.h"
 
+namespace ui {
+
 QFont UiFont() {
     QFont font(QStringLiteral("Nimbus Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
 }
+
+}  // namespace ui

@@ -34,6 +34,8 @@
 #include "ui/TPaintBox.h"
 #include "ui/UiFont.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kPanel1Height = 30;
@@ -45,9 +47,9 @@ constexpr int kOptionsWidth = 161 + 212 + 4;
 // The grids' designed line step: their twelve rows fill the 204 pixels inside the border.
 constexpr int kGridRowHeight = 17;
 
-void FillList(QListWidget& list, const TPlatine& board) {
+void FillList(QListWidget& list, const model::TPlatine& board) {
     list.clear();
-    for (const TPart& part : board) {
+    for (const model::TPart& part : board) {
         list.addItem(FromLayoutText(part.Name));
     }
 }
@@ -70,7 +72,7 @@ struct TForm1::BoardControls {
     QPushButton* Add;
     QPushButton* Del;
     QCheckBox* Schwarz;
-    TPropertyListBox* Properties;
+    controls::TPropertyListBox* Properties;
 };
 
 TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
@@ -104,15 +106,15 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
 
 TForm1::~TForm1() = default;
 
-PrintSheet TForm1::Sheet() const {
-    TLayout layout = StoredLayout();
+render::PrintSheet TForm1::Sheet() const {
+    io::Layout layout = StoredLayout();
     return {std::move(layout.PlatineO),
             std::move(layout.PlatineU),
             ImgO->Tag == 1,
             ImgU->Tag == 1,
-            AnsiToUtf8(layout.Title),
-            AnsiToUtf8(layout.Foot1),
-            AnsiToUtf8(layout.Foot2)};
+            model::AnsiToUtf8(layout.Title),
+            model::AnsiToUtf8(layout.Foot1),
+            model::AnsiToUtf8(layout.Foot2)};
 }
 
 void TForm1::Drucken1Click() {
@@ -131,7 +133,7 @@ void TForm1::Seitenansicht1Click() {
     printing_->Preview(Sheet(), Progress(), *preview_);
 }
 
-ProgressSink& TForm1::Progress() {
+model::ProgressSink& TForm1::Progress() {
     if (progress_ != nullptr) {
         return *progress_;
     }
@@ -246,7 +248,7 @@ TForm1::BoardControls TForm1::CreateBoard(QFrame* panel, const QString& suffix,
     board.Schwarz = new QCheckBox(QStringLiteral("Schwarz"), board.Options);
     board.Schwarz->setObjectName(QStringLiteral("Schwarz") + suffix);
     board.Schwarz->setGeometry(schwarzX, 192, 65, 17);
-    board.Properties = new TPropertyListBox(board.Options);
+    board.Properties = new controls::TPropertyListBox(board.Options);
     board.Properties->setObjectName(QStringLiteral("Properties") + suffix);
     board.Properties->setGeometry(161, 4, 212, 206);
     board.Properties->SetRowHeight(kGridRowHeight);
@@ -307,14 +309,18 @@ void TForm1::ConnectHandlers() {
     ListO->OnClick = [this] { Guarded([&] { ListOClick(); }); };
     ListU->OnClick = [this] { Guarded([&] { ListUClick(); }); };
     // The grid runs its change handler under its own error report.
-    PropertiesO->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesOPropertyChanged(); };
-    PropertiesU->OnPropertyChanged = [this](TPropertyListBox&) { PropertiesUPropertyChanged(); };
+    PropertiesO->OnPropertyChanged = [this](controls::TPropertyListBox&) {
+        PropertiesOPropertyChanged();
+    };
+    PropertiesU->OnPropertyChanged = [this](controls::TPropertyListBox&) {
+        PropertiesUPropertyChanged();
+    };
 }
 
 // "+" and "-" of both boards go to the shared commands with the board's array and controls.
 void TForm1::ConnectPartCommands() {
     partCommands_ = std::make_unique<PartCommands>(*this, dialogs_, OpenPictureDialog1);
-    partCommands_->Redraw = [this](TPaintBox& box, const TPlatine& board) {
+    partCommands_->Redraw = [this](TPaintBox& box, const model::TPlatine& board) {
         ShowBoard(box, board);
     };
     partCommands_->ListClick = [this](QListWidget& list) {
@@ -419,7 +425,7 @@ void TForm1::Splitter1Moved() {
 
 // ---- Board views ------------------------------------------------------------------------------
 
-void TForm1::ShowBoard(TPaintBox& box, const TPlatine& board) {
+void TForm1::ShowBoard(TPaintBox& box, const model::TPlatine& board) {
     ShowPlatine(box, board, DrawFast->isChecked(), Progress());
 }
 
@@ -428,7 +434,7 @@ void TForm1::ShowBoard(TPaintBox& box, const TPlatine& board) {
 PanelHost TForm1::BoardPanelHost(void (TForm1::*listClick)()) {
     return PanelHost{this, dialogs_, DrawFast->isChecked(),
                      [this, listClick] { (this->*listClick)(); },
-                     [this](TPaintBox& box, const TPlatine& board, bool fast) {
+                     [this](TPaintBox& box, const model::TPlatine& board, bool fast) {
                          ShowPlatine(box, board, fast, Progress());
                      }};
 }
@@ -495,16 +501,16 @@ void TForm1::ffnen1Click() {
     if (!dialogs_.ExecuteOpen(this, chosen)) {
         return;
     }
-    TLayout layout;
+    io::Layout layout;
     {
         ProgressSession session(Progress(), *this);
-        layout = LoadLayout(QFile::encodeName(chosen.FileName).toStdString(), Progress());
+        layout = io::LoadLayout(QFile::encodeName(chosen.FileName).toStdString(), Progress());
     }
     ApplyOpenedLayout(std::move(layout));
     OpenDialog1.FileName = chosen.FileName;
 }
 
-void TForm1::ApplyOpenedLayout(TLayout&& layout) {
+void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
     PlatineO = std::move(layout.PlatineO);
     PlatineU = std::move(layout.PlatineU);
     FillList(*ListO, PlatineO);
@@ -532,8 +538,8 @@ void TForm1::Speichernunter1Click() {
     OpenDialog1.FileName = SaveDialog1.FileName;
 }
 
-TLayout TForm1::StoredLayout() const {
-    TLayout layout;
+io::Layout TForm1::StoredLayout() const {
+    io::Layout layout;
     layout.PlatineO = PlatineO;
     layout.PlatineU = PlatineU;
     layout.Foot1 = ToLayoutText(Foot1->text());
@@ -543,7 +549,9 @@ TLayout TForm1::StoredLayout() const {
 }
 
 void TForm1::SaveLayoutTo(const QString& path) {
-    const TLayout layout = StoredLayout();
+    const io::Layout layout = StoredLayout();
     ProgressSession session(Progress(), *this);
-    SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
+    io::SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
 }
+
+}  // namespace ui

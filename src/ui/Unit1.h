@@ -18,14 +18,21 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSplitter;
+namespace controls {
+class TPropertyListBox;
+}  // namespace controls
+namespace io {
+struct Layout;
+}  // namespace io
+
+namespace ui {
+
 class PartCommands;
 class TBevel;
 class PrintCommands;
 class TForm2;
 class TForm4;
 class TPaintBox;
-class TPropertyListBox;
-struct TLayout;
 
 // The main window: the sheet texts on top, board 1 above the splitter, board 2 below it, each
 // with its view, list of pieces, buttons, property grid and "Schwarz" box. It owns both boards.
@@ -37,11 +44,11 @@ public:
 
     // The progress window that long operations show; until one is given they run without.
     void UseProgressWindow(TForm2& progress) { progress_ = &progress; }
-    ProgressSink& Progress();
+    model::ProgressSink& Progress();
     // The print preview window; until one is given the window makes its own when needed.
     void UsePreviewWindow(TForm4& preview) { preview_ = &preview; }
     // The sheet as printed now: both boards, their black modes and the three texts.
-    PrintSheet Sheet() const;
+    render::PrintSheet Sheet() const;
     PrintCommands& Printing() { return *printing_; }
 
     // Handlers.
@@ -70,8 +77,8 @@ public:
     void DelUClick();
 
     // The layout; the three sheet texts live in the edit fields.
-    TPlatine PlatineO;
-    TPlatine PlatineU;
+    model::TPlatine PlatineO;
+    model::TPlatine PlatineU;
     // Height of Oben divided by the height both board panels share.
     float SplitRatio = 0.0f;
 
@@ -98,8 +105,8 @@ public:
     QPushButton* DelU;
     QCheckBox* SchwarzO;
     QCheckBox* SchwarzU;
-    TPropertyListBox* PropertiesO;
-    TPropertyListBox* PropertiesU;
+    controls::TPropertyListBox* PropertiesO;
+    controls::TPropertyListBox* PropertiesU;
 
     QAction* Neu1;
     QAction* ffnen1;
@@ -138,19 +145,21 @@ private:
 
     int ClientHeight() const;
     void SetObenHeight(int height);
-    void ShowBoard(TPaintBox& box, const TPlatine& board);
+    void ShowBoard(TPaintBox& box, const model::TPlatine& board);
     PanelHost BoardPanelHost(void (TForm1::*listClick)());
     // Both boards and the three texts as a layout file holds them; saving writes it and the
     // sheet shows it, so that file, screen and print agree.
-    TLayout StoredLayout() const;
+    io::Layout StoredLayout() const;
     void SaveLayoutTo(const QString& path);
-    void ApplyOpenedLayout(TLayout&& layout);
+    void ApplyOpenedLayout(io::Layout&& layout);
 
     DialogService& dialogs_;
     TForm2* progress_ = nullptr;
-    NullProgress noProgress_;
+    model::NullProgress noProgress_;
     std::unique_ptr<PrintCommands> printing_;
     TForm4* preview_ = nullptr;
     std::unique_ptr<TForm4> ownPreview_;
     std::unique_ptr<PartCommands> partCommands_;
 };
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 
 #include "controls/CallEventHandler.h"
 
+using namespace controls;
+
 namespace {
 
 // Tells when the handler's captures are destroyed.

@@ -5,6 +5,8 @@
 
 #include "controls/ErrorReport.h"
 
+using namespace controls;
+
 class ErrorReportTest : public QObject {
     Q_OBJECT
 private slots:
@@ -52,7 +54,7 @@ void ErrorReportTest::defaultShowsAnErrorBoxWithTheApplicationsName() {
 
 void ErrorReportTest::installedHandlerReceivesTheText() {
     QStringList seen;
-    const TErrorReportHandler before =
+    const ErrorReportHandler before =
         SetErrorReportHandler([&](const QString& text) { seen << text; });
     ReportError("Stream read error");
     QCOMPARE(seen, QStringList({"Stream read error"}));

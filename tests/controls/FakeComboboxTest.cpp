@@ -4,6 +4,8 @@
 
 #include "controls/cmpFakeCombobox.h"
 
+using namespace controls;
+
 namespace {
 
 // An active window with the control and another edit field to take the focus away.

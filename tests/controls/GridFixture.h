@@ -15,43 +15,44 @@
 struct GridFixture {
     GridFixture() {
         window.resize(300, 300);
-        grid = new TPropertyListBox(&window);  // owned by the window
+        grid = new controls::TPropertyListBox(&window);  // owned by the window
         grid->setGeometry(10, 10, 212, 206);
         other = new QLineEdit(&window);  // somewhere else for the focus to go
         other->setObjectName("Other");
         other->setGeometry(10, 240, 100, 21);
-        previousReport = SetErrorReportHandler([this](const QString& text) { errors << text; });
-        grid->OnPropertyChanged = [this](TPropertyListBox& sender) {
+        previousReport =
+            controls::SetErrorReportHandler([this](const QString& text) { errors << text; });
+        grid->OnPropertyChanged = [this](controls::TPropertyListBox& sender) {
             changedRows << sender.ItemIndex();
         };
     }
-    ~GridFixture() { SetErrorReportHandler(previousReport); }
+    ~GridFixture() { controls::SetErrorReportHandler(previousReport); }
 
     // The twelve rows beside each board of the main window.
     void AddMainWindowRows() {
         QString mask;
-        for (const PropertyRowSpec& spec : kPropertyRows) {
+        for (const ui::PropertyRowSpec& spec : ui::kPropertyRows) {
             mask += QLatin1Char(spec.enabled ? '+' : '-');
         }
         AddRows(mask);
-        for (int i = 0; i < kPropertyRowCount; ++i) {
-            Row(i).SetPropertyName(QString::fromUtf8(kPropertyRows[i].name));
-            Row(i).SetPropertyType(kPropertyRows[i].type);
+        for (int i = 0; i < ui::kPropertyRowCount; ++i) {
+            Row(i).SetPropertyName(QString::fromUtf8(ui::kPropertyRows[i].name));
+            Row(i).SetPropertyType(ui::kPropertyRows[i].type);
         }
     }
 
     void AddRows(const QString& mask) {
-        TPropertyListProperties& rows = grid->Properties();
+        controls::TPropertyListProperties& rows = grid->Properties();
         rows.BeginUpdate();
         for (QChar c : mask) {
-            TPropertyListProperty& row = rows.Add();
+            controls::TPropertyListProperty& row = rows.Add();
             row.SetPropertyName(QStringLiteral("Row %1").arg(rows.Count() - 1));
             row.SetEnabled(c == QLatin1Char('+'));
         }
         rows.EndUpdate();
     }
 
-    TPropertyListProperty& Row(int i) { return grid->Properties().Items(i); }
+    controls::TPropertyListProperty& Row(int i) { return grid->Properties().Items(i); }
 
     // Shows the window and lets the deferred first selection run.
     bool Show() {
@@ -81,9 +82,9 @@ struct GridFixture {
     }
 
     QWidget window;
-    TPropertyListBox* grid;
+    controls::TPropertyListBox* grid;
     QLineEdit* other;
     QList<int> changedRows;
     QStringList errors;
-    TErrorReportHandler previousReport;
+    controls::ErrorReportHandler previousReport;
 };

@@ -5,6 +5,8 @@
 
 #include "GridFixture.h"
 
+using namespace controls;
+
 class PropertyListBoxTest : public QObject {
     Q_OBJECT
 private slots:
@@ -32,7 +34,7 @@ private slots:
     void followsTheParentsFont();
 };
 
-Q_DECLARE_METATYPE(TPropertyValue)
+Q_DECLARE_METATYPE(PropertyValue)
 Q_DECLARE_METATYPE(TPropertyType)
 
 namespace {
@@ -163,7 +165,7 @@ void PropertyListBoxTest::enterDoesNotCommitButMovingOnDoes() {
 // entry `choice` from the editor's list. What the row, the editor and the host see afterwards.
 void PropertyListBoxTest::committingAnEdit_data() {
     QTest::addColumn<TPropertyType>("type");
-    QTest::addColumn<TPropertyValue>("before");
+    QTest::addColumn<PropertyValue>("before");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("choice");
     QTest::addColumn<int>("events");
@@ -171,11 +173,11 @@ void PropertyListBoxTest::committingAnEdit_data() {
     QTest::addColumn<QString>("editor");
     QTest::addColumn<int>("current");
     QTest::addColumn<QString>("error");
-    const TPropertyValue no(false);
+    const PropertyValue no(false);
     const QString conversion = "Could not convert variant of type (String) into type (Boolean)";
-    QTest::newRow("same text") << ptString << TPropertyValue("abc") << "abc" << -1 << 0 << "abc"
+    QTest::newRow("same text") << ptString << PropertyValue("abc") << "abc" << -1 << 0 << "abc"
                                << "abc" << 1 << "";
-    QTest::newRow("changed text") << ptString << TPropertyValue("abc") << "abd" << -1 << 1 << "abd"
+    QTest::newRow("changed text") << ptString << PropertyValue("abc") << "abd" << -1 << 1 << "abd"
                                   << "abd" << 1 << "";
     QTest::newRow("choose True") << ptBoolean << no << "" << 1 << 1 << "True"
                                  << "True" << 0 << "";
@@ -186,15 +188,15 @@ void PropertyListBoxTest::committingAnEdit_data() {
         << "True" << 1 << "";
     QTest::newRow("Boolean refuses other text") << ptBoolean << no << "maybe" << -1 << 0 << "False"
                                                 << "False" << 0 << conversion;
-    QTest::newRow("enum text") << ptEnum << TPropertyValue(0) << "c" << -1 << 1 << "2"
+    QTest::newRow("enum text") << ptEnum << PropertyValue(0) << "c" << -1 << 1 << "2"
                                << "c" << 1 << "";
-    QTest::newRow("enum unknown text") << ptEnum << TPropertyValue(0) << "z" << -1 << 0 << "0"
+    QTest::newRow("enum unknown text") << ptEnum << PropertyValue(0) << "z" << -1 << 0 << "0"
                                        << "a" << 0 << "Invalid enumerated value";
 }
 
 void PropertyListBoxTest::committingAnEdit() {
     QFETCH(TPropertyType, type);
-    QFETCH(TPropertyValue, before);
+    QFETCH(PropertyValue, before);
     QFETCH(QString, typed);
     QFETCH(int, choice);
     QFETCH(int, events);
@@ -237,21 +239,21 @@ void PropertyListBoxTest::committingAnEdit() {
 
 void PropertyListBoxTest::doubleClickFlipsAndCycles_data() {
     QTest::addColumn<TPropertyType>("type");
-    QTest::addColumn<TPropertyValue>("before");
+    QTest::addColumn<PropertyValue>("before");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("events");
-    QTest::newRow("Boolean false") << ptBoolean << TPropertyValue(false) << "True" << 1;
-    QTest::newRow("Boolean text") << ptBoolean << TPropertyValue("TRUE") << "False" << 1;
-    QTest::newRow("enum next") << ptEnum << TPropertyValue(0) << "B" << 1;
-    QTest::newRow("enum wraps") << ptEnum << TPropertyValue(2) << "a" << 1;
-    QTest::newRow("enum empty") << ptEnum << TPropertyValue() << "B" << 1;
-    QTest::newRow("enum at the largest index") << ptEnum << TPropertyValue(INT_MAX) << "a" << 1;
-    QTest::newRow("text row") << ptString << TPropertyValue("x") << "x" << 0;
+    QTest::newRow("Boolean false") << ptBoolean << PropertyValue(false) << "True" << 1;
+    QTest::newRow("Boolean text") << ptBoolean << PropertyValue("TRUE") << "False" << 1;
+    QTest::newRow("enum next") << ptEnum << PropertyValue(0) << "B" << 1;
+    QTest::newRow("enum wraps") << ptEnum << PropertyValue(2) << "a" << 1;
+    QTest::newRow("enum empty") << ptEnum << PropertyValue() << "B" << 1;
+    QTest::newRow("enum at the largest index") << ptEnum << PropertyValue(INT_MAX) << "a" << 1;
+    QTest::newRow("text row") << ptString << PropertyValue("x") << "x" << 0;
 }
 
 void PropertyListBoxTest::doubleClickFlipsAndCycles() {
     QFETCH(TPropertyType, type);
-    QFETCH(TPropertyValue, before);
+    QFETCH(PropertyValue, before);
     QFETCH(QString, shown);
     QFETCH(int, events);
     GridFixture f;
@@ -306,28 +308,28 @@ void PropertyListBoxTest::editorFitsTheRowType() {
 // error nor commits the typed text.
 void PropertyListBoxTest::refusedOrEscapedTextGivesTheRowBack_data() {
     QTest::addColumn<TPropertyType>("type");
-    QTest::addColumn<TPropertyValue>("before");
+    QTest::addColumn<PropertyValue>("before");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("escape");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("error");
     const QString conversion = "Could not convert variant of type (String) into type (Boolean)";
     QTest::newRow("Boolean refuses, then left twice")
-        << ptBoolean << TPropertyValue(true) << "nein" << false << "True" << conversion;
+        << ptBoolean << PropertyValue(true) << "nein" << false << "True" << conversion;
     QTest::newRow("enum refuses, then left twice")
-        << ptEnum << TPropertyValue(1) << "z" << false << "B"
+        << ptEnum << PropertyValue(1) << "z" << false << "B"
         << "Invalid enumerated value";
     QTest::newRow("Escape on a refusable text")
-        << ptBoolean << TPropertyValue(false) << "nein" << true << "False"
+        << ptBoolean << PropertyValue(false) << "nein" << true << "False"
         << "";
     QTest::newRow("Escape on a number")
-        << ptString << TPropertyValue("1,000 cm") << "2" << true << "1,000 cm"
+        << ptString << PropertyValue("1,000 cm") << "2" << true << "1,000 cm"
         << "";
 }
 
 void PropertyListBoxTest::refusedOrEscapedTextGivesTheRowBack() {
     QFETCH(TPropertyType, type);
-    QFETCH(TPropertyValue, before);
+    QFETCH(PropertyValue, before);
     QFETCH(QString, typed);
     QFETCH(bool, escape);
     QFETCH(QString, shown);

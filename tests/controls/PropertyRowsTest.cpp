@@ -6,13 +6,15 @@
 #include "controls/PropertyGridLink.h"
 #include "controls/TPropertyListProperties.h"
 
-Q_DECLARE_METATYPE(TPropertyValue)
+using namespace controls;
+
+Q_DECLARE_METATYPE(PropertyValue)
 Q_DECLARE_METATYPE(TPropertyType)
 
 namespace {
 
 // Records what the rows ask of their grid.
-class RecordingGrid final : public TPropertyGridLink {
+class RecordingGrid final : public PropertyGridLink {
 public:
     void RepaintRows() override { ++repaints; }
     int CurrentIndex() const override { return current; }
@@ -49,29 +51,29 @@ private slots:
 // no assignment rule gets in the way.
 void PropertyRowsTest::displayText_data() {
     QTest::addColumn<TPropertyType>("type");
-    QTest::addColumn<TPropertyValue>("value");
+    QTest::addColumn<PropertyValue>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ptBoolean << TPropertyValue() << "";
-    QTest::newRow("enum index") << ptEnum << TPropertyValue(1) << "B";
-    QTest::newRow("enum index past the end") << ptEnum << TPropertyValue(3) << "Error";
-    QTest::newRow("enum negative index") << ptEnum << TPropertyValue(-1) << "Error";
-    QTest::newRow("enum index as text") << ptEnum << TPropertyValue("2") << "c";
-    QTest::newRow("enum fraction") << ptEnum << TPropertyValue("1.5") << "Error";
-    QTest::newRow("enum Boolean") << ptEnum << TPropertyValue(true) << "Error";
-    QTest::newRow("Boolean true") << ptBoolean << TPropertyValue(true) << "True";
-    QTest::newRow("Boolean text any case") << ptBoolean << TPropertyValue("fALSE") << "False";
-    QTest::newRow("Boolean number text") << ptBoolean << TPropertyValue("-2") << "True";
-    QTest::newRow("Boolean integer 0") << ptBoolean << TPropertyValue(0) << "False";
-    QTest::newRow("Boolean other text") << ptBoolean << TPropertyValue("maybe") << "Error";
-    QTest::newRow("string integer") << ptString << TPropertyValue(-42) << "-42";
-    QTest::newRow("string Boolean") << ptString << TPropertyValue(false) << "False";
-    QTest::newRow("integer row text") << ptInteger << TPropertyValue("abc") << "abc";
-    QTest::newRow("special text") << ptSpecial << TPropertyValue("x") << "x";
+    QTest::newRow("empty") << ptBoolean << PropertyValue() << "";
+    QTest::newRow("enum index") << ptEnum << PropertyValue(1) << "B";
+    QTest::newRow("enum index past the end") << ptEnum << PropertyValue(3) << "Error";
+    QTest::newRow("enum negative index") << ptEnum << PropertyValue(-1) << "Error";
+    QTest::newRow("enum index as text") << ptEnum << PropertyValue("2") << "c";
+    QTest::newRow("enum fraction") << ptEnum << PropertyValue("1.5") << "Error";
+    QTest::newRow("enum Boolean") << ptEnum << PropertyValue(true) << "Error";
+    QTest::newRow("Boolean true") << ptBoolean << PropertyValue(true) << "True";
+    QTest::newRow("Boolean text any case") << ptBoolean << PropertyValue("fALSE") << "False";
+    QTest::newRow("Boolean number text") << ptBoolean << PropertyValue("-2") << "True";
+    QTest::newRow("Boolean integer 0") << ptBoolean << PropertyValue(0) << "False";
+    QTest::newRow("Boolean other text") << ptBoolean << PropertyValue("maybe") << "Error";
+    QTest::newRow("string integer") << ptString << PropertyValue(-42) << "-42";
+    QTest::newRow("string Boolean") << ptString << PropertyValue(false) << "False";
+    QTest::newRow("integer row text") << ptInteger << PropertyValue("abc") << "abc";
+    QTest::newRow("special text") << ptSpecial << PropertyValue("x") << "x";
 }
 
 void PropertyRowsTest::displayText() {
     QFETCH(TPropertyType, type);
-    QFETCH(TPropertyValue, value);
+    QFETCH(PropertyValue, value);
     QFETCH(QString, shown);
     TPropertyListProperties rows(nullptr);
     TPropertyListProperty& row = rows.Add();
@@ -85,51 +87,50 @@ void PropertyRowsTest::displayText() {
 // repainted, or the error that left the row unchanged.
 void PropertyRowsTest::assigning_data() {
     QTest::addColumn<TPropertyType>("type");
-    QTest::addColumn<TPropertyValue>("before");
-    QTest::addColumn<TPropertyValue>("assigned");
+    QTest::addColumn<PropertyValue>("before");
+    QTest::addColumn<PropertyValue>("assigned");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("repainted");
     QTest::addColumn<QString>("error");
-    const TPropertyValue none;
+    const PropertyValue none;
     QTest::newRow("enum text folds case")
-        << ptEnum << none << TPropertyValue("b") << int(vkInteger) << "1" << true << "";
+        << ptEnum << none << PropertyValue("b") << int(vkInteger) << "1" << true << "";
     QTest::newRow("enum unknown text")
-        << ptEnum << TPropertyValue(2) << TPropertyValue("z") << int(vkInteger) << "2" << false
+        << ptEnum << PropertyValue(2) << PropertyValue("z") << int(vkInteger) << "2" << false
         << "Invalid enumerated value";
     QTest::newRow("enum integer unchecked")
-        << ptEnum << none << TPropertyValue(7) << int(vkInteger) << "7" << true << "";
+        << ptEnum << none << PropertyValue(7) << int(vkInteger) << "7" << true << "";
     QTest::newRow("Boolean takes a text")
-        << ptBoolean << TPropertyValue(true) << TPropertyValue("false") << int(vkText) << "false"
+        << ptBoolean << PropertyValue(true) << PropertyValue("false") << int(vkText) << "false"
         << true << "";
     QTest::newRow("Boolean equal as Boolean")
-        << ptBoolean << TPropertyValue(true) << TPropertyValue("TRUE") << int(vkBoolean) << "True"
+        << ptBoolean << PropertyValue(true) << PropertyValue("TRUE") << int(vkBoolean) << "True"
         << false << "";
     QTest::newRow("Boolean refuses other text")
-        << ptBoolean << TPropertyValue(true) << TPropertyValue("maybe") << int(vkBoolean) << "True"
+        << ptBoolean << PropertyValue(true) << PropertyValue("maybe") << int(vkBoolean) << "True"
         << false << "Could not convert variant of type (String) into type (Boolean)";
     QTest::newRow("Boolean row holding text")
-        << ptBoolean << TPropertyValue("x") << TPropertyValue("maybe") << int(vkText) << "maybe"
+        << ptBoolean << PropertyValue("x") << PropertyValue("maybe") << int(vkText) << "maybe"
         << true << "";
     QTest::newRow("empty row stores empty text")
-        << ptString << none << TPropertyValue("") << int(vkText) << "" << true << "";
-    QTest::newRow("same text") << ptString << TPropertyValue("abc") << TPropertyValue("abc")
+        << ptString << none << PropertyValue("") << int(vkText) << "" << true << "";
+    QTest::newRow("same text") << ptString << PropertyValue("abc") << PropertyValue("abc")
                                << int(vkText) << "abc" << false << "";
     QTest::newRow("text differing in case")
-        << ptString << TPropertyValue("abc") << TPropertyValue("ABC") << int(vkText) << "ABC"
-        << true << "";
-    QTest::newRow("integer equal as number")
-        << ptInteger << TPropertyValue(5) << TPropertyValue("5") << int(vkInteger) << "5" << false
+        << ptString << PropertyValue("abc") << PropertyValue("ABC") << int(vkText) << "ABC" << true
         << "";
+    QTest::newRow("integer equal as number") << ptInteger << PropertyValue(5) << PropertyValue("5")
+                                             << int(vkInteger) << "5" << false << "";
     QTest::newRow("integer refuses other text")
-        << ptInteger << TPropertyValue(5) << TPropertyValue("five") << int(vkInteger) << "5"
-        << false << "Could not convert variant of type (String) into type (Double)";
+        << ptInteger << PropertyValue(5) << PropertyValue("five") << int(vkInteger) << "5" << false
+        << "Could not convert variant of type (String) into type (Double)";
 }
 
 void PropertyRowsTest::assigning() {
     QFETCH(TPropertyType, type);
-    QFETCH(TPropertyValue, before);
-    QFETCH(TPropertyValue, assigned);
+    QFETCH(PropertyValue, before);
+    QFETCH(PropertyValue, assigned);
     QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(bool, repainted);
@@ -146,7 +147,7 @@ void PropertyRowsTest::assigning() {
     QString raised;
     try {
         row.SetValue(assigned);
-    } catch (const TPropertyError& failure) {
+    } catch (const PropertyError& failure) {
         raised = QString::fromUtf8(failure.what());
     }
     QCOMPARE(raised, error);
@@ -170,36 +171,36 @@ void PropertyRowsTest::valueReachesTheEditorOfTheCurrentRowOnly() {
 
 void PropertyRowsTest::conversions_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<TPropertyValue>("value");
+    QTest::addColumn<PropertyValue>("value");
     QTest::addColumn<QString>("asBoolean");
     QTest::addColumn<QString>("asNumber");
     const QLocale c = QLocale::c();
     const QLocale german(QLocale::German, QLocale::Germany);
     const QString fails = "fails";
-    QTest::newRow("empty") << c << TPropertyValue() << "true0"
+    QTest::newRow("empty") << c << PropertyValue() << "true0"
                            << "0";
-    QTest::newRow("true text") << c << TPropertyValue("tRuE") << "true1" << fails;
-    QTest::newRow("zero text") << c << TPropertyValue(" 0 ") << "true0"
+    QTest::newRow("true text") << c << PropertyValue("tRuE") << "true1" << fails;
+    QTest::newRow("zero text") << c << PropertyValue(" 0 ") << "true0"
                                << "0";
-    QTest::newRow("decimal comma") << german << TPropertyValue("1,5") << "true1"
+    QTest::newRow("decimal comma") << german << PropertyValue("1,5") << "true1"
                                    << "1.5";
-    QTest::newRow("empty text") << c << TPropertyValue("") << fails << fails;
-    QTest::newRow("integer") << c << TPropertyValue(-3) << "true1"
+    QTest::newRow("empty text") << c << PropertyValue("") << fails << fails;
+    QTest::newRow("integer") << c << PropertyValue(-3) << "true1"
                              << "-3";
-    QTest::newRow("Boolean") << c << TPropertyValue(true) << "true1" << fails;
+    QTest::newRow("Boolean") << c << PropertyValue(true) << "true1" << fails;
 }
 
 // asBoolean is "true" followed by the result, or "fails".
 void PropertyRowsTest::conversions() {
     QFETCH(QLocale, locale);
-    QFETCH(TPropertyValue, value);
+    QFETCH(PropertyValue, value);
     QFETCH(QString, asBoolean);
     QFETCH(QString, asNumber);
     QLocale::setDefault(locale);
     const auto attempt = [](auto convert) -> QString {
         try {
             return convert();
-        } catch (const TPropertyError&) {
+        } catch (const PropertyError&) {
             return "fails";
         }
     };

@@ -13,6 +13,9 @@
 #include <random>
 #include <stdexcept>
 
+using namespace model;
+using namespace io;
+
 namespace iotest {
 
 TempFolder::TempFolder() {
@@ -89,14 +92,14 @@ Bytes LayoutFileBytes(const Bytes& body, int level) {
     return file;
 }
 
-Bytes SaveToBytes(const TLayout& layout) {
+Bytes SaveToBytes(const Layout& layout) {
     TempFolder folder;
     NullProgress progress;
     SaveLayout(folder.File("x.pla"), layout, progress);
     return ReadAll(folder.File("x.pla"));
 }
 
-TLayout LoadFromBytes(const Bytes& file) {
+Layout LoadFromBytes(const Bytes& file) {
     TempFolder folder;
     WriteAll(folder.File("x.pla"), file);
     NullProgress progress;

@@ -38,14 +38,14 @@ Bytes Inflate(const Bytes& stream);
 Bytes LayoutFileBytes(const Bytes& body, int level = 1);
 
 // Saves to and loads from a file in a fresh folder.
-Bytes SaveToBytes(const TLayout& layout);
-TLayout LoadFromBytes(const Bytes& file);
+Bytes SaveToBytes(const io::Layout& layout);
+io::Layout LoadFromBytes(const Bytes& file);
 
 // A piece of width x height random pixels (seeded) with the given name.
-TPart MakePiece(int width, int height, unsigned seed, const std::string& name);
+model::TPart MakePiece(int width, int height, unsigned seed, const std::string& name);
 
 // Records every call as one text line, so a test can compare the whole protocol.
-class RecordingProgress : public ProgressSink {
+class RecordingProgress : public model::ProgressSink {
 public:
     void Show() override { log += "show\n"; }
     void Hide() override { log += "hide\n"; }

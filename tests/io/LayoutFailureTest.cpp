@@ -6,8 +6,11 @@
 
 #include "IoTestSupport.h"
 #include "WorkedExample.h"
+#include "base/Error.h"
 #include "io/LayoutFile.h"
-#include "raster/Error.h"
+
+using namespace model;
+using namespace io;
 
 using namespace iotest;
 
@@ -17,7 +20,7 @@ std::string LoadError(const std::string& path) {
     NullProgress progress;
     try {
         LoadLayout(path, progress);
-    } catch (const raster::Error& error) {
+    } catch (const base::Error& error) {
         return error.what();
     }
     return "(no error)";

@@ -9,11 +9,14 @@
 #include "WorkedExample.h"
 #include "io/LayoutFile.h"
 
+using namespace model;
+using namespace io;
+
 using namespace iotest;
 
 namespace {
 
-void ExpectSameHead(const TPartHead& a, const TPartHead& b) {
+void ExpectSameHead(const PartHead& a, const PartHead& b) {
     EXPECT_EQ(a.PixelWidth, b.PixelWidth);
     EXPECT_EQ(a.PixelHeight, b.PixelHeight);
     EXPECT_EQ(a.ResolutionX, b.ResolutionX);
@@ -42,7 +45,7 @@ void ExpectSameBoard(const TPlatine& a, const TPlatine& b) {
 }
 
 TEST(LayoutFormat, EmptyLayoutIsSevenZeroBytesInALevelOneStream) {
-    const Bytes file = SaveToBytes(TLayout{});
+    const Bytes file = SaveToBytes(Layout{});
     const Bytes expected = LayoutFileBytes(Bytes(7, 0));
     EXPECT_EQ(file, expected);
     ASSERT_GE(file.size(), 10u);
@@ -57,7 +60,7 @@ TEST(LayoutFormat, WorkedExampleByteForByte) {
     EXPECT_EQ(Inflate(Bytes(file.begin() + 4, file.end())), kWorkedBody);
     EXPECT_EQ(file, LayoutFileBytes(kWorkedBody));
 
-    const TLayout loaded = LoadFromBytes(file);
+    const Layout loaded = LoadFromBytes(file);
     ExpectSameBoard(WorkedLayout().PlatineO, loaded.PlatineO);
     EXPECT_TRUE(loaded.PlatineU.empty());
     EXPECT_EQ(loaded.Foot1, "F");
@@ -66,7 +69,7 @@ TEST(LayoutFormat, WorkedExampleByteForByte) {
 }
 
 TEST(LayoutFormat, RoundTripKeepsEveryFieldNamePixelAndText) {
-    TLayout layout;
+    Layout layout;
     // Widths around the 32-pixel row padding, an empty name, Windows-1252 bytes in names.
     layout.PlatineU.push_back(MakePiece(1, 1, 1, ""));
     layout.PlatineU.push_back(MakePiece(31, 5, 2, "\xC4tzung \x80.bmp"));
@@ -94,7 +97,7 @@ TEST(LayoutFormat, RoundTripKeepsEveryFieldNamePixelAndText) {
     layout.Foot2 = "Fu\xDFnote klein";
     layout.Title = std::string(40, 'T');
 
-    const TLayout loaded = LoadFromBytes(SaveToBytes(layout));
+    const Layout loaded = LoadFromBytes(SaveToBytes(layout));
     ExpectSameBoard(layout.PlatineO, loaded.PlatineO);
     ExpectSameBoard(layout.PlatineU, loaded.PlatineU);
     EXPECT_EQ(loaded.Foot1, layout.Foot1);
@@ -103,11 +106,11 @@ TEST(LayoutFormat, RoundTripKeepsEveryFieldNamePixelAndText) {
 }
 
 TEST(LayoutFormat, StringsOfMoreThan255BytesKeepTheirFirst255) {
-    TLayout layout;
+    Layout layout;
     layout.PlatineO.push_back(MakePiece(2, 2, 7, std::string(300, 'a') + "z"));
     layout.Title = std::string(255, 'T') + std::string(45, 'x');
     layout.Foot1 = std::string(256, 'F');
-    const TLayout loaded = LoadFromBytes(SaveToBytes(layout));
+    const Layout loaded = LoadFromBytes(SaveToBytes(layout));
     EXPECT_EQ(loaded.Title, std::string(255, 'T'));
     EXPECT_EQ(loaded.Foot1, std::string(255, 'F'));
     ASSERT_EQ(loaded.PlatineO.size(), 1u);
@@ -140,7 +143,7 @@ TEST(LayoutFormat, AcceptsOtherValidFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TLayout loaded = LoadFromBytes(c.file);
+        const Layout loaded = LoadFromBytes(c.file);
         ExpectSameBoard(WorkedLayout().PlatineO, loaded.PlatineO);
         EXPECT_EQ(loaded.Foot1, "F");
         EXPECT_EQ(loaded.Title, "T");
@@ -151,7 +154,7 @@ TEST(LayoutFormat, NonZeroFlagBytesReadAsTrue) {
     Bytes body = kWorkedBody;
     body[18] = 0x02;
     body[21] = 0xFF;
-    const TLayout loaded = LoadFromBytes(LayoutFileBytes(body));
+    const Layout loaded = LoadFromBytes(LayoutFileBytes(body));
     ASSERT_EQ(loaded.PlatineO.size(), 1u);
     EXPECT_TRUE(loaded.PlatineO[0].MirrorH);
     EXPECT_FALSE(loaded.PlatineO[0].MirrorV);

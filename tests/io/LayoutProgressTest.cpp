@@ -5,22 +5,24 @@
 #include "IoTestSupport.h"
 #include "io/LayoutFile.h"
 
+using namespace io;
+
 using namespace iotest;
 
 namespace {
 
 // Board 1 with one piece of width <= 32 and the given height and name length: the body is
 // 2 + (36 + 1 + name + 62 + 4 * height) + 2 + 3 bytes.
-TLayout LayoutWithBody(std::size_t bodySize) {
+Layout LayoutWithBody(std::size_t bodySize) {
     const std::size_t rest = bodySize - 106;
     const int height = static_cast<int>((rest - 100) / 4);
-    TLayout layout;
+    Layout layout;
     layout.PlatineO.push_back(MakePiece(8, height, 1, std::string(rest - 4 * height, 'n')));
     return layout;
 }
 
 TEST(LayoutProgress, PhasesStepOncePerPieceAndPerChunk) {
-    TLayout layout;
+    Layout layout;
     for (unsigned i = 0; i < 3; ++i) {
         layout.PlatineO.push_back(MakePiece(200, 50, i, "o"));
     }
@@ -48,7 +50,7 @@ TEST(LayoutProgress, ChunkStepsRoundUp) {
     } cases[] = {{7, 1}, {16384, 1}, {16385, 2}, {40000, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
-        const TLayout layout = c.body == 7 ? TLayout{} : LayoutWithBody(c.body);
+        const Layout layout = c.body == 7 ? Layout{} : LayoutWithBody(c.body);
         const int pieces = static_cast<int>(layout.PlatineO.size());
         TempFolder folder;
         RecordingProgress saving;

@@ -13,8 +13,11 @@
 
 #include "IoTestSupport.h"
 #include "WorkedExample.h"
+#include "base/Error.h"
 #include "io/LayoutFile.h"
-#include "raster/Error.h"
+
+using namespace model;
+using namespace io;
 
 using namespace iotest;
 
@@ -64,15 +67,15 @@ std::vector<std::string> SortedNames(const std::string& folder) {
 }
 
 // A layout whose body spans several 16384-byte chunks.
-TLayout BigLayout() {
-    TLayout layout;
+Layout BigLayout() {
+    Layout layout;
     for (unsigned i = 0; i < 3; ++i) {
         layout.PlatineO.push_back(MakePiece(400, 300, i, "p" + std::to_string(i) + ".bmp"));
     }
     return layout;
 }
 
-std::string SaveError(const std::string& path, const TLayout& layout, ProgressSink& progress) {
+std::string SaveError(const std::string& path, const Layout& layout, ProgressSink& progress) {
     try {
         SaveLayout(path, layout, progress);
     } catch (const std::exception& error) {
@@ -111,7 +114,7 @@ TEST(LayoutSaveSafety, KilledSaveLeavesNoFile) {
     const std::string path = folder.File("old.pla");
     const Bytes old = LayoutFileBytes(kWorkedBody);
     WriteAll(path, old);
-    const TLayout layout = BigLayout();
+    const Layout layout = BigLayout();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -233,15 +236,15 @@ TEST(LayoutSaveSafety, ReplacingKeepsTheFilesPermissions) {
 
 // Layouts the format cannot hold are refused before any file is touched.
 TEST(LayoutSaveSafety, RefusesWhatTheFormatCannotHold) {
-    TLayout tooMany;
+    Layout tooMany;
     tooMany.PlatineU.assign(65536, MakePiece(1, 1, 1, "x"));
-    TLayout mismatched = WorkedLayout();
+    Layout mismatched = WorkedLayout();
     mismatched.PlatineO[0].PixelWidth = 9;
-    TLayout noBitmap = WorkedLayout();
+    Layout noBitmap = WorkedLayout();
     noBitmap.PlatineO[0].Bitmap.reset();
     const struct {
         const char* name;
-        const TLayout& layout;
+        const Layout& layout;
         const char* text;
     } cases[] = {
         {"65536 pieces", tooMany,

@@ -4,6 +4,9 @@
 
 #include "support/Pieces.h"
 
+using namespace model;
+using namespace io;
+
 namespace iotest {
 
 const Bytes kWorkedBody = {
@@ -22,11 +25,11 @@ const Bytes kWorkedBody = {
     0x00, 0x00,                     // board 2: 0
     0x01, 0x46, 0x00, 0x01, 0x54};  // F, -, T
 
-TLayout WorkedLayout() {
+Layout WorkedLayout() {
     // 8 x 2 pixels, the left half black.
     const auto art = testsupport::MonoArt(8, 2, [](int x, int) { return x < 4; });
     const TPart part = testsupport::Piece(art, 2.5f, 0.5f, "a.bmp");
-    TLayout layout;
+    Layout layout;
     layout.PlatineO.push_back(part);
     layout.Foot1 = "F";
     layout.Title = "T";

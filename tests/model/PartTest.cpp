@@ -5,17 +5,19 @@
 #include "model/Ansi.h"
 #include "model/Part.h"
 
+using namespace model;
+
 namespace {
 
-TPartHead Piece254x127() {
-    TPartHead head;
+PartHead Piece254x127() {
+    PartHead head;
     head.PixelWidth = 254;
     head.PixelHeight = 127;
     return head;
 }
 
 TEST(PartSizes, NaturalTargetAndTurnedFootprint) {
-    TPartHead head = Piece254x127();
+    PartHead head = Piece254x127();
     EXPECT_DOUBLE_EQ(NaturalWidthCm(head), 2.54);
     EXPECT_DOUBLE_EQ(NaturalHeightCm(head), 1.27);
     head.ScaleX = 2.0f;
@@ -28,7 +30,7 @@ TEST(PartSizes, NaturalTargetAndTurnedFootprint) {
 }
 
 TEST(PartSizes, LargeUnsignedFieldsStayPositive) {
-    TPartHead head;
+    PartHead head;
     head.PixelWidth = 0xFFFFFFFFu;
     head.ResolutionX = 0x80000000u;
     EXPECT_GT(NaturalWidthCm(head), 199.0);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Error.h"
 #include "raster/Bitmap.h"
 #include "raster/Blit.h"
-#include "raster/Error.h"
 
 namespace raster {
 namespace {
@@ -99,8 +99,8 @@ TEST(Bitmap, ColourTableStandsForItsColours) {
 }
 
 TEST(Bitmap, RefusesSizesNoMemoryCanBack) {
-    EXPECT_THROW(Bitmap(-1, 5), Error);
-    EXPECT_THROW(Bitmap(100000, 100000, PixelFormat::Rgb32), Error);
+    EXPECT_THROW(Bitmap(-1, 5), base::Error);
+    EXPECT_THROW(Bitmap(100000, 100000, PixelFormat::Rgb32), base::Error);
 }
 
 }  // namespace

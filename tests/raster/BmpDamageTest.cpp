@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "BmpBuilder.h"
+#include "base/Error.h"
 #include "raster/Bmp.h"
-#include "raster/Error.h"
 
 namespace raster {
 namespace {
@@ -18,7 +18,7 @@ const std::string kShort = "Stream read error";
 std::string ErrorOf(const std::function<void()>& read) {
     try {
         read();
-    } catch (const Error& e) {
+    } catch (const base::Error& e) {
         return e.what();
     }
     return "no error";

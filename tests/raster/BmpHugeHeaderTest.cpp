@@ -13,8 +13,8 @@
 #include <string>
 
 #include "BmpBuilder.h"
+#include "base/Error.h"
 #include "raster/Bmp.h"
-#include "raster/Error.h"
 #include "raster/PictureLimit.h"
 
 namespace {
@@ -72,11 +72,11 @@ TEST(BmpHugeHeader, FailsWithoutAllocatingWhatTheBytesCannotBack) {
         try {
             ReadBmpImage(file);
             ADD_FAILURE() << "no error for " << c.side << ", " << c.bits << " bits";
-        } catch (const Error& e) {
+        } catch (const base::Error& e) {
             EXPECT_EQ(std::string(e.what()), c.text);
         }
         std::size_t offset = 0;
-        EXPECT_THROW(ReadBmp(file, offset), Error);
+        EXPECT_THROW(ReadBmp(file, offset), base::Error);
         EXPECT_LT(largestAllocation.load(), 1u << 20) << c.side << ", " << c.bits << " bits";
     }
 }
@@ -99,7 +99,7 @@ TEST(PictureLimit, TakesAnA4ScanAt1200DpiAndNoByteMore) {
         std::string outcome = "fits";
         try {
             CheckPictureSize(c.width, c.height, c.format);
-        } catch (const Error& e) {
+        } catch (const base::Error& e) {
             outcome = e.what();
         }
         EXPECT_EQ(outcome, c.fits ? "fits"
@@ -135,7 +135,7 @@ std::vector<std::uint8_t> BlankRlePicture(int side, std::size_t bytes,
         outcome = picture.Pixel(0, 0) == kWhite && picture.Pixel(last, last) == kWhite
                       ? "white"
                       : "not white";
-    } catch (const Error& e) {
+    } catch (const base::Error& e) {
         outcome = e.what();
     }
     std::cerr << outcome;

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "BmpBuilder.h"
+#include "base/Error.h"
 #include "raster/Bmp.h"
-#include "raster/Error.h"
 #include "support/ImageAssertions.h"
 
 namespace raster {
@@ -47,7 +47,7 @@ template <typename Reading>
 std::string Compare(Reading reading, const Bitmap& want) {
     try {
         return testsupport::CompareImages(reading(), want).Describe();
-    } catch (const Error& e) {
+    } catch (const base::Error& e) {
         return e.what();
     }
 }
@@ -308,7 +308,7 @@ TEST(BmpReader, FileOffsetCutsTheColourTableShort) {
     const std::vector<std::uint8_t> file = short_table.Bytes();
     EXPECT_PRED_FORMAT2(SameImage, ReadBmpImage(file), Picture({"RRBB", "BRRB"}));
     short_table.pixels[0] = 2;
-    EXPECT_THROW(ReadBmpImage(short_table.Bytes()), Error);
+    EXPECT_THROW(ReadBmpImage(short_table.Bytes()), base::Error);
 }
 
 }  // namespace

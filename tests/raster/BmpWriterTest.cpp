@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/Error.h"
 #include "raster/Bmp.h"
-#include "raster/Error.h"
 
 namespace raster {
 namespace {
@@ -72,13 +72,13 @@ TEST(BmpWriter, RoundTripsThroughTheReader) {
 
 TEST(BmpWriter, ReportsFailures) {
     std::vector<std::uint8_t> out;
-    EXPECT_THROW(AppendMonoBmp(Bitmap(), out), Error);
+    EXPECT_THROW(AppendMonoBmp(Bitmap(), out), base::Error);
     EXPECT_TRUE(out.empty());
     const std::string path = testing::TempDir() + "/no/such/dir/x.bmp";
     try {
         WriteMonoBmpFile(Bitmap(1, 1), path);
         FAIL() << "no error";
-    } catch (const Error& e) {
+    } catch (const base::Error& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
     }
 }

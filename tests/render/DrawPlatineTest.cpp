@@ -16,6 +16,9 @@
 #include "support/ImageAssertions.h"
 #include "support/Pieces.h"
 
+using namespace model;
+using namespace render;
+
 namespace {
 
 using raster::Bitmap;

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 #include "render/DrawPlatine.h"
 #include "render/PageGeometry.h"
 #include "support/ImageAssertions.h"
 #include "support/Pieces.h"
+
+using namespace model;
+using namespace render;
 
 namespace {
 
@@ -111,8 +114,8 @@ TEST(PageGeometry, RejectsResolutionsThatGiveNoPage) {
     const float bad[] = {0.0f, -300.0f, std::numeric_limits<float>::quiet_NaN(),
                          std::numeric_limits<float>::infinity(), 1e30f};
     for (float res : bad) {
-        EXPECT_THROW(render::PageGeometry(2480, 3508, res, 300.0f), raster::Error) << res;
-        EXPECT_THROW(render::PageGeometry(2480, 3508, 300.0f, res), raster::Error) << res;
+        EXPECT_THROW(render::PageGeometry(2480, 3508, res, 300.0f), base::Error) << res;
+        EXPECT_THROW(render::PageGeometry(2480, 3508, 300.0f, res), base::Error) << res;
     }
     EXPECT_EQ(render::TruncToInt(1e20f), std::numeric_limits<int>::max());
     EXPECT_EQ(render::TruncToInt(-1e20f), std::numeric_limits<int>::min());
@@ -281,8 +284,7 @@ TEST(PrintPage, RefusesAFontWithoutResolution) {
     raster::Canvas canvas(page);
     canvas.font.pixelsPerInch = 0;
     NullProgress progress;
-    EXPECT_THROW(PrintPage(canvas, 100, 100, 300.0f, 300.0f, PrintSheet{}, progress),
-                 raster::Error);
+    EXPECT_THROW(PrintPage(canvas, 100, 100, 300.0f, 300.0f, PrintSheet{}, progress), base::Error);
 }
 
 }  // namespace

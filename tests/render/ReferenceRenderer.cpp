@@ -8,6 +8,8 @@
 #include "model/Ansi.h"
 #include "raster/Canvas.h"
 
+using namespace model;
+
 namespace {
 
 using raster::Bitmap;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+using namespace model;
+
 namespace testsupport {
 
 std::shared_ptr<raster::Bitmap> MonoArt(int width, int height,

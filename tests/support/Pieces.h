@@ -19,7 +19,7 @@ std::shared_ptr<raster::Bitmap> SolidArt(int width, int height, raster::Color fi
 
 // A piece that shows art at its own size in pixels, placed at (posX, posY) cm, with every other
 // field at its default.
-TPart Piece(std::shared_ptr<const raster::Bitmap> art, float posX = 0.0f, float posY = 0.0f,
-            std::string name = "piece.bmp");
+model::TPart Piece(std::shared_ptr<const raster::Bitmap> art, float posX = 0.0f, float posY = 0.0f,
+                   std::string name = "piece.bmp");
 
 }  // namespace testsupport

@@ -4,15 +4,18 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "base/Error.h"
 #include "controls/ErrorReport.h"
-#include "raster/Error.h"
+
+using namespace controls;
+using namespace ui;
 
 namespace {
 
 // An object whose every event fails, as a handler deep inside a command would.
 class FailingReceiver : public QObject {
 public:
-    bool event(QEvent*) override { throw raster::Error("Stream read error"); }
+    bool event(QEvent*) override { throw base::Error("Stream read error"); }
 };
 
 }  // namespace
@@ -57,7 +60,7 @@ void ApplicationTest::reportTextEndsInOneFullStop_data() {
 void ApplicationTest::reportTextEndsInOneFullStop() {
     QFETCH(QString, what);
     QFETCH(QString, shown);
-    const auto failure = std::make_exception_ptr(raster::Error(what.toStdString()));
+    const auto failure = std::make_exception_ptr(base::Error(what.toStdString()));
     QCOMPARE(Application::ErrorText(failure), shown);
 }
 
@@ -69,7 +72,7 @@ void ApplicationTest::allocationFailureIsOutOfMemory() {
 
 void ApplicationTest::guardedHandlerReportsAndTheProgramGoesOn() {
     bool after = false;
-    Guarded([] { throw raster::Error("Cannot create file /nix/a.pla"); });
+    Guarded([] { throw base::Error("Cannot create file /nix/a.pla"); });
     after = true;
     QVERIFY(after);
     QCOMPARE(dialogs_.boxes.size(), size_t{1});

@@ -13,6 +13,8 @@
 #include "ui/CropPaintBox.h"
 #include "ui/Cutting.h"
 
+using namespace ui;
+
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;
@@ -110,7 +112,7 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton b
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TDragEdge)
+Q_DECLARE_METATYPE(DragEdge)
 
 class CuttingTest : public QObject {
     Q_OBJECT
@@ -256,27 +258,27 @@ void CuttingTest::pressPicksTriangleAndMovesEdge_data() {
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<int>("scrollX");
     QTest::addColumn<int>("scrollY");
-    QTest::addColumn<TDragEdge>("edge");
+    QTest::addColumn<DragEdge>("edge");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("left triangle") << QPoint(10, 200) << 0 << 0 << TDragEdge::Left << 10;
-    QTest::newRow("top triangle") << QPoint(200, 10) << 0 << 0 << TDragEdge::Top << 10;
-    QTest::newRow("right triangle") << QPoint(390, 200) << 0 << 0 << TDragEdge::Right << 390;
-    QTest::newRow("bottom triangle") << QPoint(200, 390) << 0 << 0 << TDragEdge::Bottom << 390;
-    QTest::newRow("both diagonals") << QPoint(200, 200) << 0 << 0 << TDragEdge::Top << 200;
-    QTest::newRow("main diagonal, upper") << QPoint(100, 100) << 0 << 0 << TDragEdge::Top << 100;
-    QTest::newRow("main diagonal, lower") << QPoint(300, 300) << 0 << 0 << TDragEdge::Right << 300;
-    QTest::newRow("other diagonal, lower") << QPoint(100, 300) << 0 << 0 << TDragEdge::Left << 100;
-    QTest::newRow("other diagonal, upper") << QPoint(300, 100) << 0 << 0 << TDragEdge::Top << 100;
-    QTest::newRow("scrolled across") << QPoint(10, 200) << 250 << 70 << TDragEdge::Left << 260;
-    QTest::newRow("scrolled down") << QPoint(200, 390) << 250 << 70 << TDragEdge::Bottom << 460;
+    QTest::newRow("left triangle") << QPoint(10, 200) << 0 << 0 << DragEdge::Left << 10;
+    QTest::newRow("top triangle") << QPoint(200, 10) << 0 << 0 << DragEdge::Top << 10;
+    QTest::newRow("right triangle") << QPoint(390, 200) << 0 << 0 << DragEdge::Right << 390;
+    QTest::newRow("bottom triangle") << QPoint(200, 390) << 0 << 0 << DragEdge::Bottom << 390;
+    QTest::newRow("both diagonals") << QPoint(200, 200) << 0 << 0 << DragEdge::Top << 200;
+    QTest::newRow("main diagonal, upper") << QPoint(100, 100) << 0 << 0 << DragEdge::Top << 100;
+    QTest::newRow("main diagonal, lower") << QPoint(300, 300) << 0 << 0 << DragEdge::Right << 300;
+    QTest::newRow("other diagonal, lower") << QPoint(100, 300) << 0 << 0 << DragEdge::Left << 100;
+    QTest::newRow("other diagonal, upper") << QPoint(300, 100) << 0 << 0 << DragEdge::Top << 100;
+    QTest::newRow("scrolled across") << QPoint(10, 200) << 250 << 70 << DragEdge::Left << 260;
+    QTest::newRow("scrolled down") << QPoint(200, 390) << 250 << 70 << DragEdge::Bottom << 460;
 }
 
 void CuttingTest::pressPicksTriangleAndMovesEdge() {
     QFETCH(QPoint, press);
     QFETCH(int, scrollX);
     QFETCH(int, scrollY);
-    QFETCH(TDragEdge, edge);
+    QFETCH(DragEdge, edge);
     QFETCH(int, value);
     auto dialog = ShownDialog(Picture(1000, 800));
     dialog->ScrollX->setValue(scrollX);
@@ -286,13 +288,13 @@ void CuttingTest::pressPicksTriangleAndMovesEdge() {
     QCOMPARE(dialog->DragEdge, edge);
     Edges expected{0, 0, 999, 799};
     switch (edge) {
-        case TDragEdge::Left:
+        case DragEdge::Left:
             expected.left = value;
             break;
-        case TDragEdge::Right:
+        case DragEdge::Right:
             expected.right = value;
             break;
-        case TDragEdge::Top:
+        case DragEdge::Top:
             expected.top = value;
             break;
         default:
@@ -305,7 +307,7 @@ void CuttingTest::pressPicksTriangleAndMovesEdge() {
     QCOMPARE(edges.bottom, expected.bottom);
 
     QTest::mouseRelease(dialog->PaintBox1, Qt::LeftButton, {}, press);
-    QCOMPARE(dialog->DragEdge, TDragEdge::None);
+    QCOMPARE(dialog->DragEdge, DragEdge::None);
 }
 
 void CuttingTest::pressBeyondPictureClampsToFieldMaximum() {
@@ -331,7 +333,7 @@ void CuttingTest::dragOutsideViewKeepsTrackingTheEdge() {
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(420, 150));
 
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 290));
-    QCOMPARE(dialog->DragEdge, TDragEdge::Bottom);
+    QCOMPARE(dialog->DragEdge, DragEdge::Bottom);
     QCOMPARE(dialog->CropB->value(), 240);  // picture rows start 50 pixels down
     QTest::mouseMove(view, QPoint(200, 900));
     QCOMPARE(dialog->CropB->value(), 299);
@@ -378,7 +380,7 @@ void CuttingTest::otherButtonsChangeNothing() {
     QWidget* view = dialog->PaintBox1;
     for (const QPoint press : {QPoint(10, 200), QPoint(200, 10), QPoint(390, 200)}) {
         SendMouse(view, QEvent::MouseButtonPress, press, button, button);
-        QCOMPARE(dialog->DragEdge, TDragEdge::None);
+        QCOMPARE(dialog->DragEdge, DragEdge::None);
         SendMouse(view, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton, button);
         SendMouse(view, QEvent::MouseButtonRelease, press, button, Qt::NoButton);
     }
@@ -396,7 +398,7 @@ void CuttingTest::moveWithoutLeftButtonEndsDrag() {
     SendMouse(view, QEvent::MouseButtonPress, QPoint(10, 200), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(dialog->CropL->value(), 10);
     SendMouse(view, QEvent::MouseMove, QPoint(50, 200), Qt::NoButton, Qt::NoButton);
-    QCOMPARE(dialog->DragEdge, TDragEdge::None);
+    QCOMPARE(dialog->DragEdge, DragEdge::None);
     SendMouse(view, QEvent::MouseMove, QPoint(80, 200), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(dialog->CropL->value(), 10);
 }

@@ -2,6 +2,8 @@
 
 #include "ui/TListBox.h"
 
+using namespace ui;
+
 // A list of three lines, line `start` selected by the program; the user (or the program) acts
 // once. How often the click handler ran and which line is selected afterwards.
 class ListBoxTest : public QObject {

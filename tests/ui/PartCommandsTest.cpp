@@ -11,14 +11,17 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "base/Error.h"
 #include "controls/cmpPropertyListBox.h"
 #include "raster/Bitmap.h"
-#include "raster/Error.h"
 #include "support/ImageDifference.h"
 #include "ui/Cutting.h"
 #include "ui/PartCommands.h"
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
+
+using namespace model;
+using namespace ui;
 
 namespace {
 
@@ -361,7 +364,7 @@ void PartCommandsTest::unreadableFileEndsImport() {
     QString message;
     try {
         board.commands.AddPart(board.platine, board.list, board.box);
-    } catch (const raster::Error& failure) {
+    } catch (const base::Error& failure) {
         message = QString::fromStdString(failure.what());
     }
     QVERIFY2(message.startsWith(error), qPrintable(message));

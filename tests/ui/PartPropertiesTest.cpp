@@ -18,6 +18,10 @@
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
 
+using namespace model;
+using namespace controls;
+using namespace ui;
+
 namespace {
 
 // One board's controls as the main window holds them: list, twelve-row grid and paint box, with
@@ -63,7 +67,7 @@ struct Panel {
     }
 
     // The user's edit of a row as the grid hands it over: the row current and holding the value.
-    void Edit(int row, const TPropertyValue& value) {
+    void Edit(int row, const PropertyValue& value) {
         grid->SetItemIndex(row);
         Row(row).SetValue(value);
         Apply();
@@ -251,7 +255,7 @@ private slots:
         panel.fast = fast;
         panel.Select(0);
         const bool boolean = row <= rowInvert;
-        panel.Edit(row, boolean ? TPropertyValue(true) : TPropertyValue("2"));
+        panel.Edit(row, boolean ? PropertyValue(true) : PropertyValue("2"));
         QCOMPARE(panel.redraws, redraws);
         // The change is stored and the grid refilled either way.
         const TPart& p = panel.board[0];
@@ -271,7 +275,7 @@ private slots:
         Panel panel;
         panel.fast = false;
         panel.Select(0);
-        const TPartHead before = panel.board[0].Head();
+        const PartHead before = panel.board[0].Head();
         panel.Row(rowNaturalWidth).SetValue(QStringLiteral("9 cm"));
         panel.Apply();
         QCOMPARE(std::memcmp(&before, &panel.board[0].Head(), sizeof before), 0);
@@ -313,7 +317,7 @@ private slots:
         panel.fast = false;
         panel.Edit(rowMirrorV, QStringLiteral("vielleicht"));  // nothing selected yet
         panel.list->setCurrentRow(0);
-        QVERIFY_THROWS_EXCEPTION(TPropertyError, panel.Apply());
+        QVERIFY_THROWS_EXCEPTION(PropertyError, panel.Apply());
         QVERIFY(!panel.board[0].MirrorV);
         QCOMPARE(panel.redraws, 0);
         QCOMPARE(panel.listClicks, 0);

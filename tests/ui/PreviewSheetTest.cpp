@@ -13,6 +13,11 @@
 #include "ui/PrintCommands.h"
 #include "ui/Progress.h"
 
+using namespace model;
+using namespace render;
+using namespace io;
+using namespace ui;
+
 namespace {
 
 // Artwork with structure in both directions, so that a shifted, mirrored or turned copy differs.
@@ -23,8 +28,8 @@ TPart Piece(int width, int height, float posX, float posY) {
 }
 
 // Pieces on both boards, plain and transformed; three texts, one with a non-ASCII letter.
-TLayout Layout() {
-    TLayout layout;
+Layout SampleLayout() {
+    Layout layout;
     TPart turned = Piece(90, 60, 6.3f, 2.7f);
     turned.Rotate90 = true;
     turned.MirrorH = true;
@@ -41,7 +46,7 @@ TLayout Layout() {
     return layout;
 }
 
-PrintSheet Sheet(const TLayout& layout, bool black1, bool black2) {
+PrintSheet Sheet(const Layout& layout, bool black1, bool black2) {
     return {layout.PlatineO,  layout.PlatineU, black1,        black2,
             "Platinen Ätzen", "Oben links",    "Unten rechts"};
 }
@@ -67,7 +72,7 @@ void PreviewSheetTest::commandLineSheetEqualsThePreview() {
     QFETCH(bool, black1);
     QFETCH(bool, black2);
     QTemporaryDir dir;
-    const TLayout layout = Layout();
+    const Layout layout = SampleLayout();
     const std::string file = dir.filePath(QStringLiteral("sheet.pla")).toStdString();
     NullProgress none;
     SaveLayout(file, layout, none);

@@ -6,6 +6,8 @@
 #include "ui/PagePaintBox.h"
 #include "ui/Preview.h"
 
+using namespace ui;
+
 namespace {
 
 // A white page with black pixels in its top-left and bottom-right corners.

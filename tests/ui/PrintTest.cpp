@@ -17,6 +17,10 @@
 #include "ui/PrintCommands.h"
 #include "ui/Progress.h"
 
+using namespace model;
+using namespace render;
+using namespace ui;
+
 namespace {
 
 constexpr double kDotsPerCm = 300.0 / 2.54;

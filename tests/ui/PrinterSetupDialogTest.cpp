@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 
 #include "TestMain.h"
-#include "ui/PrinterSetupDialog.h"
+#include "ui/TPrinterSetupDialog.h"
+
+using namespace ui;
 
 class PrinterSetupDialogTest : public QObject {
     Q_OBJECT

@@ -14,6 +14,8 @@
 #include "ui/ProgressSession.h"
 #include "ui/Unit1.h"
 
+using namespace ui;
+
 namespace {
 
 // The smallest rectangle holding every pixel in which the two pictures differ.

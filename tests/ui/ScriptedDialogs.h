@@ -10,7 +10,7 @@
 
 // Answers the windows' dialogs from a script and records what was asked, so tests need no
 // person. A file dialog with no scripted answer counts as cancelled.
-class ScriptedDialogs final : public DialogService {
+class ScriptedDialogs final : public ui::DialogService {
 public:
     struct Box {
         QString kind;  // "question", "warning" or "error"
@@ -19,7 +19,7 @@ public:
     };
     struct FileAsk {
         QString kind;  // "open" or "save"
-        FileDialogSettings settings;
+        ui::FileDialogSettings settings;
     };
 
     std::deque<std::optional<QString>> fileAnswers;  // nullopt: the user cancels
@@ -32,10 +32,10 @@ public:
     int printAsks = 0;
     int setupAsks = 0;
 
-    bool ExecuteOpen(QWidget*, FileDialogSettings& dialog) override {
+    bool ExecuteOpen(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
     }
-    bool ExecuteSave(QWidget*, FileDialogSettings& dialog) override {
+    bool ExecuteSave(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("save"), dialog);
     }
     bool Question(QWidget*, const QString& caption, const QString& text) override {
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    bool AnswerFile(const QString& kind, FileDialogSettings& dialog) {
+    bool AnswerFile(const QString& kind, ui::FileDialogSettings& dialog) {
         fileAsks.push_back({kind, dialog});
         if (fileAnswers.empty() || !fileAnswers.front()) {
             if (!fileAnswers.empty()) {

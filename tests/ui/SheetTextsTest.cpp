@@ -11,6 +11,11 @@
 #include "model/Ansi.h"
 #include "ui/Unit1.h"
 
+using namespace model;
+using namespace render;
+using namespace io;
+using namespace ui;
+
 namespace {
 
 // Types text one key at a time, as a keyboard with these characters on its keys would.
@@ -110,7 +115,7 @@ void SheetTextsTest::sheetShowsWhatTheFileHolds() {
     form_->Speichernunter1->trigger();
     QVERIFY(dialogs_.boxes.empty());
     NullProgress quiet;
-    const TLayout saved = LoadLayout(QFile::encodeName(path).toStdString(), quiet);
+    const Layout saved = LoadLayout(QFile::encodeName(path).toStdString(), quiet);
 
     QCOMPARE(saved.Title, std::string("Netzteil f\xFCr R\xF6hren, 5 \x80"));
     QCOMPARE(saved.Foot1, std::string("R\xF6hre \x96 \x84\x8C\x93 \x89"));

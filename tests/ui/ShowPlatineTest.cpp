@@ -3,6 +3,9 @@
 #include "ui/ShowPlatine.h"
 #include "ui/TPaintBox.h"
 
+using namespace model;
+using namespace ui;
+
 class ShowPlatineTest : public QObject {
     Q_OBJECT
 private slots:

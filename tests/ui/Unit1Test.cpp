@@ -21,6 +21,10 @@
 #include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
 
+using namespace model;
+using namespace controls;
+using namespace ui;
+
 namespace {
 
 // A piece whose artwork is a small checkerboard, so that pixels, size and head all matter.
@@ -94,7 +98,7 @@ int DarkestIn(const QImage& image, const QRect& rect) {
 void ComparePieces(const TPlatine& actual, const TPlatine& expected) {
     QCOMPARE(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
-        QVERIFY(std::memcmp(&actual[i].Head(), &expected[i].Head(), sizeof(TPartHead)) == 0);
+        QVERIFY(std::memcmp(&actual[i].Head(), &expected[i].Head(), sizeof(PartHead)) == 0);
         QCOMPARE(actual[i].Name, expected[i].Name);
         QVERIFY(actual[i].Bitmap != nullptr);
         QVERIFY(*actual[i].Bitmap == *expected[i].Bitmap);

@@ -1,8 +1,8 @@
-#include "raster/Utf8.h"
+#include "base/Utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace raster {
+namespace base {
 namespace {
 
 struct Utf8Case {
@@ -37,4 +37,4 @@ TEST(Utf8, DecodesValidTextAndReplacesEveryBadSequence) {
 }
 
 }  // namespace
-}  // namespace raster
+}  // namespace base

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "raster/ByteReader.h"
-#include "raster/Error.h"
+#include "base/ByteReader.h"
+#include "base/Error.h"
 
-namespace raster {
+namespace base {
 namespace {
 
 TEST(ByteReader, ReadsLittleEndianAndRefusesShortReads) {
@@ -27,4 +27,4 @@ TEST(ByteReader, ReadsLittleEndianAndRefusesShortReads) {
 }
 
 }  // namespace
-}  // namespace raster
+}  // namespace base

@@ -1,8 +1,10 @@
-#include "ui/PrinterSetupDialog.h"
+#include "ui/TPrinterSetupDialog.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
+
+namespace ui {
 
 TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, QWidget* parent)
     : QPrintDialog(&printer, parent) {
@@ -24,3 +26,5 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, QWidget* parent)
         }
     }
 }
+
+}  // namespace ui

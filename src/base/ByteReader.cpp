@@ -1,10 +1,10 @@
-#include "raster/ByteReader.h"
+#include "base/ByteReader.h"
 
 #include <bit>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
-namespace raster {
+namespace base {
 
 ByteReader::ByteReader(std::span<const std::uint8_t> data, std::size_t position)
     : data_(data), position_(position) {
@@ -66,4 +66,4 @@ void ByteReader::Seek(std::size_t position) {
     position_ = position;
 }
 
-}  // namespace raster
+}  // namespace base

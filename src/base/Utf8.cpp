@@ -1,8 +1,8 @@
-#include "raster/Utf8.h"
+#include "base/Utf8.h"
 
 #include <cstdint>
 
-namespace raster {
+namespace base {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace raster
+}  // namespace base

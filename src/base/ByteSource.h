@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace raster {
+namespace base {
 
 // Bytes read strictly in order from a source that may hold only a window of them at a time, as a
 // decompressor delivers them. Views stay valid until the next call on the source.
@@ -41,4 +41,4 @@ private:
     std::size_t position_;
 };
 
-}  // namespace raster
+}  // namespace base

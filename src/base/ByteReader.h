@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace raster {
+namespace base {
 
 // Reads little-endian values from a byte range, checking every read against the bytes that are
 // really there. A read past the end throws Error("Stream read error") and leaves the position
@@ -39,4 +39,4 @@ private:
     std::size_t position_;
 };
 
-}  // namespace raster
+}  // namespace base

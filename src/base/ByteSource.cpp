@@ -1,10 +1,10 @@
-#include "raster/ByteSource.h"
+#include "base/ByteSource.h"
 
 #include <algorithm>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
-namespace raster {
+namespace base {
 
 std::span<const std::uint8_t> ByteSource::Take(std::size_t count) {
     const std::span<const std::uint8_t> bytes = Peek(count);
@@ -37,4 +37,4 @@ void SpanSource::Skip(std::uint64_t count) {
     position_ += static_cast<std::size_t>(count);
 }
 
-}  // namespace raster
+}  // namespace base

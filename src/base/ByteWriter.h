@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace raster {
+namespace base {
 
 // Little-endian appends, the counterpart of ByteReader for the BMP and layout writers.
 inline void AppendU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
@@ -21,4 +21,4 @@ inline void AppendF32(std::vector<std::uint8_t>& out, float value) {
     AppendU32(out, std::bit_cast<std::uint32_t>(value));
 }
 
-}  // namespace raster
+}  // namespace base

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace raster {
+namespace base {
 
 // A failure whose text is shown to the user as it stands ("Stream read error",
 // "Bitmap image is not valid", "Cannot open file ...").
@@ -12,4 +12,4 @@ public:
     explicit Error(const std::string& text) : std::runtime_error(text) {}
 };
 
-}  // namespace raster
+}  // namespace base

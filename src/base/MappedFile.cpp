@@ -1,13 +1,13 @@
-#include "raster/MappedFile.h"
+#include "base/MappedFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "raster/Error.h"
+#include "base/Error.h"
 
-namespace raster {
+namespace base {
 
 namespace {
 
@@ -69,4 +69,4 @@ void MappedFile::ReadAll(int fd) {
     data_ = buffer_.get();
 }
 
-}  // namespace raster
+}  // namespace base

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace raster {
+namespace base {
 
 // The whole content of a regular file, read-only, mapped into memory when the system allows and
 // read in one go otherwise. Mapping spares a copy of a large scan and, more so, the page faults
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<std::uint8_t[]> buffer_;
 };
 
-}  // namespace raster
+}  // namespace base

@@ -4,6 +4,8 @@
 
 class QPrinter;
 
+namespace ui {
+
 // "Drucker einrichten": chooses the printer and its settings (paper, colour, duplex, the
 // printer's own options) for later print jobs. It prints nothing, so it offers neither copies
 // nor page ranges, and its accept button reads "OK".
@@ -12,3 +14,5 @@ class TPrinterSetupDialog final : public QPrintDialog {
 public:
     explicit TPrinterSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
 };
+
+}  // namespace ui
