@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "GridFixture.h"
+#include "support/GreyProbe.h"
 
 using namespace controls;
 
@@ -43,16 +44,7 @@ QRgb Pixel(const QImage& image, int x, int y) {
     return image.pixel(x, y);
 }
 
-// The darkest grey level inside rect.
-int DarkestIn(const QImage& image, const QRect& rect) {
-    int darkest = 255;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            darkest = std::min(darkest, qGray(image.pixel(x, y)));
-        }
-    }
-    return darkest;
-}
+using testsupport::DarkestIn;
 
 void SendMouseMove(QWidget* target, QPoint pos, Qt::MouseButtons buttons) {
     QMouseEvent move(QEvent::MouseMove, QPointF(pos), target->mapToGlobal(QPointF(pos)),

@@ -15,6 +15,7 @@
 #include "TestMain.h"
 #include "controls/cmpPropertyListBox.h"
 #include "raster/Bmp.h"
+#include "support/GreyProbe.h"
 #include "support/Pieces.h"
 #include "ui/Cutting.h"
 #include "ui/Progress.h"
@@ -84,16 +85,7 @@ QStringList GridTexts(const TPropertyListBox& grid) {
     return texts;
 }
 
-// The darkest grey level inside rect.
-int DarkestIn(const QImage& image, const QRect& rect) {
-    int darkest = 255;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            darkest = std::min(darkest, qGray(image.pixel(x, y)));
-        }
-    }
-    return darkest;
-}
+using testsupport::DarkestIn;
 
 void ComparePieces(const TPlatine& actual, const TPlatine& expected) {
     QCOMPARE(actual.size(), expected.size());
