@@ -27,7 +27,7 @@ enum PropertyRow {
 };
 constexpr int kPropertyRowCount = rowPosY + 1;
 
-struct PropertyRowSpec {
+struct PropertyRowDefinition {
     const char* name;  // UTF-8
     controls::TPropertyType type;
     bool enabled;  // whether the user may edit the row
@@ -35,7 +35,7 @@ struct PropertyRowSpec {
 
 // What each row is called and holds. The lower board's grid calls rowMirrorV
 // kLowerMirrorVName instead.
-inline constexpr std::array<PropertyRowSpec, kPropertyRowCount> kPropertyRows = {{
+inline constexpr std::array<PropertyRowDefinition, kPropertyRowCount> kPropertyRows = {{
     {"Originalbreite", controls::ptString, false},
     {"Originalhöhe", controls::ptString, false},
     {"Hor spiegeln", controls::ptBoolean, true},

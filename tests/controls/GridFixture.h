@@ -31,8 +31,8 @@ struct GridFixture {
     // The twelve rows beside each board of the main window.
     void AddMainWindowRows() {
         QString mask;
-        for (const ui::PropertyRowSpec& spec : ui::kPropertyRows) {
-            mask += QLatin1Char(spec.enabled ? '+' : '-');
+        for (const ui::PropertyRowDefinition& definition : ui::kPropertyRows) {
+            mask += QLatin1Char(definition.enabled ? '+' : '-');
         }
         AddRows(mask);
         for (int i = 0; i < ui::kPropertyRowCount; ++i) {
