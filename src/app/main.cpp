@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     // A save interrupted by a signal (a logout, a kill) leaves no temporary file behind.
     io::RemoveTempFilesOnSignal();
     ui::Application app(argc, argv);
-    // The title is the caption of the default error report.
+    // The title is the caption of the default error report; both names place the settings.
+    ui::Application::setOrganizationName(QStringLiteral("Veltrano"));
     ui::Application::setApplicationName(QStringLiteral("Veltrano"));
     ui::QtDialogService dialogs;
     app.SetDialogs(&dialogs);

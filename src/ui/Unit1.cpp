@@ -495,19 +495,23 @@ void TForm1::Neu1Click() {
 // ---- Layout files -----------------------------------------------------------------------------
 
 void TForm1::ffnen1Click() {
-    // The chosen name becomes the current file only once the file has been read, so that a
-    // failed open leaves everything as it was.
     FileDialogSettings chosen = OpenDialog1;
     if (!dialogs_.ExecuteOpen(this, chosen)) {
         return;
     }
+    OpenLayoutFile(chosen.FileName);
+}
+
+void TForm1::OpenLayoutFile(const QString& path) {
+    // The name becomes the current file only once the file has been read, so that a failed
+    // open leaves everything as it was.
     io::Layout layout;
     {
         ProgressSession session(Progress(), *this);
-        layout = io::LoadLayout(QFile::encodeName(chosen.FileName).toStdString(), Progress());
+        layout = io::LoadLayout(QFile::encodeName(path).toStdString(), Progress());
     }
     ApplyOpenedLayout(std::move(layout));
-    OpenDialog1.FileName = chosen.FileName;
+    OpenDialog1.FileName = path;
 }
 
 void TForm1::ApplyOpenedLayout(io::Layout&& layout) {

@@ -47,6 +47,9 @@ public:
     model::ProgressSink& Progress();
     // The print preview window; until one is given the window makes its own when needed.
     void UsePreviewWindow(TForm4& preview) { preview_ = &preview; }
+    // Reads the layout file at path and shows it, as "Ö&ffnen" does once a name is chosen: with
+    // progress, and on failure an error that leaves the window's layout as it was.
+    void OpenLayoutFile(const QString& path);
     // The sheet as printed now: both boards, their black modes and the three texts.
     render::PrintSheet Sheet() const;
     PrintCommands& Printing() { return *printing_; }
