@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/BoardCommand.h"
+#include "cli/CalibrationCommand.h"
 #include "cli/FileCommands.h"
 #include "cli/InfoCommand.h"
 #include "cli/SheetCommand.h"
@@ -18,6 +19,8 @@ constexpr const char* kUsage =
     "usage: veltrano-cli info LAYOUT.pla\n"
     "       veltrano-cli board LAYOUT.pla 1|2 WIDTH HEIGHT OUT.bmp [--fast] [--black] [--rgb]\n"
     "       veltrano-cli sheet LAYOUT.pla OUT.bmp|.png|.pdf [--dpi N] [--black1] [--black2]\n"
+    "                     [--correct X,Y]\n"
+    "       veltrano-cli calibration OUT.bmp|.png|.pdf [--dpi N]\n"
     "       veltrano-cli resave IN.pla OUT.pla\n"
     "       veltrano-cli convert IN.bmp OUT.bmp\n"
     "       veltrano-cli --help | --version\n";
@@ -44,6 +47,9 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     }
     if (command == "sheet") {
         return cli::RunSheet(args);
+    }
+    if (command == "calibration") {
+        return cli::RunCalibration(args);
     }
     if (command == "resave") {
         return cli::RunResave(args);

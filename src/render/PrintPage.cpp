@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "raster/Blit.h"
+#include "render/CutMarks.h"
 #include "render/DrawPlatine.h"
 #include "render/PageGeometry.h"
 
@@ -31,30 +32,6 @@ void PrintBoard(raster::Canvas& canvas, raster::Bitmap& image, const PageGeometr
                    raster::RasterOp::SrcCopy);
 }
 
-void Line(raster::Canvas& canvas, const PageGeometry& page, float x1, float y1, float x2,
-          float y2) {
-    canvas.MoveTo(page.X(x1), page.Y(y1));
-    canvas.LineTo(page.X(x2), page.Y(y2));
-}
-
-// Three passes of eight lines: pass 0 on the board edges, each later pass 1 mm further out.
-void DrawCutMarks(raster::Canvas& canvas, const PageGeometry& page) {
-    canvas.pen.color = raster::kBlack;
-    for (int pass = 0; pass <= render::CutMarkLastPass; ++pass) {
-        const float width = pass == 0 ? render::FirstCutMarkPenWidth : render::CutMarkPenWidth;
-        canvas.pen.width = render::TruncToInt(width * page.pxX);
-        const float d = static_cast<float>(pass) * render::CutMarkSpacing;
-        Line(canvas, page, d, 1.0f - d, 18.0f - d, 1.0f - d);
-        Line(canvas, page, d, 11.0f + d, 18.0f - d, 11.0f + d);
-        Line(canvas, page, d, 15.7f - d, 18.0f - d, 15.7f - d);
-        Line(canvas, page, d, 25.7f + d, 18.0f - d, 25.7f + d);
-        Line(canvas, page, 1.0f - d, d, 1.0f - d, 12.0f - d);
-        Line(canvas, page, 1.0f - d, 14.7f - d, 1.0f - d, 26.7f - d);
-        Line(canvas, page, 17.0f + d, d, 17.0f + d, 12.0f - d);
-        Line(canvas, page, 17.0f + d, 14.7f - d, 17.0f + d, 26.7f - d);
-    }
-}
-
 struct TextLine {
     float top;
     float bottom;
@@ -69,7 +46,8 @@ void DrawText(raster::Canvas& canvas, const PageGeometry& page, const TextLine& 
     canvas.TextRect(clip, left, clip.top, line.text);
 }
 
-void DrawTexts(raster::Canvas& canvas, const PageGeometry& page, const PrintSheet& sheet) {
+void DrawTexts(raster::Canvas& canvas, const PageGeometry& page, const PrintSheet& sheet,
+               const PrintCorrection& correction) {
     const int ppi = canvas.font.pixelsPerInch;
     canvas.brush.color = raster::kWhite;
     canvas.font.name = "Verdana";
@@ -83,16 +61,23 @@ void DrawTexts(raster::Canvas& canvas, const PageGeometry& page, const PrintShee
     canvas.font.bold = false;
     canvas.font.height = render::CellHeight(36.0f, page.pxY, ppi);
     DrawText(canvas, page, {27.3f, 27.8f, sheet.Foot2});
+    // The note of a correction, in Foot2's font, between board 2's marks and Foot1.
+    if (IsActive(correction)) {
+        DrawText(canvas, page, {26.05f, 26.55f, CorrectionNote(correction)});
+    }
 }
 
 }  // namespace
 
 void PrintPage(raster::Canvas& canvas, int pageWidth, int pageHeight, float resolutionX,
-               float resolutionY, const PrintSheet& sheet, model::ProgressSink& progress) {
+               float resolutionY, const PrintSheet& sheet, model::ProgressSink& progress,
+               const PrintCorrection& correction) {
     if (canvas.font.pixelsPerInch <= 0) {
         throw base::Error("Invalid font resolution");
     }
-    const PageGeometry page(pageWidth, pageHeight, resolutionX, resolutionY);
+    CheckCorrection(correction);
+    const PageGeometry page(pageWidth, pageHeight, resolutionX * correction.x,
+                            resolutionY * correction.y);
     raster::Bitmap image(page.BoardWidth(), page.BoardHeight(), raster::PixelFormat::Mono1);
     ClearPage(canvas, pageWidth, pageHeight);
     PrintBoard(canvas, image, page, sheet.Board1, sheet.Black1, kBoard1Top, "Drucke Platine 1 ...",
@@ -100,7 +85,7 @@ void PrintPage(raster::Canvas& canvas, int pageWidth, int pageHeight, float reso
     PrintBoard(canvas, image, page, sheet.Board2, sheet.Black2, kBoard2Top, "Drucke Platine 2 ...",
                progress);
     DrawCutMarks(canvas, page);
-    DrawTexts(canvas, page, sheet);
+    DrawTexts(canvas, page, sheet, correction);
 }
 
 }  // namespace render

@@ -18,14 +18,15 @@ PageSize A4PageSize(int dpi) {
             static_cast<int>(std::lround(29.7 / 2.54 * dpi))};
 }
 
-raster::Bitmap ComposeSheetBitmap(const PrintSheet& sheet, int dpi, model::ProgressSink& progress) {
+raster::Bitmap ComposeSheetBitmap(const PrintSheet& sheet, int dpi, model::ProgressSink& progress,
+                                  const PrintCorrection& correction) {
     const PageSize size = A4PageSize(dpi);
     raster::Bitmap page(size.width, size.height, raster::PixelFormat::Mono1);
     raster::Canvas canvas(page);
     canvas.brush.color = raster::kWhite;
     canvas.font.pixelsPerInch = kScreenPpi;
     const auto resolution = static_cast<float>(dpi);
-    PrintPage(canvas, size.width, size.height, resolution, resolution, sheet, progress);
+    PrintPage(canvas, size.width, size.height, resolution, resolution, sheet, progress, correction);
     return page;
 }
 

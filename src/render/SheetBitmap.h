@@ -2,6 +2,7 @@
 
 #include "model/ProgressSink.h"
 #include "raster/Bitmap.h"
+#include "render/PrintCorrection.h"
 #include "render/PrintSheet.h"
 
 namespace render {
@@ -17,7 +18,9 @@ PageSize A4PageSize(int dpi);
 
 // The sheet composed on a 1-bit A4 bitmap of that size at dpi both ways, as the preview shows
 // it: a bitmap canvas sizes its texts for the 96-PPI screen font. Drives the composer's phases
-// on progress; showing and hiding it is the caller's.
-raster::Bitmap ComposeSheetBitmap(const PrintSheet& sheet, int dpi, model::ProgressSink& progress);
+// on progress; showing and hiding it is the caller's. A correction scales the sheet on the page
+// as a printer's does.
+raster::Bitmap ComposeSheetBitmap(const PrintSheet& sheet, int dpi, model::ProgressSink& progress,
+                                  const PrintCorrection& correction = {});
 
 }  // namespace render

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "render/PrintCorrection.h"
+#include "ui/PrinterCorrections.h"
+
 class QPrinter;
 class QWidget;
 
@@ -13,6 +16,13 @@ struct FileDialogSettings {
     QString Filter;         // "Platinenlayouts (*.pla)"
     QString DefaultSuffix;  // appended to a name typed without one, e.g. "pla"
     QString FileName;       // offered when the dialog opens; the chosen name after it
+};
+
+// What the user chose in "Drucker kalibrieren".
+struct CalibrationAnswer {
+    enum class Choice { Cancelled, Apply, Reset };
+    Choice choice = Choice::Cancelled;
+    render::PrintCorrection correction;  // the factors to keep, with Apply
 };
 
 // The one way the windows ask the user something. The program answers with real dialogs; tests
@@ -35,6 +45,10 @@ public:
     // chooses (printer, paper, copies). Both return false when the user cancels.
     virtual bool ExecutePrint(QWidget* parent, QPrinter& printer) = 0;
     virtual bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) = 0;
+
+    // "Drucker kalibrieren" for the named printer, showing what is stored for it.
+    virtual CalibrationAnswer ExecuteCalibration(QWidget* parent, const QString& printer,
+                                                 const StoredCorrection& stored) = 0;
 };
 
 }  // namespace ui

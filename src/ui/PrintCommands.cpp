@@ -1,11 +1,18 @@
 #include "ui/PrintCommands.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QMainWindow>
 #include <QPrinter>
+#include <QStatusBar>
 
+#include "model/ProgressSink.h"
 #include "render/SheetBitmap.h"
 #include "ui/DialogService.h"
 #include "ui/Preview.h"
 #include "ui/PrintJob.h"
+#include "ui/PrinterCorrections.h"
 #include "ui/ProgressSession.h"
 
 namespace ui {
@@ -14,6 +21,10 @@ namespace {
 
 // The preview page: A4 at 300 dpi.
 constexpr int kPreviewDpi = 300;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("PrintCommands", text);
+}
 
 }  // namespace
 
@@ -28,7 +39,62 @@ void PrintCommands::Print(const render::PrintSheet& sheet, model::ProgressSink& 
     if (!dialogs_.ExecutePrint(&mainWindow_, *printer_)) {
         return;
     }
-    PrintJob(*printer_, progress, mainWindow_).Run(sheet);
+    const QString name = PrinterCorrections::NameOf(*printer_);
+    const render::PrintCorrection correction = CorrectionFor(name);
+    if (render::IsActive(correction)) {
+        ShowStatus(
+            Tr("Korrektur für den Drucker „%1“ aktiv: %2").arg(name, FactorsText(correction)));
+    }
+    PrintJob(*printer_, progress, mainWindow_).Run(sheet, correction);
+}
+
+void PrintCommands::Calibrate() {
+    if (!dialogs_.ExecutePrint(&mainWindow_, *printer_)) {
+        return;
+    }
+    const QString name = PrinterCorrections::NameOf(*printer_);
+    model::NullProgress progress;
+    PrintJob(*printer_, progress, mainWindow_)
+        .RunCalibration(name, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const CalibrationAnswer answer =
+        dialogs_.ExecuteCalibration(&mainWindow_, name, PrinterCorrections::Load(name));
+    switch (answer.choice) {
+        case CalibrationAnswer::Choice::Apply:
+            PrinterCorrections::Store(name, answer.correction);
+            reportedDamage_.remove(name);
+            ShowStatus(render::IsActive(answer.correction)
+                           ? Tr("Korrektur für den Drucker „%1“ gespeichert: %2")
+                                 .arg(name, FactorsText(answer.correction))
+                           : Tr("Der Drucker „%1“ druckt ohne Korrektur.").arg(name));
+            break;
+        case CalibrationAnswer::Choice::Reset:
+            PrinterCorrections::Reset(name);
+            reportedDamage_.remove(name);
+            ShowStatus(Tr("Der Drucker „%1“ druckt ohne Korrektur.").arg(name));
+            break;
+        case CalibrationAnswer::Choice::Cancelled:
+            break;
+    }
+}
+
+render::PrintCorrection PrintCommands::CorrectionFor(const QString& printer) {
+    const StoredCorrection stored = PrinterCorrections::Load(printer);
+    if (stored.damaged && !reportedDamage_.contains(printer)) {
+        reportedDamage_.insert(printer);
+        dialogs_.Warning(&mainWindow_, Tr("Drucker kalibrieren"),
+                         Tr("Die gespeicherte Korrektur für den Drucker „%1“ ist ungültig und "
+                            "wird nicht verwendet. Kalibrieren Sie den Drucker mit „Datei“ → "
+                            "„Drucker kalibrieren ...“ neu.")
+                             .arg(printer));
+    }
+    return stored.correction;
+}
+
+// The main window's status line, where there is one.
+void PrintCommands::ShowStatus(const QString& text) {
+    if (auto* window = qobject_cast<QMainWindow*>(&mainWindow_)) {
+        window->statusBar()->showMessage(text);
+    }
 }
 
 void PrintCommands::PrinterSetup() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
 #include <memory>
 
+#include "render/PrintCorrection.h"
 #include "render/PrintSheet.h"
 
 namespace model {
@@ -16,15 +19,20 @@ class DialogService;
 class TForm4;
 
 // The main window's printing commands with the printer they share: printing the sheet, setting
-// up the printer for later jobs, and the page preview.
+// up the printer for later jobs, calibrating it, and the page preview.
 class PrintCommands final {
 public:
     PrintCommands(QWidget& mainWindow, DialogService& dialogs);
     ~PrintCommands();
 
     // "&Drucken ...": the print dialog, then one job of one page per copy; nothing when the
-    // dialog is cancelled.
+    // dialog is cancelled. The chosen printer's stored correction is applied, and the main
+    // window's status line says so.
     void Print(const render::PrintSheet& sheet, model::ProgressSink& progress);
+    // "Drucker &kalibrieren ...": the print dialog, the calibration page printed on the chosen
+    // printer, then "Drucker kalibrieren", whose answer is stored for that printer. Cancelling
+    // either dialog stores nothing.
+    void Calibrate();
     // "Drucker &einrichten ...": the choice is kept for later jobs.
     void PrinterSetup();
     // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally.
@@ -33,9 +41,15 @@ public:
     QPrinter& Printer() { return *printer_; }
 
 private:
+    // The chosen printer's correction: none when nothing usable is stored, and a damaged entry
+    // is reported once per printer and run.
+    render::PrintCorrection CorrectionFor(const QString& printer);
+    void ShowStatus(const QString& text);
+
     QWidget& mainWindow_;
     DialogService& dialogs_;
     std::unique_ptr<QPrinter> printer_;
+    QSet<QString> reportedDamage_;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/Error.h"
+#include "render/CalibrationPage.h"
 #include "render/PrintPage.h"
 #include "ui/ProgressSession.h"
 
@@ -17,6 +18,7 @@ namespace {
 // The printer's drawable area as a 1-bit page composed at the printer's resolution, the texts
 // sized for it as well.
 raster::Bitmap ComposeDevicePage(QPrinter& printer, const render::PrintSheet& sheet,
+                                 const render::PrintCorrection& correction,
                                  model::ProgressSink& progress, QWidget& mainWindow) {
     const int width = printer.width();
     const int height = printer.height();
@@ -25,7 +27,21 @@ raster::Bitmap ComposeDevicePage(QPrinter& printer, const render::PrintSheet& sh
     canvas.font.pixelsPerInch = printer.logicalDpiY();
     ProgressSession session(progress, mainWindow);
     render::PrintPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
-                      static_cast<float>(printer.logicalDpiY()), sheet, progress);
+                      static_cast<float>(printer.logicalDpiY()), sheet, progress, correction);
+    return page;
+}
+
+raster::Bitmap ComposeCalibrationPage(QPrinter& printer, const QString& printerName,
+                                      const QString& date) {
+    const int width = printer.width();
+    const int height = printer.height();
+    raster::Bitmap page(width, height, raster::PixelFormat::Mono1);
+    raster::Canvas canvas(page);
+    const auto paragraphs =
+        render::CalibrationLines({printerName.toStdString(), printer.logicalDpiX(),
+                                  printer.logicalDpiY(), date.toStdString()});
+    render::PrintCalibrationPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
+                                 static_cast<float>(printer.logicalDpiY()), paragraphs);
     return page;
 }
 
@@ -55,21 +71,32 @@ void DrawOneToOne(QPainter& painter, const raster::Bitmap& page) {
 PrintJob::PrintJob(QPrinter& printer, model::ProgressSink& progress, QWidget& mainWindow)
     : printer_(printer), progress_(progress), mainWindow_(mainWindow) {}
 
-void PrintJob::Run(const render::PrintSheet& sheet) {
-    const int copies = std::max(printer_.copyCount(), 1);
-    printer_.setCopyCount(1);
-    printer_.setPrintRange(QPrinter::AllPages);
-    printer_.setDocName(QStringLiteral("Platinen"));
-    try {
-        PrintCopies(sheet, copies);
-    } catch (...) {
-        printer_.setCopyCount(copies);
-        throw;
-    }
-    printer_.setCopyCount(copies);
+void PrintJob::Run(const render::PrintSheet& sheet, const render::PrintCorrection& correction) {
+    RunCopies(QStringLiteral("Platinen"), std::max(printer_.copyCount(), 1), [&] {
+        return ComposeDevicePage(printer_, sheet, correction, progress_, mainWindow_);
+    });
 }
 
-void PrintJob::PrintCopies(const render::PrintSheet& sheet, int copies) {
+void PrintJob::RunCalibration(const QString& printerName, const QString& date) {
+    RunCopies(QStringLiteral("Kalibrierseite"), 1,
+              [&] { return ComposeCalibrationPage(printer_, printerName, date); });
+}
+
+void PrintJob::RunCopies(const QString& name, int copies, const PageComposer& compose) {
+    const int asked = printer_.copyCount();
+    printer_.setCopyCount(1);
+    printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setDocName(name);
+    try {
+        PrintCopies(copies, compose);
+    } catch (...) {
+        printer_.setCopyCount(asked);
+        throw;
+    }
+    printer_.setCopyCount(asked);
+}
+
+void PrintJob::PrintCopies(int copies, const PageComposer& compose) {
     QPainter painter;
     if (!painter.begin(&printer_)) {
         throw base::Error("Printer selected is not valid");
@@ -79,7 +106,7 @@ void PrintJob::PrintCopies(const render::PrintSheet& sheet, int copies) {
             if (copy > 0 && !printer_.newPage()) {
                 throw base::Error("Printing failed");
             }
-            const raster::Bitmap page = ComposeDevicePage(printer_, sheet, progress_, mainWindow_);
+            const raster::Bitmap page = compose();
             DrawOneToOne(painter, page);
         }
     } catch (...) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
+#include "raster/Bitmap.h"
+#include "render/PrintCorrection.h"
 #include "render/PrintSheet.h"
 
 namespace model {
@@ -19,11 +24,17 @@ public:
     // Prints the job named "Platinen". The program makes the copies itself, so the printer is
     // told to make one of each page; its copy count is given back afterwards for the next
     // dialog. A failure while the job is open aborts it and is thrown on, the progress window
-    // hidden and the main window usable again.
-    void Run(const render::PrintSheet& sheet);
+    // hidden and the main window usable again. A correction composes each page at the
+    // printer's resolutions times its factors.
+    void Run(const render::PrintSheet& sheet, const render::PrintCorrection& correction = {});
+    // Prints the calibration page once, at the printer's own resolution, as the job
+    // "Kalibrierseite"; the page names the printer and the given date.
+    void RunCalibration(const QString& printerName, const QString& date);
 
 private:
-    void PrintCopies(const render::PrintSheet& sheet, int copies);
+    using PageComposer = std::function<raster::Bitmap()>;
+    void RunCopies(const QString& name, int copies, const PageComposer& compose);
+    void PrintCopies(int copies, const PageComposer& compose);
 
     QPrinter& printer_;
     model::ProgressSink& progress_;

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/CalibrationDialog.h"
 #include "ui/TPrinterSetupDialog.h"
 
 namespace ui {
@@ -69,6 +70,13 @@ bool QtDialogService::ExecutePrint(QWidget* parent, QPrinter& printer) {
 bool QtDialogService::ExecutePrinterSetup(QWidget* parent, QPrinter& printer) {
     TPrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+CalibrationAnswer QtDialogService::ExecuteCalibration(QWidget* parent, const QString& printer,
+                                                      const StoredCorrection& stored) {
+    CalibrationDialog dialog(*this, printer, stored, parent);
+    dialog.exec();
+    return dialog.Answer();
 }
 
 }  // namespace ui

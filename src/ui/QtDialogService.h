@@ -14,6 +14,8 @@ public:
     void Error(QWidget* parent, const QString& caption, const QString& text) override;
     bool ExecutePrint(QWidget* parent, QPrinter& printer) override;
     bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) override;
+    CalibrationAnswer ExecuteCalibration(QWidget* parent, const QString& printer,
+                                         const StoredCorrection& stored) override;
 };
 
 }  // namespace ui

@@ -125,6 +125,10 @@ void TForm1::Druckereinrichten1Click() {
     printing_->PrinterSetup();
 }
 
+void TForm1::Druckerkalibrieren1Click() {
+    printing_->Calibrate();
+}
+
 void TForm1::Seitenansicht1Click() {
     if (preview_ == nullptr) {
         ownPreview_ = std::make_unique<TForm4>();
@@ -282,6 +286,8 @@ void TForm1::CreateMenu() {
         AddMenuItem(datei, QStringLiteral("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, QStringLiteral("Drucker &einrichten ..."),
                                      "Druckereinrichten1", &TForm1::Druckereinrichten1Click);
+    Druckerkalibrieren1 = AddMenuItem(datei, tr("Drucker &kalibrieren ..."), "Druckerkalibrieren1",
+                                      &TForm1::Druckerkalibrieren1Click);
     Seitenansicht1 = AddMenuItem(datei, QStringLiteral("Seiten&ansicht"), "Seitenansicht1",
                                  &TForm1::Seitenansicht1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));

@@ -73,6 +73,7 @@ public:
     void Speichernunter1Click();
     void Drucken1Click();
     void Druckereinrichten1Click();
+    void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
     void AddOClick();
     void AddUClick();
@@ -117,6 +118,7 @@ public:
     QAction* Speichernunter1;
     QAction* Drucken1;
     QAction* Druckereinrichten1;
+    QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
     QAction* Beenden1;
     QAction* DrawFast;

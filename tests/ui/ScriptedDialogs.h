@@ -31,6 +31,11 @@ public:
     std::function<bool(QPrinter&)> setupAnswer;
     int printAsks = 0;
     int setupAsks = 0;
+    // Answers "Drucker kalibrieren", given the printer's name and what is stored for it; none:
+    // cancelled.
+    std::function<ui::CalibrationAnswer(const QString&, const ui::StoredCorrection&)>
+        calibrationAnswer;
+    int calibrationAsks = 0;
 
     bool ExecuteOpen(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
@@ -61,6 +66,12 @@ public:
     bool ExecutePrinterSetup(QWidget*, QPrinter& printer) override {
         ++setupAsks;
         return setupAnswer && setupAnswer(printer);
+    }
+
+    ui::CalibrationAnswer ExecuteCalibration(QWidget*, const QString& printer,
+                                             const ui::StoredCorrection& stored) override {
+        ++calibrationAsks;
+        return calibrationAnswer ? calibrationAnswer(printer, stored) : ui::CalibrationAnswer{};
     }
 
 private:
