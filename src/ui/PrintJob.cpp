@@ -1,5 +1,7 @@
 #include "ui/PrintJob.h"
 
+#include <QCoreApplication>
+
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -59,7 +61,7 @@ void PrintJob::Run(const render::PrintSheet& sheet) {
     const int copies = std::max(printer_.copyCount(), 1);
     printer_.setCopyCount(1);
     printer_.setPrintRange(QPrinter::AllPages);
-    printer_.setDocName(QStringLiteral("Platinen"));
+    printer_.setDocName(QCoreApplication::translate("ui::PrintJob", "Platinen"));
     try {
         PrintCopies(sheet, copies);
     } catch (...) {
