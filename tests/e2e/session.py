@@ -321,17 +321,20 @@ def run(session, display):
 
     session.step("print two copies to a PDF file through the print dialog")
     session.menu("d", "Drucken")
-    dialog = desk.wait_window("^Print$", "print dialog")
-    desk.key("alt+f")  # "Output file"
+    # Qt's own dialog speaks the program's language.
+    dialog = desk.wait_window("^Drucken$", "print dialog")
+    desk.key("alt+d")  # "Ausgabe&datei"
     desk.replace_text(pdf)
-    desk.key("alt+o")  # "Options >>" shows the copies
+    # "&Einstellungen >>" shows the copies; its letter is also that of "&Eigenschaften", so the
+    # button in the bottom left corner is clicked.
+    desk.click_in(dialog, 60, desk.geometry(dialog)[3] - 23)
     desk.wait_for(lambda: desk.geometry(dialog)[3] > 250, "the print dialog's options opening")
     x, _, width, _ = desk.geometry(dialog)
-    desk.click_in(dialog, width - 75, 223)  # "Copies"
+    desk.click_in(dialog, width - 75, 223)  # "Anzahl Exemplare"
     desk.replace_text("2")
     desk.screenshot("print-dialog")
-    desk.key("alt+p")  # "Print"
-    desk.wait_gone("^Print$", "print dialog closing on Print")
+    desk.key("Return")  # "&Drucken", the default button
+    desk.wait_gone("^Drucken$", "print dialog closing on Drucken")
     session.idle("printing")
     desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
         ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
