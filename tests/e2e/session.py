@@ -66,7 +66,8 @@ class Session:
 
     # ----- the program and its windows
 
-    def start(self, display):
+    def start(self, display, arguments=(), language=None):
+        """Starts the program with arguments; language sets LANGUAGE, which otherwise is unset."""
         self.desk = Desk(display, self.artefacts)
         env = dict(self.desk.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    HOME=self.work, XDG_RUNTIME_DIR=self.work, XDG_CONFIG_HOME=self.work,
@@ -76,8 +77,10 @@ class Session:
         for name in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME",
                      "QT_STYLE_OVERRIDE", "LANGUAGE"):
             env.pop(name, None)
-        self.log = open(os.path.join(self.artefacts, "veltrano.log"), "w")
-        self.program = subprocess.Popen([self.veltrano], env=env, cwd=self.work,
+        if language:
+            env["LANGUAGE"] = language
+        self.log = open(os.path.join(self.artefacts, "veltrano.log"), "a")
+        self.program = subprocess.Popen([self.veltrano, *arguments], env=env, cwd=self.work,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.main = self.desk.wait_window(MAIN, "starting veltrano")
         self.desk.screenshot("started")
