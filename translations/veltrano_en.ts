@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Fußnote groß</source>
-        <translation>Large footnote</translation>
+        <translation>Big footnote</translation>
     </message>
     <message>
         <source>Fußnote klein</source>
