@@ -10,7 +10,8 @@ packages=(
     libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick poppler-utils
-    desktop-file-utils libxml2-utils shared-mime-info python3
+    desktop-file-utils xdg-utils libxml2-utils shared-mime-info python3
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     clang libclang-rt-dev clang-format
 )
 # The print system the print tests start privately (tests/cups). Its recommended extras are

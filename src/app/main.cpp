@@ -1,5 +1,10 @@
+#include <QLocale>
+#include <QTimer>
 #include <memory>
 
+#include "app/CommandLine.h"
+#include "app/Language.h"
+#include "app/StartFiles.h"
 #include "io/TempFileGuard.h"
 #include "ui/Application.h"
 #include "ui/Preview.h"
@@ -14,6 +19,19 @@ int main(int argc, char** argv) {
     // The title is the caption of the default error report; both names place the settings.
     ui::Application::setOrganizationName(QStringLiteral("Veltrano"));
     ui::Application::setApplicationName(QStringLiteral("Veltrano"));
+    ui::Application::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
+
+    // The language is needed before the command line's own texts (help, mistakes) are worded,
+    // and --lang may choose it, so the line is read once for the language and once for good.
+    // Qt has already taken its own options (-platform, -style, ...) out of the arguments.
+    const QStringList arguments = ui::Application::arguments();
+    const app::Translations translations(
+        app::ChooseLanguage(app::ParseCommandLine(arguments).Language, QLocale().uiLanguages()));
+    const app::StartRequest request = app::ParseCommandLine(arguments);
+    if (request.action != app::StartRequest::Action::Run) {
+        return app::AnswerOnTerminal(request);
+    }
+
     ui::QtDialogService dialogs;
     app.SetDialogs(&dialogs);
 
@@ -27,5 +45,9 @@ int main(int argc, char** argv) {
 
     // Only the main window keeps the program running: closing it ends the program at once.
     form1->show();
+    // A layout named on the command line opens once the window is on screen, so its progress
+    // and any error box appear over it.
+    QTimer::singleShot(0, form1.get(),
+                       [&] { app::OpenStartFiles(*form1, dialogs, request.Files); });
     return ui::Application::exec();
 }

@@ -1,5 +1,7 @@
 #include "ui/AnsiTextValidator.h"
 
+#include <QCoreApplication>
+
 #include <QLineEdit>
 #include <QStringList>
 #include <QToolTip>
@@ -50,11 +52,18 @@ QValidator::State AnsiTextValidator::validate(QString& input, int& pos) const {
 QString RefusedNotice(const QString& refused) {
     QStringList quoted;
     for (const char32_t codePoint : refused.toUcs4()) {
-        quoted << QStringLiteral("„%1“").arg(QString::fromUcs4(&codePoint, 1));
+        quoted << QCoreApplication::translate("ui::AnsiTextValidator", "„%1“")
+                      .arg(QString::fromUcs4(&codePoint, 1));
     }
-    const QString verb = quoted.size() == 1 ? QStringLiteral("kann") : QStringLiteral("können");
-    return QStringLiteral("%1 %2 in einer Layoutdatei nicht gespeichert werden.")
-        .arg(quoted.join(QStringLiteral(", ")), verb);
+    // One sentence per number, so that each language words its own agreement.
+    const char* sentence =
+        quoted.size() == 1
+            ? QT_TRANSLATE_NOOP("ui::AnsiTextValidator",
+                                "%1 kann in einer Layoutdatei nicht gespeichert werden.")
+            : QT_TRANSLATE_NOOP("ui::AnsiTextValidator",
+                                "%1 können in einer Layoutdatei nicht gespeichert werden.");
+    return QCoreApplication::translate("ui::AnsiTextValidator", sentence)
+        .arg(quoted.join(QStringLiteral(", ")));
 }
 
 void AcceptOnlyStorableText(QLineEdit& field) {

@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include "controls/ErrorReport.h"
+#include "ui/CoreTexts.h"
 #include "ui/QtDialogService.h"
 
 namespace ui {
@@ -44,7 +45,8 @@ void Application::ReportText(const QString& text) {
     static QtDialogService fallback;
     auto* app = qobject_cast<Application*>(QCoreApplication::instance());
     DialogService& dialogs = app != nullptr && app->dialogs_ != nullptr ? *app->dialogs_ : fallback;
-    dialogs.Error(QApplication::activeWindow(), applicationName(), controls::ErrorReportText(text));
+    dialogs.Error(QApplication::activeWindow(), applicationName(),
+                  controls::ErrorReportText(TranslateCoreText(text)));
 }
 
 }  // namespace ui

@@ -61,7 +61,7 @@ QString FormatCm(double cm) {
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setObjectName("Form3");
-    setWindowTitle(QStringLiteral("Zurechtschneiden"));
+    setWindowTitle(tr("Zurechtschneiden"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     CreateControls();
     SetTabOrder();
@@ -85,16 +85,16 @@ void TForm3::CreateControls() {
     connect(ScrollX, &QScrollBar::valueChanged, this, &TForm3::ScrollXChange);
     connect(ScrollY, &QScrollBar::valueChanged, this, &TForm3::ScrollXChange);
 
-    CropL = CreateCropField("CropL", QStringLiteral("Links"), 8, 56, 428);
-    CropT = CreateCropField("CropT", QStringLiteral("Oben"), 8, 56, 452);
-    CropR = CreateCropField("CropR", QStringLiteral("Rechts"), 168, 224, 428);
-    CropB = CreateCropField("CropB", QStringLiteral("Unten"), 168, 224, 452);
+    CropL = CreateCropField("CropL", tr("Links"), 8, 56, 428);
+    CropT = CreateCropField("CropT", tr("Oben"), 8, 56, 452);
+    CropR = CreateCropField("CropR", tr("Rechts"), 168, 224, 428);
+    CropB = CreateCropField("CropB", tr("Unten"), 168, 224, 452);
 
     SizePix = CreateLabel(this, "SizePix", QStringLiteral("0 x 0"), kReadoutLeft, 432);
     Sizecm = CreateLabel(this, "Sizecm", QStringLiteral("0 cm x 0 cm"), kReadoutLeft, 452);
 
-    Button2 = CreateButton(this, "Button2", QStringLiteral("Abbrechen"), 280);
-    Button1 = CreateButton(this, "Button1", QStringLiteral("Fertig"), 352);
+    Button2 = CreateButton(this, "Button2", tr("Abbrechen"), 280);
+    Button1 = CreateButton(this, "Button1", tr("Fertig"), 352);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }

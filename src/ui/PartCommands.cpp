@@ -1,5 +1,6 @@
 #include "ui/PartCommands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -18,7 +19,9 @@ namespace ui {
 
 namespace {
 
-const QString kMissingInfoCaption = QStringLiteral("Fehlende Informationen");
+QString Translate(const char* text) {
+    return QCoreApplication::translate("ui::PartCommands", text);
+}
 
 }  // namespace
 
@@ -70,13 +73,17 @@ void PartCommands::WarnAbout(const PictureResolution& resolution) {
             break;
         case PictureResolution::WarningKind::NoInfoHeader:
             dialogs_.Warning(
-                &owner_, kMissingInfoCaption,
-                QStringLiteral("Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an."));
+                &owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Fehlende Informationen")),
+                Translate(QT_TRANSLATE_NOOP(
+                    "ui::PartCommands",
+                    "Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an.")));
             break;
         case PictureResolution::WarningKind::ZeroResolution:
             dialogs_.Warning(
-                &owner_, kMissingInfoCaption,
-                QStringLiteral("Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an."));
+                &owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Fehlende Informationen")),
+                Translate(QT_TRANSLATE_NOOP(
+                    "ui::PartCommands",
+                    "Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an.")));
             break;
     }
 }
@@ -101,8 +108,10 @@ void PartCommands::DeletePart(model::TPlatine& board, QListWidget& list, TPaintB
     if (index < 0 || index >= static_cast<int>(board.size())) {
         return;
     }
-    if (!dialogs_.Question(&owner_, QStringLiteral("Platinenstück entfernen"),
-                           QStringLiteral("Wollen Sie das Platinenstück wirklich entfernen ?"))) {
+    if (!dialogs_.Question(
+            &owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Platinenstück entfernen")),
+            Translate(QT_TRANSLATE_NOOP("ui::PartCommands",
+                                        "Wollen Sie das Platinenstück wirklich entfernen ?")))) {
         return;
     }
     // The last piece moves into the freed slot, head, artwork and name together.

@@ -1,5 +1,7 @@
 #include "ui/PartProperties.h"
 
+#include <QCoreApplication>
+
 #include <QListWidget>
 #include <QLocale>
 
@@ -123,8 +125,9 @@ float ReadFloatProperty(const controls::TPropertyListBox& grid, int row, const P
     const QString text = grid.Properties().Items(row).Value().AsText();
     const std::optional<float> value = ReadFloatText(text, QLocale().decimalPoint());
     if (!value) {
-        host.Dialogs.Error(host.Owner, QStringLiteral("Fehler bei der Eingabe"),
-                           QStringLiteral("Keine gültige Fließkommazahl"));
+        host.Dialogs.Error(
+            host.Owner, QCoreApplication::translate("ui::PartProperties", "Fehler bei der Eingabe"),
+            QCoreApplication::translate("ui::PartProperties", "Keine gültige Fließkommazahl"));
         return 0.0f;
     }
     return *value;

@@ -55,7 +55,7 @@ QImage Block(const raster::Bitmap& page, int x, int y, int w, int h, QColor ink,
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Druckvorschau"));
+    setWindowTitle(tr("Druckvorschau"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     PaintBox1 = new PagePaintBox(this);
@@ -67,7 +67,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     connect(ScrollX, &QScrollBar::valueChanged, this, &TForm4::Change);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Button1 = new QPushButton(QStringLiteral("Fertig"), Panel1);
+    Button1 = new QPushButton(tr("Fertig"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 4, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

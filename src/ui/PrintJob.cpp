@@ -1,5 +1,7 @@
 #include "ui/PrintJob.h"
 
+#include <QCoreApplication>
+
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -72,13 +74,13 @@ PrintJob::PrintJob(QPrinter& printer, model::ProgressSink& progress, QWidget& ma
     : printer_(printer), progress_(progress), mainWindow_(mainWindow) {}
 
 void PrintJob::Run(const render::PrintSheet& sheet, const render::PrintCorrection& correction) {
-    RunCopies(QStringLiteral("Platinen"), std::max(printer_.copyCount(), 1), [&] {
-        return ComposeDevicePage(printer_, sheet, correction, progress_, mainWindow_);
-    });
+    RunCopies(
+        QCoreApplication::translate("ui::PrintJob", "Platinen"), std::max(printer_.copyCount(), 1),
+        [&] { return ComposeDevicePage(printer_, sheet, correction, progress_, mainWindow_); });
 }
 
 void PrintJob::RunCalibration(const QString& printerName, const QString& date) {
-    RunCopies(QStringLiteral("Kalibrierseite"), 1,
+    RunCopies(QCoreApplication::translate("ui::PrintJob", "Kalibrierseite"), 1,
               [&] { return ComposeCalibrationPage(printer_, printerName, date); });
 }
 

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
+#include "ui/CoreTexts.h"
 #include "ui/TGroupBox.h"
 #include "ui/UiFont.h"
 
@@ -21,10 +22,10 @@ constexpr int kClientHeight = 49;
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      GroupBox1(new TGroupBox(QStringLiteral("Status"), this)),
+      GroupBox1(new TGroupBox(tr("Status"), this)),
       ProgressBar1(new QProgressBar(GroupBox1)) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Bitte warten ..."));
+    setWindowTitle(tr("Bitte warten ..."));
     setFont(UiFont());
     // Closing the program is the main window's business alone.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -65,7 +66,7 @@ void TForm2::SetPosition(int position) {
 }
 
 void TForm2::SetStepText(const std::string& utf8) {
-    GroupBox1->setTitle(QString::fromStdString(utf8));
+    GroupBox1->setTitle(TranslateCoreText(QString::fromStdString(utf8)));
 }
 
 void TForm2::Step() {

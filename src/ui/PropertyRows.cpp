@@ -1,5 +1,7 @@
 #include "ui/PropertyRows.h"
 
+#include <QCoreApplication>
+
 #include "controls/cmpPropertyListBox.h"
 
 namespace ui {
@@ -10,8 +12,9 @@ void AddPropertyRows(controls::TPropertyListBox& grid, bool lower) {
     for (int row = 0; row < kPropertyRowCount; ++row) {
         const PropertyRowDefinition& definition = kPropertyRows[static_cast<std::size_t>(row)];
         controls::TPropertyListProperty& item = properties.Add();
-        item.SetPropertyName(
-            QString::fromUtf8(lower && row == rowMirrorV ? kLowerMirrorVName : definition.name));
+        item.SetPropertyName(QCoreApplication::translate(
+            kPropertyRowsContext,
+            lower && row == rowMirrorV ? kLowerMirrorVName : definition.name));
         item.SetPropertyType(definition.type);
         item.SetEnabled(definition.enabled);
         item.SetTag(0);

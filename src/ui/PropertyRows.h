@@ -35,21 +35,24 @@ struct PropertyRowDefinition {
 
 // What each row is called and holds. The lower board's grid calls rowMirrorV
 // kLowerMirrorVName instead.
+// The names are shown through the translations of the context kPropertyRowsContext.
+inline constexpr const char* kPropertyRowsContext = "ui::PropertyRows";
 inline constexpr std::array<PropertyRowDefinition, kPropertyRowCount> kPropertyRows = {{
-    {"Originalbreite", controls::ptString, false},
-    {"Originalhöhe", controls::ptString, false},
-    {"Hor spiegeln", controls::ptBoolean, true},
-    {"Vert spiegeln", controls::ptBoolean, true},
-    {"90° Drehen", controls::ptBoolean, true},
-    {"Invertieren", controls::ptBoolean, true},
-    {"SkalierungX", controls::ptString, true},
-    {"SkalierungY", controls::ptString, true},
-    {"Zielbeite", controls::ptInteger, false},
-    {"Zielhöhe", controls::ptInteger, false},
-    {"PositionX", controls::ptString, true},
-    {"PositionY", controls::ptString, true},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "Originalbreite"), controls::ptString, false},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "Originalhöhe"), controls::ptString, false},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "Hor spiegeln"), controls::ptBoolean, true},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "Vert spiegeln"), controls::ptBoolean, true},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "90° Drehen"), controls::ptBoolean, true},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "Invertieren"), controls::ptBoolean, true},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "SkalierungX"), controls::ptString, true},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "SkalierungY"), controls::ptString, true},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "Zielbeite"), controls::ptInteger, false},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "Zielhöhe"), controls::ptInteger, false},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "PositionX"), controls::ptString, true},
+    {QT_TRANSLATE_NOOP("ui::PropertyRows", "PositionY"), controls::ptString, true},
 }};
-inline constexpr const char* kLowerMirrorVName = "Vert Speigeln";
+inline constexpr const char* kLowerMirrorVName =
+    QT_TRANSLATE_NOOP("ui::PropertyRows", "Vert Speigeln");
 
 // Adds the twelve rows to an empty grid, named as on the lower board's grid when lower is set.
 void AddPropertyRows(controls::TPropertyListBox& grid, bool lower);

@@ -8,14 +8,14 @@ namespace ui {
 
 TPrinterSetupDialog::TPrinterSetupDialog(QPrinter& printer, QWidget* parent)
     : QPrintDialog(&printer, parent) {
-    setWindowTitle(QStringLiteral("Drucker einrichten"));
+    setWindowTitle(tr("Drucker einrichten"));
     setOption(QAbstractPrintDialog::PrintPageRange, false);
     setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     setOption(QAbstractPrintDialog::PrintSelection, false);
     if (auto* buttons = findChild<QDialogButtonBox*>()) {
         if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) {
-            accept->setText(QStringLiteral("OK"));
+            accept->setText(tr("OK"));
         }
     }
     // Copies and page ranges belong to a print job; the job's own dialog asks for them. Qt's

@@ -160,12 +160,12 @@ void TForm1::CreatePanel1() {
         QLineEdit** edit;
     };
     const Field fields[] = {
-        {"Titel des Projekts", 8, "Title", 96, &Title},
-        {"Fußnote groß", 264, "Foot1", 336, &Foot1},
-        {"Fußnote klein", 504, "Foot2", 576, &Foot2},
+        {QT_TR_NOOP("Titel des Projekts"), 8, "Title", 96, &Title},
+        {QT_TR_NOOP("Fußnote groß"), 264, "Foot1", 336, &Foot1},
+        {QT_TR_NOOP("Fußnote klein"), 504, "Foot2", 576, &Foot2},
     };
     for (const Field& field : fields) {
-        auto* label = new QLabel(QString::fromUtf8(field.label), Panel1);
+        auto* label = new QLabel(tr(field.label), Panel1);
         label->move(field.labelX, 10);
         label->adjustSize();
         auto* edit = new QLineEdit(Panel1);
@@ -249,7 +249,7 @@ TForm1::BoardControls TForm1::CreateBoard(QFrame* panel, const QString& suffix,
     board.Del = new QPushButton(QStringLiteral("-"), board.Options);
     board.Del->setObjectName(QStringLiteral("Del") + suffix);
     board.Del->setGeometry(48, 188, 41, 21);
-    board.Schwarz = new QCheckBox(QStringLiteral("Schwarz"), board.Options);
+    board.Schwarz = new QCheckBox(tr("Schwarz"), board.Options);
     board.Schwarz->setObjectName(QStringLiteral("Schwarz") + suffix);
     board.Schwarz->setGeometry(schwarzX, 192, 65, 17);
     board.Properties = new controls::TPropertyListBox(board.Options);
@@ -273,34 +273,30 @@ QAction* TForm1::AddMenuItem(QMenu* menu, const QString& caption, const char* na
 }
 
 void TForm1::CreateMenu() {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    Neu1 = AddMenuItem(datei, QStringLiteral("&Neu"), "Neu1", &TForm1::Neu1Click);
+    QMenu* datei = menuBar()->addMenu(tr("&Datei"));
+    Neu1 = AddMenuItem(datei, tr("&Neu"), "Neu1", &TForm1::Neu1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
-    ffnen1 = AddMenuItem(datei, QStringLiteral("Ö&ffnen"), "ffnen1", &TForm1::ffnen1Click);
-    Speichern1 =
-        AddMenuItem(datei, QStringLiteral("&Speichern"), "Speichern1", &TForm1::Speichern1Click);
-    Speichernunter1 = AddMenuItem(datei, QStringLiteral("Speichern &unter ..."), "Speichernunter1",
+    ffnen1 = AddMenuItem(datei, tr("Ö&ffnen"), "ffnen1", &TForm1::ffnen1Click);
+    Speichern1 = AddMenuItem(datei, tr("&Speichern"), "Speichern1", &TForm1::Speichern1Click);
+    Speichernunter1 = AddMenuItem(datei, tr("Speichern &unter ..."), "Speichernunter1",
                                   &TForm1::Speichernunter1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
-    Drucken1 =
-        AddMenuItem(datei, QStringLiteral("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
-    Druckereinrichten1 = AddMenuItem(datei, QStringLiteral("Drucker &einrichten ..."),
-                                     "Druckereinrichten1", &TForm1::Druckereinrichten1Click);
+    Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
+    Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",
+                                     &TForm1::Druckereinrichten1Click);
     Druckerkalibrieren1 = AddMenuItem(datei, tr("Drucker &kalibrieren ..."), "Druckerkalibrieren1",
                                       &TForm1::Druckerkalibrieren1Click);
-    Seitenansicht1 = AddMenuItem(datei, QStringLiteral("Seiten&ansicht"), "Seitenansicht1",
-                                 &TForm1::Seitenansicht1Click);
+    Seitenansicht1 =
+        AddMenuItem(datei, tr("Seiten&ansicht"), "Seitenansicht1", &TForm1::Seitenansicht1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Beenden1 = AddMenuItem(datei, QStringLiteral("&Beenden"), "Beenden1", nullptr);
+    Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    DrawFast = AddMenuItem(ansicht, QStringLiteral("Schnell &zeichnen"), "DrawFast",
-                           &TForm1::DrawFastClick);
+    QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
+    DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
     DrawFast->setCheckable(true);
     DrawFast->setChecked(true);
-    Repaint =
-        AddMenuItem(ansicht, QStringLiteral("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
+    Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
 }
 
 void TForm1::ConnectHandlers() {
@@ -365,12 +361,11 @@ void TForm1::DelUClick() {
 }
 
 void TForm1::FormCreate() {
-    OpenDialog1 = {QStringLiteral("Layout öffnen ..."), QStringLiteral("Platinenlayouts (*.pla)"),
-                   QStringLiteral("pla"), QString()};
+    OpenDialog1 = {tr("Layout öffnen ..."), tr("Platinenlayouts (*.pla)"), QStringLiteral("pla"),
+                   QString()};
     SaveDialog1 = OpenDialog1;
-    SaveDialog1.Title = QStringLiteral("Layout speichern ...");
-    OpenPictureDialog1 = {QString(), QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"),
-                          QString()};
+    SaveDialog1.Title = tr("Layout speichern ...");
+    OpenPictureDialog1 = {QString(), tr("Bitmaps (*.bmp)"), QStringLiteral("bmp"), QString()};
 }
 
 // ---- Panel proportion -------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, then checks each installed file the way a desktop
-# would use it: the entry validates and starts an installed program, the icon it names exists,
-# and the MIME database built from our package maps *.pla to the layout type.
+# would use it: the entry validates and starts an installed program with the chosen file, the
+# icon it names exists, the MIME database built from our package maps *.pla to the layout type,
+# and the desktop database makes the program the one that opens it.
 set -u
 cmake=$1
 build=$2
@@ -27,14 +28,18 @@ for exe in veltrano veltrano-cli; do
     ! ldd "$prefix/bin/$exe" | grep -q 'not found' || fail "bin/$exe: $(ldd "$prefix/bin/$exe" | grep 'not found')"
 done
 "$prefix/bin/veltrano-cli" info "$layout" | grep -q '"name":"a.bmp"' || fail "installed veltrano-cli cannot read $layout"
+mkdir -m 700 "$tmp/runtime"
+version=$(XDG_RUNTIME_DIR=$tmp/runtime QT_QPA_PLATFORM=offscreen "$prefix/bin/veltrano" --version) ||
+    fail "installed veltrano --version failed"
+[[ $version == "veltrano "* ]] || fail "installed veltrano --version says '$version'"
 
 # The menu entry.
 command -v desktop-file-validate > /dev/null || fail "desktop-file-validate missing (scripts/install-deps.sh)"
 desktop-file-validate "$desktop" > "$tmp/validate" 2>&1 || fail "desktop-file-validate: $(cat "$tmp/validate")"
 [ ! -s "$tmp/validate" ] || fail "desktop-file-validate warns: $(cat "$tmp/validate")"
 key() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(key Exec)" = veltrano ] || fail "Exec is '$(key Exec)', want the program without arguments"
-[ -x "$prefix/bin/$(key Exec)" ] || fail "Exec names no installed program"
+[ "$(key Exec)" = 'veltrano %f' ] || fail "Exec is '$(key Exec)', want the program and the file"
+[ -x "$prefix/bin/$(key Exec | cut -d' ' -f1)" ] || fail "Exec names no installed program"
 [ "$(key Icon)" = veltrano ] || fail "Icon is '$(key Icon)'"
 [ "$(key Categories)" = 'Graphics;' ] || fail "Categories is '$(key Categories)'"
 [ "$(key MimeType)" = 'application/x-veltrano-layout;' ] || fail "MimeType is '$(key MimeType)'"
@@ -56,4 +61,14 @@ command -v update-mime-database > /dev/null || fail "update-mime-database missin
 update-mime-database "$prefix/share/mime" > "$tmp/mime.log" 2>&1 || fail "update-mime-database: $(cat "$tmp/mime.log")"
 grep -qx '50:application/x-veltrano-layout:\*\.pla' "$prefix/share/mime/globs2" ||
     fail "globs2 does not map *.pla: $(cat "$prefix/share/mime/globs2")"
+
+# The default application for layouts, as a file manager asks for it: from the cache that
+# update-desktop-database writes, with nothing of the machine's own settings in the way.
+command -v update-desktop-database > /dev/null || fail "update-desktop-database missing (scripts/install-deps.sh)"
+command -v xdg-mime > /dev/null || fail "xdg-mime missing (scripts/install-deps.sh)"
+update-desktop-database "$prefix/share/applications" > "$tmp/desktop.log" 2>&1 ||
+    fail "update-desktop-database: $(cat "$tmp/desktop.log")"
+default=$(env -i PATH="$PATH" HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
+    XDG_DATA_DIRS="$prefix/share" xdg-mime query default application/x-veltrano-layout)
+[ "$default" = veltrano.desktop ] || fail "default application for layouts is '$default'"
 echo "install: ok"

@@ -19,7 +19,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 from x11 import Desk, StepFailed, XServer, read_pgm
 
 MAIN = "^Veltrano$"
-PRINT = "^Print$"
+PRINT = "^Drucken$"
 CALIBRATE = "^Drucker kalibrieren$"
 DPI = 600
 DOT = DPI / 2.54
@@ -118,8 +118,8 @@ class Calibration:
         open(self.captured, "w").close()
         self.desk.wait_window(PRINT, f"{what}: the print dialog")
         self.desk.screenshot(f"{what}-dialog")
-        self.desk.key("alt+p")
-        self.desk.wait_gone(PRINT, f"{what}: the print dialog closing on Print")
+        self.desk.key("Return")  # "&Drucken", the default button
+        self.desk.wait_gone(PRINT, f"{what}: the print dialog closing on Drucken")
 
         def done():
             jobs = subprocess.run(["lpstat", "-o", self.queue], env=self.cups,

@@ -66,7 +66,8 @@ class Session:
 
     # ----- the program and its windows
 
-    def start(self, display):
+    def start(self, display, arguments=(), language=None):
+        """Starts the program with arguments; language sets LANGUAGE, which otherwise is unset."""
         self.desk = Desk(display, self.artefacts)
         env = dict(self.desk.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    HOME=self.work, XDG_RUNTIME_DIR=self.work, XDG_CONFIG_HOME=self.work,
@@ -76,8 +77,10 @@ class Session:
         for name in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME",
                      "QT_STYLE_OVERRIDE", "LANGUAGE"):
             env.pop(name, None)
-        self.log = open(os.path.join(self.artefacts, "veltrano.log"), "w")
-        self.program = subprocess.Popen([self.veltrano], env=env, cwd=self.work,
+        if language:
+            env["LANGUAGE"] = language
+        self.log = open(os.path.join(self.artefacts, "veltrano.log"), "a")
+        self.program = subprocess.Popen([self.veltrano, *arguments], env=env, cwd=self.work,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.main = self.desk.wait_window(MAIN, "starting veltrano")
         self.desk.screenshot("started")
@@ -321,17 +324,20 @@ def run(session, display):
 
     session.step("print two copies to a PDF file through the print dialog")
     session.menu("d", "Drucken")
-    dialog = desk.wait_window("^Print$", "print dialog")
-    desk.key("alt+f")  # "Output file"
+    # Qt's own dialog speaks the program's language.
+    dialog = desk.wait_window("^Drucken$", "print dialog")
+    desk.key("alt+d")  # "Ausgabe&datei"
     desk.replace_text(pdf)
-    desk.key("alt+o")  # "Options >>" shows the copies
+    # "&Einstellungen >>" shows the copies; its letter is also that of "&Eigenschaften", so the
+    # button in the bottom left corner is clicked.
+    desk.click_in(dialog, 60, desk.geometry(dialog)[3] - 23)
     desk.wait_for(lambda: desk.geometry(dialog)[3] > 250, "the print dialog's options opening")
     x, _, width, _ = desk.geometry(dialog)
-    desk.click_in(dialog, width - 75, 223)  # "Copies"
+    desk.click_in(dialog, width - 75, 223)  # "Anzahl Exemplare"
     desk.replace_text("2")
     desk.screenshot("print-dialog")
-    desk.key("alt+p")  # "Print"
-    desk.wait_gone("^Print$", "print dialog closing on Print")
+    desk.key("Return")  # "&Drucken", the default button
+    desk.wait_gone("^Drucken$", "print dialog closing on Drucken")
     session.idle("printing")
     desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
         ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
