@@ -21,6 +21,7 @@
 #include "model/Ansi.h"
 #include "ui/AnsiTextValidator.h"
 #include "ui/Application.h"
+#include "ui/KeyboardShortcuts.h"
 #include "ui/LayoutText.h"
 #include "ui/PartCommands.h"
 #include "ui/PartProperties.h"
@@ -93,6 +94,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
     CreateMenu();
     ConnectHandlers();
     ConnectPartCommands();
+    AddKeyboardShortcuts(*this);
     client->installEventFilter(this);
     printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
 
