@@ -30,6 +30,7 @@
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
 #include "ui/PropertyRows.h"
+#include "ui/RememberedFolders.h"
 #include "ui/ShowPlatine.h"
 #include "ui/TBevel.h"
 #include "ui/TPaintBox.h"
@@ -76,7 +77,8 @@ struct TForm1::BoardControls {
     controls::TPropertyListBox* Properties;
 };
 
-TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+TForm1::TForm1(DialogService& dialogs, QWidget* parent)
+    : QMainWindow(parent), rememberingDialogs_(dialogs), dialogs_(rememberingDialogs_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Veltrano"));
     setFont(UiFont());
@@ -367,6 +369,9 @@ void TForm1::FormCreate() {
     SaveDialog1.Title = QStringLiteral("Layout speichern ...");
     OpenPictureDialog1 = {QString(), QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"),
                           QString()};
+    OpenDialog1.FolderKey = RememberedFolders::kLayouts;
+    SaveDialog1.FolderKey = RememberedFolders::kLayouts;
+    OpenPictureDialog1.FolderKey = RememberedFolders::kPictures;
 }
 
 // ---- Panel proportion -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "render/PrintSheet.h"
 #include "ui/DialogService.h"
 #include "ui/PanelHost.h"
+#include "ui/RememberingDialogs.h"
 #include "ui/TListBox.h"
 
 class QAction;
@@ -156,6 +157,8 @@ private:
     void SaveLayoutTo(const QString& path);
     void ApplyOpenedLayout(io::Layout&& layout);
 
+    // File dialogs start in the folder remembered for them.
+    RememberingDialogs rememberingDialogs_;
     DialogService& dialogs_;
     TForm2* progress_ = nullptr;
     model::NullProgress noProgress_;
