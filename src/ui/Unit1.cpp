@@ -30,6 +30,7 @@
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
 #include "ui/PropertyRows.h"
+#include "ui/RecentLayoutsMenu.h"
 #include "ui/RememberedFolders.h"
 #include "ui/ShowPlatine.h"
 #include "ui/TBevel.h"
@@ -281,6 +282,8 @@ void TForm1::CreateMenu() {
         AddMenuItem(datei, QStringLiteral("&Speichern"), "Speichern1", &TForm1::Speichern1Click);
     Speichernunter1 = AddMenuItem(datei, QStringLiteral("Speichern &unter ..."), "Speichernunter1",
                                   &TForm1::Speichernunter1Click);
+    Recent = new RecentLayoutsMenu(*datei, *this, dialogs_);
+    Recent->OnOpen = [this](const QString& path) { OpenLayoutFile(path); };
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 =
         AddMenuItem(datei, QStringLiteral("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
@@ -519,6 +522,7 @@ void TForm1::OpenLayoutFile(const QString& path) {
     }
     ApplyOpenedLayout(std::move(layout));
     OpenDialog1.FileName = path;
+    Recent->Add(path);
 }
 
 void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
@@ -563,6 +567,7 @@ void TForm1::SaveLayoutTo(const QString& path) {
     const io::Layout layout = StoredLayout();
     ProgressSession session(Progress(), *this);
     io::SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
+    Recent->Add(path);
 }
 
 }  // namespace ui

@@ -31,6 +31,7 @@ namespace ui {
 class PartCommands;
 class TBevel;
 class PrintCommands;
+class RecentLayoutsMenu;
 class TForm2;
 class TForm4;
 class TPaintBox;
@@ -122,6 +123,8 @@ public:
     QAction* Beenden1;
     QAction* DrawFast;
     QAction* Repaint;
+    // "Zuletzt geöffnet", after "Speichern &unter ...".
+    RecentLayoutsMenu* Recent;
 
     // The file dialogs' settings; OpenDialog1's file name is the current layout file.
     FileDialogSettings OpenDialog1;
