@@ -75,16 +75,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 4, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    GanzeSeite = new QCheckBox(tr("Ganze Seite"), Panel1);
-    GanzeSeite->setObjectName(QStringLiteral("GanzeSeite"));
-    GanzeSeite->move(96, 8);
-    GanzeSeite->adjustSize();
-    connect(GanzeSeite, &QCheckBox::toggled, this, [this] {
-        FormResize();
-        PaintBox1->repaint();
-    });
-    auto* wholePageKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
-    connect(wholePageKey, &QShortcut::activated, GanzeSeite, &QCheckBox::toggle);
+    CreateGanzeSeite();
     // The view takes the keys, so that the arrows scroll the page instead of moving between the
     // buttons; keys the buttons pass on reach the window and scroll as well.
     PaintBox1->setFocusPolicy(Qt::StrongFocus);
@@ -98,6 +89,22 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 }
 
 TForm4::~TForm4() = default;
+
+// "Ganze Seite" and its key Ctrl+0 switch between the whole page and 1:1.
+void TForm4::CreateGanzeSeite() {
+    GanzeSeite = new QCheckBox(tr("Ganze Seite"), Panel1);
+    GanzeSeite->setObjectName(QStringLiteral("GanzeSeite"));
+    GanzeSeite->move(96, 8);
+    GanzeSeite->adjustSize();
+    // A click on the box leaves the keys with the page, so that they go on scrolling it.
+    GanzeSeite->setFocusPolicy(Qt::TabFocus);
+    connect(GanzeSeite, &QCheckBox::toggled, this, [this] {
+        FormResize();
+        PaintBox1->repaint();
+    });
+    auto* wholePageKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(wholePageKey, &QShortcut::activated, GanzeSeite, &QCheckBox::toggle);
+}
 
 void TForm4::SetPageBitmap(std::unique_ptr<raster::Bitmap> page) {
     pageBitmap_ = std::move(page);

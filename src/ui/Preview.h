@@ -46,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateGanzeSeite();
     void LayOut();
     void PaintWholePage(QPainter& painter);
 
