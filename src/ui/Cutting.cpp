@@ -14,6 +14,7 @@
 
 #include "ui/BitmapBlock.h"
 #include "ui/CropPaintBox.h"
+#include "ui/ViewScrolling.h"
 
 namespace ui {
 
@@ -84,6 +85,8 @@ void TForm3::CreateControls() {
     // valueChanged also fires while a thumb is dragged, so the view follows it live.
     connect(ScrollX, &QScrollBar::valueChanged, this, &TForm3::ScrollXChange);
     connect(ScrollY, &QScrollBar::valueChanged, this, &TForm3::ScrollXChange);
+    // Owned by the view, whose wheel and keys it serves.
+    new ViewScrolling(*PaintBox1, *ScrollX, *ScrollY);
 
     CropL = CreateCropField("CropL", tr("Links"), 8, 56, 428);
     CropT = CreateCropField("CropT", tr("Oben"), 8, 56, 452);

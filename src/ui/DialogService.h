@@ -16,6 +16,8 @@ struct FileDialogSettings {
     QString Filter;         // "Platinenlayouts (*.pla)"
     QString DefaultSuffix;  // appended to a name typed without one, e.g. "pla"
     QString FileName;       // offered when the dialog opens; the chosen name after it
+    QString Folder{};       // where the dialog starts when FileName names no folder
+    QString FolderKey{};    // the settings key of the folder remembered for it; empty: none
 };
 
 // What the user chose in "Drucker kalibrieren".

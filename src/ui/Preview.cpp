@@ -1,13 +1,17 @@
 #include "ui/Preview.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <algorithm>
 #include <cstring>
 
 #include "ui/PagePaintBox.h"
+#include "ui/ViewScrolling.h"
+#include "ui/WholePage.h"
 
 namespace ui {
 
@@ -71,6 +75,13 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 4, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    CreateGanzeSeite();
+    // The view takes the keys, so that the arrows scroll the page instead of moving between the
+    // buttons; keys the buttons pass on reach the window and scroll as well.
+    PaintBox1->setFocusPolicy(Qt::StrongFocus);
+    PaintBox1->setFocus();
+    scrolling_ = new ViewScrolling(*PaintBox1, *ScrollX, *ScrollY);
+    installEventFilter(scrolling_);
     // Designed as a 775 x 480 window at (193, 107), whose client area is 767 x 453.
     move(193, 107);
     resize(767, 453);
@@ -79,8 +90,25 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
 
 TForm4::~TForm4() = default;
 
+// "Ganze Seite" and its key Ctrl+0 switch between the whole page and 1:1.
+void TForm4::CreateGanzeSeite() {
+    GanzeSeite = new QCheckBox(tr("Ganze Seite"), Panel1);
+    GanzeSeite->setObjectName(QStringLiteral("GanzeSeite"));
+    GanzeSeite->move(96, 8);
+    GanzeSeite->adjustSize();
+    // A click on the box leaves the keys with the page, so that they go on scrolling it.
+    GanzeSeite->setFocusPolicy(Qt::TabFocus);
+    connect(GanzeSeite, &QCheckBox::toggled, this, [this] {
+        FormResize();
+        PaintBox1->repaint();
+    });
+    auto* wholePageKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(wholePageKey, &QShortcut::activated, GanzeSeite, &QCheckBox::toggle);
+}
+
 void TForm4::SetPageBitmap(std::unique_ptr<raster::Bitmap> page) {
     pageBitmap_ = std::move(page);
+    wholePage_.reset();
     FormResize();
     PaintBox1->update();
 }
@@ -98,6 +126,7 @@ void TForm4::LayOut() {
     ScrollY->setGeometry(viewWidth, 0, barWidth, above);
     ScrollX->setGeometry(0, viewHeight, viewWidth, barWidth);
     PaintBox1->setGeometry(0, 0, viewWidth, viewHeight);
+    scrolling_->FitSteps();
 }
 
 void TForm4::resizeEvent(QResizeEvent* event) {
@@ -110,12 +139,22 @@ void TForm4::FormResize() {
     if (!pageBitmap_) {
         return;
     }
+    // The whole page needs no scrolling; the bars keep their places for the way back to 1:1.
+    if (GanzeSeite->isChecked()) {
+        ScrollX->setEnabled(false);
+        ScrollY->setEnabled(false);
+        return;
+    }
     SetRange(*ScrollX, pageBitmap_->Width(), PaintBox1->width());
     SetRange(*ScrollY, pageBitmap_->Height(), PaintBox1->height());
 }
 
 void TForm4::PaintBox1Paint(QPainter& painter) {
     if (!pageBitmap_ || pageBitmap_->Empty()) {
+        return;
+    }
+    if (GanzeSeite->isChecked()) {
+        PaintWholePage(painter);
         return;
     }
     const raster::Bitmap& page = *pageBitmap_;
@@ -129,6 +168,20 @@ void TForm4::PaintBox1Paint(QPainter& painter) {
     painter.drawImage(QPoint((PaintBox1->width() - cx) / 2, (PaintBox1->height() - cy) / 2),
                       Block(page, x, y, cx, cy, colours.color(QPalette::WindowText),
                             colours.color(QPalette::Button)));
+}
+
+void TForm4::PaintWholePage(QPainter& painter) {
+    const QSize view = PaintBox1->size();
+    if (!wholePage_ || wholePageView_ != view) {
+        wholePage_ = WholePage(*pageBitmap_, view);
+        wholePageView_ = view;
+    }
+    const raster::Bitmap& shown = *wholePage_;
+    const QPalette colours = PaintBox1->palette();
+    painter.drawImage(
+        QPoint((view.width() - shown.Width()) / 2, (view.height() - shown.Height()) / 2),
+        Block(shown, 0, 0, shown.Width(), shown.Height(), colours.color(QPalette::WindowText),
+              colours.color(QPalette::Button)));
 }
 
 void TForm4::Change() {

@@ -1,6 +1,8 @@
 #include "ui/QtDialogService.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,7 +23,15 @@ bool ExecuteFileDialog(QWidget* parent, FileDialogSettings& settings,
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(settings.Filter);
     dialog.setDefaultSuffix(settings.DefaultSuffix);
-    if (!settings.FileName.isEmpty()) {
+    // The folder of the name offered wins while it exists; otherwise the dialog starts in the
+    // given folder, offering the bare name.
+    const QFileInfo offered(settings.FileName);
+    if (!settings.Folder.isEmpty() && !(offered.isAbsolute() && offered.absoluteDir().exists())) {
+        dialog.setDirectory(settings.Folder);
+        if (!settings.FileName.isEmpty()) {
+            dialog.selectFile(offered.fileName());
+        }
+    } else if (!settings.FileName.isEmpty()) {
         dialog.selectFile(settings.FileName);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -21,6 +21,7 @@
 #include "model/Ansi.h"
 #include "ui/AnsiTextValidator.h"
 #include "ui/Application.h"
+#include "ui/KeyboardShortcuts.h"
 #include "ui/LayoutText.h"
 #include "ui/PartCommands.h"
 #include "ui/PartProperties.h"
@@ -29,6 +30,8 @@
 #include "ui/Progress.h"
 #include "ui/ProgressSession.h"
 #include "ui/PropertyRows.h"
+#include "ui/RecentLayoutsMenu.h"
+#include "ui/RememberedFolders.h"
 #include "ui/ShowPlatine.h"
 #include "ui/TBevel.h"
 #include "ui/TPaintBox.h"
@@ -75,7 +78,8 @@ struct TForm1::BoardControls {
     controls::TPropertyListBox* Properties;
 };
 
-TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+TForm1::TForm1(DialogService& dialogs, QWidget* parent)
+    : QMainWindow(parent), rememberingDialogs_(dialogs), dialogs_(rememberingDialogs_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Veltrano"));
     setFont(UiFont());
@@ -93,6 +97,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent) : QMainWindow(parent), d
     CreateMenu();
     ConnectHandlers();
     ConnectPartCommands();
+    AddKeyboardShortcuts(*this);
     client->installEventFilter(this);
     printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
 
@@ -280,6 +285,8 @@ void TForm1::CreateMenu() {
     Speichern1 = AddMenuItem(datei, tr("&Speichern"), "Speichern1", &TForm1::Speichern1Click);
     Speichernunter1 = AddMenuItem(datei, tr("Speichern &unter ..."), "Speichernunter1",
                                   &TForm1::Speichernunter1Click);
+    Recent = new RecentLayoutsMenu(*datei, *this, dialogs_);
+    Recent->OnOpen = [this](const QString& path) { OpenLayoutFile(path); };
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",
@@ -366,6 +373,9 @@ void TForm1::FormCreate() {
     SaveDialog1 = OpenDialog1;
     SaveDialog1.Title = tr("Layout speichern ...");
     OpenPictureDialog1 = {QString(), tr("Bitmaps (*.bmp)"), QStringLiteral("bmp"), QString()};
+    OpenDialog1.FolderKey = RememberedFolders::kLayouts;
+    SaveDialog1.FolderKey = RememberedFolders::kLayouts;
+    OpenPictureDialog1.FolderKey = RememberedFolders::kPictures;
 }
 
 // ---- Panel proportion -------------------------------------------------------------------------
@@ -513,6 +523,7 @@ void TForm1::OpenLayoutFile(const QString& path) {
     }
     ApplyOpenedLayout(std::move(layout));
     OpenDialog1.FileName = path;
+    Recent->Add(path);
 }
 
 void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
@@ -557,6 +568,7 @@ void TForm1::SaveLayoutTo(const QString& path) {
     const io::Layout layout = StoredLayout();
     ProgressSession session(Progress(), *this);
     io::SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
+    Recent->Add(path);
 }
 
 }  // namespace ui

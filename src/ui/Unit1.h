@@ -8,6 +8,7 @@
 #include "render/PrintSheet.h"
 #include "ui/DialogService.h"
 #include "ui/PanelHost.h"
+#include "ui/RememberingDialogs.h"
 #include "ui/TListBox.h"
 
 class QAction;
@@ -30,6 +31,7 @@ namespace ui {
 class PartCommands;
 class TBevel;
 class PrintCommands;
+class RecentLayoutsMenu;
 class TForm2;
 class TForm4;
 class TPaintBox;
@@ -123,6 +125,8 @@ public:
     QAction* Beenden1;
     QAction* DrawFast;
     QAction* Repaint;
+    // "Zuletzt geöffnet", after "Speichern &unter ...".
+    RecentLayoutsMenu* Recent;
 
     // The file dialogs' settings; OpenDialog1's file name is the current layout file.
     FileDialogSettings OpenDialog1;
@@ -158,6 +162,8 @@ private:
     void SaveLayoutTo(const QString& path);
     void ApplyOpenedLayout(io::Layout&& layout);
 
+    // File dialogs start in the folder remembered for them.
+    RememberingDialogs rememberingDialogs_;
     DialogService& dialogs_;
     TForm2* progress_ = nullptr;
     model::NullProgress noProgress_;
