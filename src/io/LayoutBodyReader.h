@@ -5,6 +5,7 @@
 
 #include "base/ByteSource.h"
 #include "io/Layout.h"
+#include "io/PieceBitmapReader.h"
 #include "model/ProgressSink.h"
 
 namespace io {
@@ -14,7 +15,9 @@ namespace io {
 // and "Verarbeite Platine 2 ...". Bytes behind the third text are ignored.
 Layout ReadLayoutBody(std::span<const std::uint8_t> body, model::ProgressSink& progress);
 
-// The same from a source of body bytes, reading no further than the third text.
-Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress);
+// The same from a source of body bytes, reading no further than the third text; readPixels
+// reads each piece's pixels.
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress,
+                      const PieceBitmapReader& readPixels = DecodePieceBitmap);
 
 }  // namespace io

@@ -32,14 +32,15 @@ std::uint32_t ReadBodyLength(const ZlibInflater::Source& source) {
 // never held whole. What the file tells stays as if the body were inflated first and parsed
 // after: the pieces' phases are reported once the whole body has inflated, and a damaged zlib
 // stream is reported before any fault of the body.
-Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress) {
+Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress,
+                    const PieceBitmapReader& readPixels) {
     const std::uint32_t bodyLength = ReadBodyLength(source);
     InflatingSource body(source, bodyLength, progress);
     ProgressLog pieces;
     std::optional<Layout> layout;
     std::exception_ptr bodyFault;
     try {
-        layout = ReadLayoutBody(body, pieces);
+        layout = ReadLayoutBody(body, pieces, readPixels);
     } catch (const base::Error&) {
         bodyFault = std::current_exception();
     }
