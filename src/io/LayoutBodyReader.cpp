@@ -120,6 +120,14 @@ Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress,
     return layout;
 }
 
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress) {
+    BitmapArena arena;
+    return ReadLayoutBody(body, progress,
+                          [&arena](const raster::BmpHeader& header, base::ByteSource& pixels) {
+                              return DecodePieceBitmap(header, pixels, arena);
+                          });
+}
+
 Layout ReadLayoutBody(std::span<const std::uint8_t> body, model::ProgressSink& progress) {
     base::SpanSource source(body);
     return ReadLayoutBody(source, progress);

@@ -15,9 +15,11 @@ namespace io {
 // and "Verarbeite Platine 2 ...". Bytes behind the third text are ignored.
 Layout ReadLayoutBody(std::span<const std::uint8_t> body, model::ProgressSink& progress);
 
-// The same from a source of body bytes, reading no further than the third text; readPixels
-// reads each piece's pixels.
+// The same from a source of body bytes, reading no further than the third text.
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress);
+
+// The same, with readPixels reading each piece's pixels.
 Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress,
-                      const PieceBitmapReader& readPixels = DecodePieceBitmap);
+                      const PieceBitmapReader& readPixels);
 
 }  // namespace io

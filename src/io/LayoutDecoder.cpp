@@ -52,4 +52,12 @@ Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& pro
     return std::move(*layout);
 }
 
+Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress) {
+    BitmapArena arena;
+    return DecodeLayout(source, progress,
+                        [&arena](const raster::BmpHeader& header, base::ByteSource& pixels) {
+                            return DecodePieceBitmap(header, pixels, arena);
+                        });
+}
+
 }  // namespace io

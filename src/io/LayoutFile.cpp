@@ -26,6 +26,13 @@ void SaveLayout(const std::string& path, const Layout& layout, model::ProgressSi
     file->Commit();
 }
 
+Layout LoadLayout(const std::string& path, model::ProgressSink& progress) {
+    io::InputFile file(path);
+    return io::DecodeLayout(
+        [&file](std::uint8_t* buffer, std::size_t size) { return file.Read(buffer, size); },
+        progress);
+}
+
 Layout LoadLayout(const std::string& path, model::ProgressSink& progress,
                   const PieceBitmapReader& readPixels) {
     io::InputFile file(path);

@@ -15,9 +15,12 @@ void SaveLayout(const std::string& path, const Layout& layout, model::ProgressSi
 
 // Reads the layout file at path. Returns only a completely read layout; every failure throws
 // base::Error with the text the user sees. Phases: "Dekomprimieren ...", "Verarbeite Platine 1
-// ...", "Verarbeite Platine 2 ...". readPixels reads each piece's pixels; a caller that only looks
-// at them as they pass gets pieces without bitmaps, and the same failures.
+// ...", "Verarbeite Platine 2 ...".
+Layout LoadLayout(const std::string& path, model::ProgressSink& progress);
+
+// The same, with readPixels reading each piece's pixels; a caller that only looks at them as they
+// pass gets pieces without bitmaps, and the same failures.
 Layout LoadLayout(const std::string& path, model::ProgressSink& progress,
-                  const PieceBitmapReader& readPixels = DecodePieceBitmap);
+                  const PieceBitmapReader& readPixels);
 
 }  // namespace io

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/ByteSource.h"
+#include "io/BitmapArena.h"
 #include "raster/Bitmap.h"
 #include "raster/BmpHeader.h"
 
@@ -17,7 +18,13 @@ namespace io {
 using PieceBitmapReader = std::function<std::shared_ptr<const raster::Bitmap>(
     const raster::BmpHeader& header, base::ByteSource& pixels)>;
 
-// The reader a layout is opened with: the pixels decoded into a 1-bit bitmap.
+// The reader a layout is opened with: the pixels decoded into a 1-bit bitmap. A black-and-white
+// bitmap, the form every layout file holds, is written row by row into arena's memory.
+std::shared_ptr<const raster::Bitmap> DecodePieceBitmap(const raster::BmpHeader& header,
+                                                        base::ByteSource& pixels,
+                                                        BitmapArena& arena);
+
+// The same for a single bitmap, in memory of its own.
 std::shared_ptr<const raster::Bitmap> DecodePieceBitmap(const raster::BmpHeader& header,
                                                         base::ByteSource& pixels);
 
