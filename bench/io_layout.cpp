@@ -2,6 +2,7 @@
 // zlib's own level-1 deflate and inflate of the same body: the file code should cost little more
 // than the compression it cannot avoid.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -45,6 +46,18 @@ std::string BenchPath() {
 // Builds the fixtures before any timing starts.
 void Prepare() {
     benchmark::DoNotOptimize(Compressed().data());
+}
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Minor page faults per iteration, from the count before the timing loop.
+void SetFaults(benchmark::State& state, long before) {
+    state.counters["minor_faults"] =
+        static_cast<double>(MinorFaults() - before) / static_cast<double>(state.iterations());
 }
 
 void SetBytes(benchmark::State& state) {
@@ -104,10 +117,12 @@ void BM_LoadLayout(benchmark::State& state) {
     Prepare();
     model::NullProgress progress;
     io::SaveLayout(BenchPath(), bench::BenchLayout(), progress);
+    const long faults = MinorFaults();
     for (auto _ : state) {
         const io::Layout layout = io::LoadLayout(BenchPath(), progress);
         benchmark::DoNotOptimize(layout.PlatineO.data());
     }
+    SetFaults(state, faults);
     unlink(BenchPath().c_str());
     SetBytes(state);
 }
@@ -128,12 +143,14 @@ void BM_ReadLayoutBody(benchmark::State& state) {
 void BM_ZlibInflate(benchmark::State& state) {
     Prepare();
     std::vector<std::uint8_t> body(Body().size());
+    const long faults = MinorFaults();
     for (auto _ : state) {
         uLongf size = body.size();
         uncompress(body.data(), &size, Compressed().data(),
                    static_cast<uLong>(Compressed().size()));
         benchmark::DoNotOptimize(body.data());
     }
+    SetFaults(state, faults);
     SetBytes(state);
 }
 
