@@ -2,6 +2,7 @@
 // zlib's own level-1 deflate and inflate of the same body: the file code should cost little more
 // than the compression it cannot avoid.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ArtworkTools.h"
+#include "LayoutFixture.h"
 #include "io/LayoutBodyReader.h"
 #include "io/LayoutBodyWriter.h"
 #include "io/LayoutEncoder.h"
@@ -19,54 +20,10 @@
 
 namespace {
 
-constexpr int kPieces = 40;
-constexpr int kWidth = 3780;   // 16 cm at 600 dpi
-constexpr int kHeight = 2200;  // about 9.3 cm
-constexpr std::uint32_t k600Dpi = 23622;
-
-// Board artwork: tracks of a few widths running across and down, with square pads at their ends.
-std::shared_ptr<raster::Bitmap> Artwork(unsigned seed) {
-    auto bmp = std::make_shared<raster::Bitmap>(kWidth, kHeight, raster::PixelFormat::Mono1);
-    std::mt19937 random(seed);
-    for (int i = 0; i < 400; ++i) {
-        const int x = static_cast<int>(random() % kWidth);
-        const int y = static_cast<int>(random() % kHeight);
-        const int length = 100 + static_cast<int>(random() % 1500);
-        const int width = 8 + static_cast<int>(random() % 4) * 8;
-        if (random() & 1) {
-            bench::FillBox(*bmp, x, y, length, width, raster::kBlack);
-            bench::FillBox(*bmp, x + length - 20, y - 20, 60, width + 40, raster::kBlack);
-        } else {
-            bench::FillBox(*bmp, x, y, width, length, raster::kBlack);
-            bench::FillBox(*bmp, x - 20, y + length - 20, width + 40, 60, raster::kBlack);
-        }
-    }
-    return bmp;
-}
-
-const io::Layout& BenchLayout() {
-    static const io::Layout layout = [] {
-        io::Layout l;
-        for (int i = 0; i < kPieces; ++i) {
-            model::TPart part;
-            part.PixelWidth = kWidth;
-            part.PixelHeight = kHeight;
-            part.ResolutionX = k600Dpi;
-            part.ResolutionY = k600Dpi;
-            part.Bitmap = Artwork(static_cast<unsigned>(i));
-            part.Name = "artwork" + std::to_string(i) + ".bmp";
-            (i % 2 ? l.PlatineU : l.PlatineO).push_back(std::move(part));
-        }
-        l.Title = "Benchmark";
-        return l;
-    }();
-    return layout;
-}
-
 const std::vector<std::uint8_t>& Body() {
     static const std::vector<std::uint8_t> body = [] {
         model::NullProgress progress;
-        return io::WriteLayoutBody(BenchLayout(), progress);
+        return io::WriteLayoutBody(bench::BenchLayout(), progress);
     }();
     return body;
 }
@@ -91,6 +48,18 @@ void Prepare() {
     benchmark::DoNotOptimize(Compressed().data());
 }
 
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Minor page faults per iteration, from the count before the timing loop.
+void SetFaults(benchmark::State& state, long before) {
+    state.counters["minor_faults"] =
+        static_cast<double>(MinorFaults() - before) / static_cast<double>(state.iterations());
+}
+
 void SetBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Body().size()));
     state.counters["body_MB"] = static_cast<double>(Body().size()) / 1e6;
@@ -101,7 +70,7 @@ void BM_SaveLayout(benchmark::State& state) {
     Prepare();
     model::NullProgress progress;
     for (auto _ : state) {
-        io::SaveLayout(BenchPath(), BenchLayout(), progress);
+        io::SaveLayout(BenchPath(), bench::BenchLayout(), progress);
     }
     SetBytes(state);
 }
@@ -111,7 +80,7 @@ void BM_WriteLayoutBody(benchmark::State& state) {
     Prepare();
     model::NullProgress progress;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(io::WriteLayoutBody(BenchLayout(), progress).data());
+        benchmark::DoNotOptimize(io::WriteLayoutBody(bench::BenchLayout(), progress).data());
     }
     SetBytes(state);
 }
@@ -124,7 +93,7 @@ void BM_EncodeLayoutToMemory(benchmark::State& state) {
     for (auto _ : state) {
         out.clear();
         io::EncodeLayout(
-            BenchLayout(),
+            bench::BenchLayout(),
             [&out](std::span<const std::uint8_t> bytes) {
                 out.insert(out.end(), bytes.begin(), bytes.end());
             },
@@ -147,11 +116,13 @@ void BM_ZlibDeflateLevel1(benchmark::State& state) {
 void BM_LoadLayout(benchmark::State& state) {
     Prepare();
     model::NullProgress progress;
-    io::SaveLayout(BenchPath(), BenchLayout(), progress);
+    io::SaveLayout(BenchPath(), bench::BenchLayout(), progress);
+    const long faults = MinorFaults();
     for (auto _ : state) {
         const io::Layout layout = io::LoadLayout(BenchPath(), progress);
         benchmark::DoNotOptimize(layout.PlatineO.data());
     }
+    SetFaults(state, faults);
     unlink(BenchPath().c_str());
     SetBytes(state);
 }
@@ -167,15 +138,19 @@ void BM_ReadLayoutBody(benchmark::State& state) {
     SetBytes(state);
 }
 
+// The yardstick for opening: inflating the same stream into a buffer that is reused, so that it
+// pays for no fresh pages and every page fault of the loader shows in the comparison.
 void BM_ZlibInflate(benchmark::State& state) {
     Prepare();
+    std::vector<std::uint8_t> body(Body().size());
+    const long faults = MinorFaults();
     for (auto _ : state) {
-        std::vector<std::uint8_t> body(Body().size());
         uLongf size = body.size();
         uncompress(body.data(), &size, Compressed().data(),
                    static_cast<uLong>(Compressed().size()));
         benchmark::DoNotOptimize(body.data());
     }
+    SetFaults(state, faults);
     SetBytes(state);
 }
 

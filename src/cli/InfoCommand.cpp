@@ -1,32 +1,19 @@
 #include "cli/InfoCommand.h"
 
-#include <zlib.h>
-
 #include <cstdint>
 #include <iostream>
-#include <span>
 
 #include "cli/JsonWriter.h"
+#include "cli/MonoBmpChecksums.h"
 #include "cli/UsageError.h"
 #include "io/LayoutFile.h"
 #include "model/Ansi.h"
-#include "raster/Bmp.h"
 
 namespace cli {
 
 namespace {
 
-// The checksum of the bitmap in the form a layout file stores it, taken over the writer's own
-// batches, so that the form is never held whole next to the bitmap.
-std::uint32_t BmpCrc32(const raster::Bitmap& bitmap) {
-    uLong crc = crc32(0, Z_NULL, 0);
-    raster::WriteMonoBmp(bitmap, [&crc](std::span<const std::uint8_t> bytes) {
-        crc = crc32_z(crc, bytes.data(), bytes.size());
-    });
-    return static_cast<std::uint32_t>(crc);
-}
-
-void WritePiece(JsonWriter& json, const model::TPart& part) {
+void WritePiece(JsonWriter& json, const model::TPart& part, std::uint32_t bmpCrc32) {
     json.Raw("{");
     json.Key("name");
     json.String(model::AnsiToUtf8(part.Name));
@@ -57,17 +44,19 @@ void WritePiece(JsonWriter& json, const model::TPart& part) {
     }
     json.Raw(",");
     json.Key("bmpCrc32");
-    json.Unsigned(BmpCrc32(*part.Bitmap));
+    json.Unsigned(bmpCrc32);
     json.Raw("}");
 }
 
-void WriteBoard(JsonWriter& json, const model::TPlatine& board) {
+// firstIndex is the board's first piece in the order the pieces were read.
+void WriteBoard(JsonWriter& json, const model::TPlatine& board, const MonoBmpChecksums& checksums,
+                std::size_t firstIndex) {
     json.Raw("[");
     for (std::size_t i = 0; i < board.size(); ++i) {
         if (i > 0) {
             json.Raw(",");
         }
-        WritePiece(json, board[i]);
+        WritePiece(json, board[i], checksums.Of(firstIndex + i, board[i]));
     }
     json.Raw("]");
 }
@@ -79,14 +68,20 @@ int RunInfo(const std::vector<std::string>& args) {
         throw UsageError("info takes one layout file");
     }
     model::NullProgress progress;
-    const io::Layout layout = io::LoadLayout(args[0], progress);
+    // Only the checksums of the bitmaps are printed, so they are taken as the pixels inflate and
+    // the bitmaps are not kept.
+    MonoBmpChecksums checksums;
+    const io::Layout layout = io::LoadLayout(
+        args[0], progress, [&checksums](const raster::BmpHeader& header, base::ByteSource& pixels) {
+            return checksums.Read(header, pixels);
+        });
     JsonWriter json;
     json.Raw("{");
     json.Key("boards");
     json.Raw("[");
-    WriteBoard(json, layout.PlatineO);
+    WriteBoard(json, layout.PlatineO, checksums, 0);
     json.Raw(",");
-    WriteBoard(json, layout.PlatineU);
+    WriteBoard(json, layout.PlatineU, checksums, layout.PlatineO.size());
     json.Raw("]");
     const std::pair<const char*, const std::string*> texts[] = {
         {"foot1", &layout.Foot1}, {"foot2", &layout.Foot2}, {"title", &layout.Title}};

@@ -7,7 +7,7 @@
 #include "base/ByteReader.h"
 #include "base/Error.h"
 #include "io/LayoutFormat.h"
-#include "raster/Bmp.h"
+#include "raster/BmpHeader.h"
 
 namespace io {
 
@@ -66,26 +66,28 @@ void RefuseRunLength(ByteSource& source) {
 
 // Every piece holds a 1-bit bitmap of exactly the size its head gives.
 std::shared_ptr<const raster::Bitmap> ReadPieceBitmap(ByteSource& source,
-                                                      const model::PartHead& head) {
+                                                      const model::PartHead& head,
+                                                      const PieceBitmapReader& readPixels) {
     RefuseRunLength(source);
-    raster::Bitmap bmp = raster::ReadBmp(source);
-    if (static_cast<std::uint32_t>(bmp.Width()) != head.PixelWidth ||
-        static_cast<std::uint32_t>(bmp.Height()) != head.PixelHeight) {
+    const raster::BmpHeader header = raster::BmpHeader::Read(source);
+    std::shared_ptr<const raster::Bitmap> bitmap = readPixels(header, source);
+    if (static_cast<std::uint32_t>(header.width) != head.PixelWidth ||
+        static_cast<std::uint32_t>(header.height) != head.PixelHeight) {
         throw base::Error("Bitmap image is not valid");
     }
-    bmp.SetFormat(raster::PixelFormat::Mono1);
-    return std::make_shared<const raster::Bitmap>(std::move(bmp));
+    return bitmap;
 }
 
-model::TPart ReadPiece(ByteSource& source) {
+model::TPart ReadPiece(ByteSource& source, const PieceBitmapReader& readPixels) {
     model::TPart part;
     part.Head() = ReadHead(source);
     part.Name = ReadText(source);
-    part.Bitmap = ReadPieceBitmap(source, part.Head());
+    part.Bitmap = ReadPieceBitmap(source, part.Head(), readPixels);
     return part;
 }
 
-model::TPlatine ReadBoard(ByteSource& source, const char* stepText, model::ProgressSink& progress) {
+model::TPlatine ReadBoard(ByteSource& source, const char* stepText, model::ProgressSink& progress,
+                          const PieceBitmapReader& readPixels) {
     const std::uint16_t count = ByteReader(source.Take(kPieceCountSize)).U16();
     // A piece count that the remaining bytes cannot back is refused before the board is sized
     // to it.
@@ -98,7 +100,7 @@ model::TPlatine ReadBoard(ByteSource& source, const char* stepText, model::Progr
     model::TPlatine board;
     board.reserve(count);
     for (std::uint16_t i = 0; i < count; ++i) {
-        board.push_back(ReadPiece(source));
+        board.push_back(ReadPiece(source, readPixels));
         progress.Step();
         progress.ProcessMessages();
     }
@@ -107,14 +109,23 @@ model::TPlatine ReadBoard(ByteSource& source, const char* stepText, model::Progr
 
 }  // namespace
 
-Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress) {
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress,
+                      const PieceBitmapReader& readPixels) {
     Layout layout;
-    layout.PlatineO = ReadBoard(body, "Verarbeite Platine 1 ...", progress);
-    layout.PlatineU = ReadBoard(body, "Verarbeite Platine 2 ...", progress);
+    layout.PlatineO = ReadBoard(body, "Verarbeite Platine 1 ...", progress, readPixels);
+    layout.PlatineU = ReadBoard(body, "Verarbeite Platine 2 ...", progress, readPixels);
     layout.Foot1 = ReadText(body);
     layout.Foot2 = ReadText(body);
     layout.Title = ReadText(body);
     return layout;
+}
+
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress) {
+    BitmapArena arena;
+    return ReadLayoutBody(body, progress,
+                          [&arena](const raster::BmpHeader& header, base::ByteSource& pixels) {
+                              return DecodePieceBitmap(header, pixels, arena);
+                          });
 }
 
 Layout ReadLayoutBody(std::span<const std::uint8_t> body, model::ProgressSink& progress) {

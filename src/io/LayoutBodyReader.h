@@ -5,6 +5,7 @@
 
 #include "base/ByteSource.h"
 #include "io/Layout.h"
+#include "io/PieceBitmapReader.h"
 #include "model/ProgressSink.h"
 
 namespace io {
@@ -16,5 +17,9 @@ Layout ReadLayoutBody(std::span<const std::uint8_t> body, model::ProgressSink& p
 
 // The same from a source of body bytes, reading no further than the third text.
 Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress);
+
+// The same, with readPixels reading each piece's pixels.
+Layout ReadLayoutBody(base::ByteSource& body, model::ProgressSink& progress,
+                      const PieceBitmapReader& readPixels);
 
 }  // namespace io

@@ -32,14 +32,15 @@ std::uint32_t ReadBodyLength(const ZlibInflater::Source& source) {
 // never held whole. What the file tells stays as if the body were inflated first and parsed
 // after: the pieces' phases are reported once the whole body has inflated, and a damaged zlib
 // stream is reported before any fault of the body.
-Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress) {
+Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress,
+                    const PieceBitmapReader& readPixels) {
     const std::uint32_t bodyLength = ReadBodyLength(source);
     InflatingSource body(source, bodyLength, progress);
     ProgressLog pieces;
     std::optional<Layout> layout;
     std::exception_ptr bodyFault;
     try {
-        layout = ReadLayoutBody(body, pieces);
+        layout = ReadLayoutBody(body, pieces, readPixels);
     } catch (const base::Error&) {
         bodyFault = std::current_exception();
     }
@@ -49,6 +50,14 @@ Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& pro
         std::rethrow_exception(bodyFault);
     }
     return std::move(*layout);
+}
+
+Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress) {
+    BitmapArena arena;
+    return DecodeLayout(source, progress,
+                        [&arena](const raster::BmpHeader& header, base::ByteSource& pixels) {
+                            return DecodePieceBitmap(header, pixels, arena);
+                        });
 }
 
 }  // namespace io

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "io/Layout.h"
+#include "io/PieceBitmapReader.h"
 #include "io/ZlibInflater.h"
 #include "model/ProgressSink.h"
 
@@ -13,5 +14,9 @@ namespace io {
 // follows the body is never read. Memory grows only with the bytes that really arrive, so a huge
 // BodyLength in a small file costs nothing.
 Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress);
+
+// The same, with readPixels reading each piece's pixels.
+Layout DecodeLayout(const ZlibInflater::Source& source, model::ProgressSink& progress,
+                    const PieceBitmapReader& readPixels);
 
 }  // namespace io

@@ -33,4 +33,12 @@ Layout LoadLayout(const std::string& path, model::ProgressSink& progress) {
         progress);
 }
 
+Layout LoadLayout(const std::string& path, model::ProgressSink& progress,
+                  const PieceBitmapReader& readPixels) {
+    io::InputFile file(path);
+    return io::DecodeLayout(
+        [&file](std::uint8_t* buffer, std::size_t size) { return file.Read(buffer, size); },
+        progress, readPixels);
+}
+
 }  // namespace io

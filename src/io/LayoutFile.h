@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/Layout.h"
+#include "io/PieceBitmapReader.h"
 #include "model/ProgressSink.h"
 
 namespace io {
@@ -16,5 +17,10 @@ void SaveLayout(const std::string& path, const Layout& layout, model::ProgressSi
 // base::Error with the text the user sees. Phases: "Dekomprimieren ...", "Verarbeite Platine 1
 // ...", "Verarbeite Platine 2 ...".
 Layout LoadLayout(const std::string& path, model::ProgressSink& progress);
+
+// The same, with readPixels reading each piece's pixels; a caller that only looks at them as they
+// pass gets pieces without bitmaps, and the same failures.
+Layout LoadLayout(const std::string& path, model::ProgressSink& progress,
+                  const PieceBitmapReader& readPixels);
 
 }  // namespace io

@@ -115,7 +115,9 @@ void Bitmap::SetHeight(int height) {
 }
 
 void Bitmap::FreeDeleter::operator()(std::uint8_t* bytes) const noexcept {
-    std::free(bytes);
+    if (!owner) {
+        std::free(bytes);
+    }
 }
 
 std::unique_ptr<std::uint8_t[], Bitmap::FreeDeleter> Bitmap::AllocatePixels(std::size_t bytes) {
@@ -177,12 +179,24 @@ Bitmap Bitmap::Unfilled(int width, int height, PixelFormat format) {
     Bitmap result;
     result.format_ = format;
     result.Resize(width, height);
-    const std::size_t payload = (static_cast<std::size_t>(width) * BitsPerPixel(format) + 7) / 8;
-    // Rows that fill their stride exactly have no padding: skip a call per row for nothing.
-    for (int y = 0; payload < result.stride_ && y < height; ++y) {
-        std::memset(result.ScanLine(y) + payload, 0xFF, result.stride_ - payload);
-    }
+    result.WhitenPadding();
     return result;
+}
+
+Bitmap Bitmap::Unfilled(int width, int height, PixelFormat format, const PixelAllocator& allocate) {
+    Bitmap result;
+    result.format_ = format;
+    result.Resize(width, height, &allocate);
+    result.WhitenPadding();
+    return result;
+}
+
+void Bitmap::WhitenPadding() {
+    const std::size_t payload = (static_cast<std::size_t>(width_) * BitsPerPixel(format_) + 7) / 8;
+    // Rows that fill their stride exactly have no padding: skip a call per row for nothing.
+    for (int y = 0; payload < stride_ && y < height_; ++y) {
+        std::memset(ScanLine(y) + payload, 0xFF, stride_ - payload);
+    }
 }
 
 Bitmap Bitmap::Unfilled(int width, int height, const ColorTable& colors) {
@@ -202,14 +216,21 @@ void Bitmap::SetSize(int width, int height) {
     FillWhite();
 }
 
-void Bitmap::Resize(int width, int height) {
+void Bitmap::Resize(int width, int height, const PixelAllocator* allocate) {
     CheckDimension(width);
     CheckDimension(height);
     const std::size_t stride = StrideFor(width, format_);
     if (static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height) > kMaxPixelBytes) {
         throw base::Error("Out of memory");
     }
-    pixels_ = AllocatePixels(stride * static_cast<std::size_t>(height));
+    const std::size_t bytes = stride * static_cast<std::size_t>(height);
+    if (allocate != nullptr) {
+        PixelMemory memory = (*allocate)(bytes);
+        pixels_ = std::unique_ptr<std::uint8_t[], FreeDeleter>(
+            memory.bytes, FreeDeleter{std::move(memory.owner)});
+    } else {
+        pixels_ = AllocatePixels(bytes);
+    }
     colors_.reset();
     width_ = width;
     height_ = height;

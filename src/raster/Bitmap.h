@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "raster/Color.h"
@@ -49,6 +50,19 @@ public:
     // An unfilled bitmap of the given size in the format, and with the colours, of model.
     static Bitmap UnfilledLike(const Bitmap& model, int width, int height);
 
+    // Pixel memory that the bitmap does not allocate itself: the bytes, and whatever keeps them
+    // alive, which the bitmap holds for as long as it uses them.
+    struct PixelMemory {
+        std::uint8_t* bytes;
+        std::shared_ptr<const void> owner;
+    };
+    // Gives memory for this many bytes of pixels.
+    using PixelAllocator = std::function<PixelMemory(std::size_t bytes)>;
+    // Unfilled, in memory from allocate, which is asked once the size has been checked. A
+    // reader that places many bitmaps in a few large blocks touches fewer fresh pages.
+    static Bitmap Unfilled(int width, int height, PixelFormat format,
+                           const PixelAllocator& allocate);
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     PixelFormat Format() const { return format_; }
@@ -91,10 +105,13 @@ public:
     friend bool operator==(const Bitmap& a, const Bitmap& b);
 
 private:
+    // Frees pixels the bitmap allocated; pixels of an owner are released with the owner.
     struct FreeDeleter {
         void operator()(std::uint8_t* bytes) const noexcept;
+        std::shared_ptr<const void> owner;
     };
-    void Resize(int width, int height);
+    void Resize(int width, int height, const PixelAllocator* allocate = nullptr);
+    void WhitenPadding();
     static std::unique_ptr<std::uint8_t[], FreeDeleter> AllocatePixels(std::size_t bytes);
     void FillWhite();
     std::size_t ByteCount() const { return stride_ * static_cast<std::size_t>(height_); }

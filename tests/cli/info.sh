@@ -60,4 +60,41 @@ limit=$((200 * 1024))  # KB: room for the bitmap and the program, not for a seco
 (ulimit -v $limit && "$cli" board "$tmp/big.pla" 1 16 10 "$tmp/big.bmp") || fail "board needs more"
 out=$(ulimit -v $limit && "$cli" info "$tmp/big.pla") || fail "info needs more than board"
 [[ $out == *"\"bmpCrc32\":$crc}"* ]] || fail "info printed $out, not the checksum $crc"
+# One 13 x 3 picture stored in the forms a BMP may take inside a layout: each piece prints the
+# checksum of the writer's form of it, whether its rows are checksummed as they pass or decoded.
+python3 - "$tmp/forms.pla" > "$tmp/forms.crc" <<'PY'
+import struct, sys, zlib
+width, height = 13, 3
+rows = [bytes([0xA5, 0x38]), bytes([0xFF, 0xF8]), bytes([0x00, 0x40])]  # top-down, 1 = white
+def bmp(stored_rows, bits, palette, height_field):
+    pixels = b"".join(stored_rows)
+    start = 14 + 40 + len(palette)
+    return (b"BM" + struct.pack("<IHHI", start + len(pixels), 0, 0, start)
+            + struct.pack("<IiiHHIIiiII", 40, width, height_field, 1, bits, 0, len(pixels), 0, 0,
+                          len(palette) // 4, 0) + palette + pixels)
+bw, wb = bytes([0, 0, 0, 0, 255, 255, 255, 0]), bytes([255, 255, 255, 0, 0, 0, 0, 0])
+clean = [r + bytes(2) for r in rows]
+def bits8(r):
+    return bytes((r[x // 8] >> (7 - x % 8)) & 1 for x in range(width)).ljust(16, b"\0")
+forms = {
+    "writer": bmp(clean[::-1], 1, bw, height),
+    "white first": bmp([bytes([r[0] ^ 0xFF, (r[1] ^ 0xFF) & 0xF8, 0, 0]) for r in rows[::-1]], 1,
+                       wb, height),
+    "dirty padding": bmp([r[:1] + bytes([r[1] | 0x07]) + b"\xff\x5a" for r in rows[::-1]], 1, bw,
+                         height),
+    "top-down": bmp(clean, 1, bw, -height),
+    "8 bits": bmp([bits8(r) for r in rows[::-1]], 8, bw, height),
+}
+body = struct.pack("<H", len(forms))
+for name, data in forms.items():
+    body += struct.pack("<IIII", width, height, 10000, 10000) + bytes(4)
+    body += struct.pack("<ffff", 1, 1, 0, 0) + bytes([len(name)]) + name.encode() + data
+body += struct.pack("<H", 0) + bytes(3)
+open(sys.argv[1], "wb").write(struct.pack("<I", len(body)) + zlib.compress(body, 1))
+print(zlib.crc32(forms["writer"]))
+PY
+out=$("$cli" info "$tmp/forms.pla") || fail "info on the BMP forms exited with $?"
+crc=$(cat "$tmp/forms.crc")
+[ "$(grep -o '"bmpCrc32":[0-9]*' <<<"$out" | sort -u)" = "\"bmpCrc32\":$crc" ] ||
+    fail "the BMP forms printed $out, not all the writer's checksum $crc"
 echo "info: ok"
