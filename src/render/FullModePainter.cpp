@@ -73,10 +73,10 @@ void FullModePainter::Stretch(const raster::Bitmap& work, bool invert,
     const std::int64_t endWord = (across.End() + 63) / 64;
     std::int64_t builtBegin = -1;
     std::int64_t builtEnd = -1;
-    for (std::int64_t ty = down.First(); ty < down.End(); ++ty) {
-        std::int64_t rowBegin = 0;
-        std::int64_t rowEnd = 0;
-        down.SourceOf(ty, rowBegin, rowEnd);
+    TwoWayStretchAxis::Walk rows(down);
+    for (std::int64_t ty = down.First(); ty < down.End(); ++ty, rows.Next()) {
+        const std::int64_t rowBegin = rows.Begin();
+        const std::int64_t rowEnd = rows.End();
         // Where the height grows, neighbouring board rows repeat one source row: build it once.
         if (rowBegin != builtBegin || rowEnd != builtEnd) {
             LoadRows(source, rowBegin, rowEnd);
