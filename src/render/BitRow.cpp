@@ -136,10 +136,13 @@ void SpreadWhole(const std::uint64_t* from, std::uint64_t* to,
         const std::uint64_t word = from[k];
         std::uint64_t* out = to + kFactor * k;
         int shift = 56;
+        // Unrolled, so every shift is a constant and the loop is eight plain table lookups.
+#pragma GCC unroll 8
         for (int j = 0; j < kFactor; ++j) {
             std::uint64_t value = table[(word >> shift) & 0xFF];
             shift -= 8;
             if constexpr (kBytesPerWord > 1) {
+#pragma GCC unroll 4
                 for (int b = 1; b < kBytesPerWord; ++b, shift -= 8) {
                     value = (value << (8 * kFactor)) | table[(word >> shift) & 0xFF];
                 }

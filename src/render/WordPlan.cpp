@@ -218,6 +218,7 @@ void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t lengt
                    Combine combine) {
     using Block = std::uint64_t __attribute__((vector_size(16)));
     std::size_t i = 0;
+#pragma GCC unroll 4
     for (; i + sizeof(Block) <= length; i += sizeof(Block)) {
         Block a;
         Block b;
