@@ -1,43 +1,15 @@
 #include "render/BitRow.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+
+#include "render/BoardWords.h"
 
 namespace render {
 
 namespace {
 
-constexpr std::uint64_t kAll = ~std::uint64_t{0};
-
-std::uint64_t FromBigEndian(std::uint64_t value) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return __builtin_bswap64(value);
-    }
-    return value;
-}
-
-// Reads the 8 bytes of word k of a scan line; bytes past its end read as white.
-std::uint64_t LoadWord(const std::uint8_t* scan, std::size_t bytes, std::size_t k) {
-    const std::size_t at = k * 8;
-    std::uint64_t raw = kAll;
-    if (at + 8 <= bytes) {
-        std::memcpy(&raw, scan + at, 8);
-    } else {
-        std::memcpy(&raw, scan + at, bytes - at);
-    }
-    return FromBigEndian(raw);
-}
-
-void StoreWord(std::uint8_t* scan, std::size_t bytes, std::size_t k, std::uint64_t value) {
-    const std::size_t at = k * 8;
-    const std::uint64_t raw = FromBigEndian(value);
-    if (at + 8 <= bytes) {
-        std::memcpy(scan + at, &raw, 8);
-    } else {
-        std::memcpy(scan + at, &raw, bytes - at);
-    }
-}
+constexpr std::uint64_t kAll = kAllWhite;
 
 // Bits of pixels [begin, end) within word k, for begin < end overlapping that word.
 std::uint64_t MaskOf(std::int64_t k, std::int64_t begin, std::int64_t end) {
@@ -64,10 +36,10 @@ void BitRow::Load(const std::uint8_t* scan, std::size_t bytes, bool invert, std:
     for (; k * 64 < end && k < whole; ++k) {
         std::uint64_t raw = 0;
         std::memcpy(&raw, scan + k * 8, 8);
-        words_[static_cast<std::size_t>(k)] = FromBigEndian(raw) ^ flip;
+        words_[static_cast<std::size_t>(k)] = SwapToBoardOrder(raw) ^ flip;
     }
     for (; k * 64 < end; ++k) {
-        words_[k] = LoadWord(scan, bytes, static_cast<std::size_t>(k)) ^ flip;
+        words_[k] = LoadBoardWord(scan, bytes, static_cast<std::size_t>(k)) ^ flip;
     }
 }
 
@@ -75,7 +47,7 @@ void BitRow::AndLoad(const std::uint8_t* scan, std::size_t bytes, bool invert, s
                      std::int64_t end) {
     const std::uint64_t flip = invert ? kAll : 0;
     for (std::int64_t k = begin / 64; k * 64 < end; ++k) {
-        words_[k] &= LoadWord(scan, bytes, static_cast<std::size_t>(k)) ^ flip;
+        words_[k] &= LoadBoardWord(scan, bytes, static_cast<std::size_t>(k)) ^ flip;
     }
 }
 
@@ -132,9 +104,9 @@ void BitRow::CombineInto(std::uint8_t* scan, std::size_t bytes, std::int64_t beg
     auto combineMasked = [&](std::int64_t k) {
         const std::uint64_t mask = MaskOf(k, begin, end);
         const auto at = static_cast<std::size_t>(k);
-        const std::uint64_t old = LoadWord(scan, bytes, at);
+        const std::uint64_t old = LoadBoardWord(scan, bytes, at);
         const std::uint64_t row = words_[at];
-        StoreWord(scan, bytes, at, orMode ? old | (row & mask) : old & (row | ~mask));
+        StoreBoardWord(scan, bytes, at, orMode ? old | (row & mask) : old & (row | ~mask));
     };
     combineMasked(first);
     if (first == last) {
@@ -145,37 +117,64 @@ void BitRow::CombineInto(std::uint8_t* scan, std::size_t bytes, std::int64_t beg
     for (std::int64_t k = first + 1; k < last; ++k) {
         std::uint64_t raw = 0;
         std::memcpy(&raw, scan + k * 8, 8);
-        const std::uint64_t row = FromBigEndian(words_[static_cast<std::size_t>(k)]);
+        const std::uint64_t row = SwapToBoardOrder(words_[static_cast<std::size_t>(k)]);
         raw = orMode ? raw | row : raw & row;
         std::memcpy(scan + k * 8, &raw, 8);
     }
     combineMasked(last);
 }
 
-std::uint64_t BitRow::WordOrWhite(std::int64_t k) const {
-    if (k < 0 || k >= static_cast<std::int64_t>(words_.size())) {
-        return kAll;
+namespace {
+
+// Factors 2, 4 and 8 spread a whole number of bytes into each word: no bits carry over.
+template <int kFactor>
+void SpreadWhole(const std::uint64_t* from, std::uint64_t* to,
+                 const std::array<std::uint64_t, 256>& table, std::int64_t first,
+                 std::int64_t end) {
+    constexpr int kBytesPerWord = 8 / kFactor;
+    for (std::int64_t k = first; k < end; ++k) {
+        const std::uint64_t word = from[k];
+        std::uint64_t* out = to + kFactor * k;
+        int shift = 56;
+        // Unrolled, so every shift is a constant and the loop is eight plain table lookups.
+#pragma GCC unroll 8
+        for (int j = 0; j < kFactor; ++j) {
+            std::uint64_t value = table[(word >> shift) & 0xFF];
+            shift -= 8;
+            if constexpr (kBytesPerWord > 1) {
+#pragma GCC unroll 4
+                for (int b = 1; b < kBytesPerWord; ++b, shift -= 8) {
+                    value = (value << (8 * kFactor)) | table[(word >> shift) & 0xFF];
+                }
+            }
+            out[j] = value;
+        }
     }
-    return words_[static_cast<std::size_t>(k)];
 }
 
-void BitRow::MergePairs(const std::vector<WordMask>& pairStarts) {
-    for (const WordMask& marks : pairStarts) {
-        const auto at = static_cast<std::size_t>(marks.word);
-        const std::uint64_t right = (words_[at] << 1) | (WordOrWhite(marks.word + 1) >> 63);
-        words_[at] &= right | ~marks.bits;
-    }
-}
+}  // namespace
 
 // Works word by word of `from`: each of its 8 bytes yields 8 * factor bits, gathered in an
 // accumulator that is written out whenever 64 bits are complete.
 void BitRow::Spread(const BitRow& from, const std::array<std::uint64_t, 256>& table, int factor,
                     std::int64_t begin, std::int64_t end) {
+    const std::int64_t firstWord = begin / 64;
+    const std::int64_t endWord = (end + 63) / 64;
+    switch (factor) {
+        case 2:
+            return SpreadWhole<2>(from.Words(), Words(), table, firstWord, endWord);
+        case 4:
+            return SpreadWhole<4>(from.Words(), Words(), table, firstWord, endWord);
+        case 8:
+            return SpreadWhole<8>(from.Words(), Words(), table, firstWord, endWord);
+        default:
+            break;
+    }
     const int chunk = 8 * factor;
-    auto out = static_cast<std::size_t>(factor * (begin / 64));
+    auto out = static_cast<std::size_t>(factor * firstWord);
     std::uint64_t acc = 0;
     int filled = 0;
-    for (std::int64_t k = begin / 64; k * 64 < end; ++k) {
+    for (std::int64_t k = firstWord; k < endWord; ++k) {
         const std::uint64_t word = from.words_[static_cast<std::size_t>(k)];
         for (int shift = 56; shift >= 0; shift -= 8) {
             const std::uint64_t bits = table[(word >> shift) & 0xFF];
@@ -192,26 +191,6 @@ void BitRow::Spread(const BitRow& from, const std::array<std::uint64_t, 256>& ta
     }
     if (filled > 0 && out < words_.size()) {
         words_[out] = acc;
-    }
-}
-
-void BitRow::CopyWords(const BitRow& from, const std::vector<WordCopy>& plan) {
-    const auto fromWords = static_cast<std::int64_t>(from.words_.size());
-    const std::uint64_t* source = from.words_.data();
-    for (const WordCopy& step : plan) {
-        std::uint64_t high = 0;
-        std::uint64_t low = 0;
-        if (step.source >= 0 && step.source + 1 < fromWords) {
-            high = source[step.source];
-            low = source[step.source + 1];
-        } else {
-            high = from.WordOrWhite(step.source);
-            low = from.WordOrWhite(step.source + 1);
-        }
-        // Two shifts keep a shift of 0 defined: the low word then contributes nothing.
-        const std::uint64_t value = (high << step.shift) | ((low >> 1) >> (63 - step.shift));
-        auto& word = words_[static_cast<std::size_t>(step.word)];
-        word = (word & ~step.mask) | (value & step.mask);
     }
 }
 

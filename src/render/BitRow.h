@@ -11,12 +11,6 @@ namespace render {
 // white, as in a Mono1 scan line. Lets the renderer work on 64 pixels at a time.
 class BitRow final {
 public:
-    // Marked pixels within one word: bit 63 - p for pixel 64 * word + p.
-    struct WordMask {
-        std::int64_t word;
-        std::uint64_t bits;
-    };
-
     // Sizes the row for `pixels` pixels; the content is unspecified until filled or loaded.
     void Resize(std::int64_t pixels);
 
@@ -28,23 +22,14 @@ public:
     void AndLoad(const std::uint8_t* scan, std::size_t bytes, bool invert, std::int64_t begin,
                  std::int64_t end);
 
-    // Blackens each marked pixel j whose right neighbour j + 1 is black, so that the pair can
-    // then be read as one pixel; marks come in rising word order and never mark j + 1.
-    void MergePairs(const std::vector<WordMask>& pairStarts);
     // Makes pixel m of this row pixel m / factor of `from`, for the pixels of `from` in
     // [begin, end) (rounded out to whole words); `table` spreads one byte to `factor` bytes.
     void Spread(const BitRow& from, const std::array<std::uint64_t, 256>& table, int factor,
                 std::int64_t begin, std::int64_t end);
-    // One step of a planned copy: the masked bits of word `word` take the 64 pixels of `from`
-    // that start at pixel 64 * source + shift (0 <= shift < 64).
-    struct WordCopy {
-        std::int64_t word;
-        std::int64_t source;
-        int shift;
-        std::uint64_t mask;
-    };
-    // Runs a plan of word copies; pixels beyond `from` read white.
-    void CopyWords(const BitRow& from, const std::vector<WordCopy>& plan);
+    // The words themselves, for the plans that move them (WordPlan).
+    std::uint64_t* Words() { return words_.data(); }
+    const std::uint64_t* Words() const { return words_.data(); }
+    std::int64_t WordCount() const { return static_cast<std::int64_t>(words_.size()); }
 
     void FillWhite();
     void ClearRange(std::int64_t begin, std::int64_t end);  // blackens [begin, end)
@@ -60,8 +45,6 @@ public:
 
 private:
     std::int64_t Find(std::int64_t from, std::int64_t end, std::uint64_t flip) const;
-    // Word k, or all white where k lies outside the row.
-    std::uint64_t WordOrWhite(std::int64_t k) const;
 
     std::vector<std::uint64_t> words_;
 };

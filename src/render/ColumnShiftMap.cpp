@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "render/BoardWords.h"
+
 namespace render {
 
 namespace {
@@ -22,9 +24,9 @@ ColumnShiftMap::ColumnShiftMap(const TwoWayStretchAxis& axis) {
     if (factor_ > kMaxFactor || s >= 2 * d) {
         return;
     }
-    usable_ = Plan(axis);
+    usable_ = PlanSegments(axis);
     if (usable_) {
-        PlanCopies();
+        usable_ = PlanWords();
     }
     if (usable_ && factor_ > 1) {
         MakeSpreadTable();
@@ -33,7 +35,7 @@ ColumnShiftMap::ColumnShiftMap(const TwoWayStretchAxis& axis) {
 
 // Follows the columns left to right and keeps the current distance to the base bit for as long
 // as the bit it points to still belongs to the column's source pixel.
-bool ColumnShiftMap::Plan(const TwoWayStretchAxis& axis) {
+bool ColumnShiftMap::PlanSegments(const TwoWayStretchAxis& axis) {
     const std::int64_t n = factor_;
     const std::int64_t visible = axis.End() - axis.First();
     // A segment costs about two word moves; past one per 16 columns the runs are cheaper.
@@ -46,6 +48,9 @@ bool ColumnShiftMap::Plan(const TwoWayStretchAxis& axis) {
     std::int64_t begin = first * s / d;
     std::int64_t remainder = first * s - begin * d;
     std::int64_t shift = 0;
+    // A column that takes two sources reads the first through its own segment and the second
+    // through the next one, which therefore starts a column early; the plan ANDs the two.
+    bool pairBefore = false;
     for (std::int64_t t = axis.First(); t < axis.End(); ++t) {
         std::int64_t next = begin;
         std::int64_t nextRemainder = remainder + s;
@@ -54,30 +59,34 @@ bool ColumnShiftMap::Plan(const TwoWayStretchAxis& axis) {
             ++next;
         }
         const std::int64_t end = std::max(next, begin + 1);
-        if (end - begin == 2 && n == 1) {
-            MarkPairStart(begin);
-        } else if (end - begin != 1) {
+        if (end - begin != 1 && (end - begin != 2 || n != 1)) {
             return false;
         }
         const std::int64_t low = n * begin;
         const std::int64_t bit = std::clamp(t - shift, low, low + n - 1);
         if (t == axis.First() || bit != t - shift) {
             shift = t - bit;
-            segments_.push_back({t, t, shift});
+            segments_.push_back({pairBefore ? t - 1 : t, t, shift});
             if (segments_.size() > limit) {
                 return false;
             }
         }
         segments_.back().end = t + 1;
+        pairBefore = end - begin == 2;
         begin = next;
         remainder = nextRemainder;
+    }
+    // The last column's second source, when it takes two.
+    if (pairBefore) {
+        const std::int64_t t = axis.End() - 1;
+        segments_.push_back({t, t + 1, t - (t - shift + 1)});
     }
     return true;
 }
 
-// Each segment touches its words once; a word that two segments share gets two masked copies.
-void ColumnShiftMap::PlanCopies() {
-    constexpr std::uint64_t kAll = ~std::uint64_t{0};
+// Each segment reads its words once; a word that several segments share gets a masked read from
+// each.
+bool ColumnShiftMap::PlanWords() {
     for (const Segment& segment : segments_) {
         // Word k of the board reads from pixel 64k - shift = 64(k + q) + r of the base row.
         const std::int64_t q =
@@ -86,20 +95,12 @@ void ColumnShiftMap::PlanCopies() {
         for (std::int64_t k = segment.begin / 64; k * 64 < segment.end; ++k) {
             const std::int64_t from = std::max<std::int64_t>(segment.begin - k * 64, 0);
             const std::int64_t to = std::min<std::int64_t>(segment.end - k * 64, 64);
-            const std::uint64_t mask = (kAll >> from) & (to == 64 ? kAll : ~(kAll >> to));
-            copies_.push_back({k, k + q, r, mask});
+            const std::uint64_t mask =
+                (kAllWhite >> from) & (to == 64 ? kAllWhite : ~(kAllWhite >> to));
+            plan_.Add(k, {k + q, r, mask});
         }
     }
-}
-
-// Pair starts come in rising order, so a word's marks gather in the last entry.
-void ColumnShiftMap::MarkPairStart(std::int64_t source) {
-    const std::int64_t word = source / 64;
-    const std::uint64_t bit = std::uint64_t{1} << (63 - source % 64);
-    if (pairStarts_.empty() || pairStarts_.back().word != word) {
-        pairStarts_.push_back({word, 0});
-    }
-    pairStarts_.back().bits |= bit;
+    return plan_.Finish();
 }
 
 void ColumnShiftMap::MakeSpreadTable() {

@@ -62,27 +62,40 @@ void FullModePainter::Stretch(const raster::Bitmap& work, bool invert,
     } else {
         runs = std::make_unique<RunMap>(across, columnBegin, columnEnd);
     }
+    // Moving words at one column per source pixel, a row that no other board row repeats goes
+    // straight into the board; a row that repeats is built once and then combined as it is.
+    const bool direct =
+        shifts.Usable() && shifts.Factor() == 1 && down.Extent() <= down.SourceLength();
     const Source source{work, invert, columnBegin, columnEnd};
-    source_.Resize(work.Width());
+    // A word more than the row needs: a read at shift 0 touches the word after its last.
+    source_.Resize(work.Width() + 64);
+    const std::int64_t firstWord = across.First() / 64;
+    const std::int64_t endWord = (across.End() + 63) / 64;
     std::int64_t builtBegin = -1;
     std::int64_t builtEnd = -1;
-    for (std::int64_t ty = down.First(); ty < down.End(); ++ty) {
-        std::int64_t rowBegin = 0;
-        std::int64_t rowEnd = 0;
-        down.SourceOf(ty, rowBegin, rowEnd);
+    TwoWayStretchAxis::Walk rows(down);
+    for (std::int64_t ty = down.First(); ty < down.End(); ++ty, rows.Next()) {
+        const std::int64_t rowBegin = rows.Begin();
+        const std::int64_t rowEnd = rows.End();
         // Where the height grows, neighbouring board rows repeat one source row: build it once.
         if (rowBegin != builtBegin || rowEnd != builtEnd) {
             LoadRows(source, rowBegin, rowEnd);
             if (runs) {
                 BuildRowByRuns(source, *runs);
             } else {
-                BuildRowByWords(source, shifts);
+                BuildRowByWords(source, shifts, direct);
             }
             builtBegin = rowBegin;
             builtEnd = rowEnd;
         }
-        stretched_.CombineInto(board_.ScanLine(static_cast<int>(ty)), board_.Stride(),
-                               across.First(), across.End(), black_);
+        std::uint8_t* scan = board_.ScanLine(static_cast<int>(ty));
+        if (runs) {
+            stretched_.CombineInto(scan, board_.Stride(), across.First(), across.End(), black_);
+        } else if (direct) {
+            shifts.Plan().Combine(source_, scan, board_.Stride(), black_);
+        } else {
+            CombineBuiltWords(stretched_, firstWord, endWord, scan, board_.Stride(), black_);
+        }
     }
 }
 
@@ -110,17 +123,17 @@ void FullModePainter::BuildRowByRuns(const Source& source, const RunMap& columns
     }
 }
 
-void FullModePainter::BuildRowByWords(const Source& source, const ColumnShiftMap& columns) {
-    if (columns.HasPairs()) {
-        source_.MergePairs(columns.PairStarts());
-    }
+void FullModePainter::BuildRowByWords(const Source& source, const ColumnShiftMap& columns,
+                                      bool direct) {
     const BitRow* base = &source_;
     if (columns.Factor() > 1) {
         spread_.Spread(source_, columns.SpreadTable(), columns.Factor(), source.columnBegin,
                        source.columnEnd);
         base = &spread_;
     }
-    stretched_.CopyWords(*base, columns.Copies());
+    if (!direct) {
+        columns.Plan().Build(*base, stretched_, black_);
+    }
 }
 
 }  // namespace render

@@ -34,13 +34,14 @@ private:
                  const TwoWayStretchAxis& down);
     void LoadRows(const Source& source, std::int64_t rowBegin, std::int64_t rowEnd);
     void BuildRowByRuns(const Source& source, const RunMap& columns);
-    void BuildRowByWords(const Source& source, const ColumnShiftMap& columns);
+    // Prepares the row for the word steps; unless `direct`, also runs them into stretched_.
+    void BuildRowByWords(const Source& source, const ColumnShiftMap& columns, bool direct);
 
     raster::Bitmap& board_;
     bool black_;
     BitRow source_;     // one work-image row, rows combined where the height shrinks
     BitRow spread_;     // that row with every pixel repeated, for whole-number scales
-    BitRow stretched_;  // that row stretched to board columns
+    BitRow stretched_;  // that row stretched to board columns (by words: in board byte order)
 };
 
 }  // namespace render

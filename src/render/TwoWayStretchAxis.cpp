@@ -68,4 +68,43 @@ void TwoWayStretchAxis::TargetOfIndices(std::int64_t first, std::int64_t last, s
     end = std::min(end, end_);
 }
 
+// Moving the index by one moves i*S by S = stepQuotient*D + stepRemainder, so the quotient
+// moves by stepQuotient and at most one carry.
+TwoWayStretchAxis::Walk::Walk(const TwoWayStretchAxis& axis)
+    : stepQuotient_(axis.d_ > 0 ? axis.s_ / axis.d_ : 0),
+      stepRemainder_(axis.d_ > 0 ? axis.s_ % axis.d_ : 0),
+      d_(axis.d_),
+      mirrored_(axis.mirrored_) {
+    if (axis.Empty()) {
+        return;
+    }
+    const std::int64_t i = axis.IndexOf(axis.first_);
+    quotient_ = i * axis.s_ / d_;
+    remainder_ = i * axis.s_ - quotient_ * d_;
+    nextQuotient_ = (i + 1) * axis.s_ / d_;
+    nextRemainder_ = (i + 1) * axis.s_ - nextQuotient_ * d_;
+}
+
+void TwoWayStretchAxis::Walk::Next() {
+    if (!mirrored_) {
+        quotient_ = nextQuotient_;
+        remainder_ = nextRemainder_;
+        nextQuotient_ += stepQuotient_;
+        nextRemainder_ += stepRemainder_;
+        if (nextRemainder_ >= d_) {
+            nextRemainder_ -= d_;
+            ++nextQuotient_;
+        }
+        return;
+    }
+    nextQuotient_ = quotient_;
+    nextRemainder_ = remainder_;
+    quotient_ -= stepQuotient_;
+    remainder_ -= stepRemainder_;
+    if (remainder_ < 0) {
+        remainder_ += d_;
+        --quotient_;
+    }
+}
+
 }  // namespace render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace render {
@@ -45,6 +46,27 @@ public:
     std::int64_t EndIndexOf(std::int64_t source) const;
     void TargetOfIndices(std::int64_t first, std::int64_t last, std::int64_t& begin,
                          std::int64_t& end) const;
+
+    // The source pixels of the visible target coordinates in turn, First() first, worked out
+    // step by step instead of by two divisions each.
+    class Walk final {
+    public:
+        explicit Walk(const TwoWayStretchAxis& axis);
+        void Next();
+        std::int64_t Begin() const { return quotient_; }
+        std::int64_t End() const { return std::max(nextQuotient_, quotient_ + 1); }
+
+    private:
+        // Index i's source floor(i*S/D) as quotient and remainder, and the same for i + 1.
+        std::int64_t quotient_ = 0;
+        std::int64_t remainder_ = 0;
+        std::int64_t nextQuotient_ = 0;
+        std::int64_t nextRemainder_ = 0;
+        std::int64_t stepQuotient_;
+        std::int64_t stepRemainder_;
+        std::int64_t d_;
+        bool mirrored_;
+    };
 
 private:
     std::int64_t IndexOf(std::int64_t t) const;

@@ -148,12 +148,14 @@ TEST(DrawPlatineFull, MatchesPlainReferenceOnRandomBoards) {
 }
 
 // Scales near 1 and near a whole enlargement are drawn by moving whole words; the random boards
-// above rarely land on them. Here every piece does: scales a hair around 1, 0.97, 2, 3 and 4
-// (so the extent is exactly the whole multiple or a pixel or two off it), at every phase of the
-// first board word, on boards whose width is and is not a multiple of 64.
+// above rarely land on them. Here every piece does: scales a hair around 1, 0.97, 1.03, 2 to 5
+// and 8 (so the extent is exactly the whole multiple or a pixel or two off it), at every phase
+// of the first board word, on boards whose width is and is not a multiple of 64. Rows are kept,
+// repeated or merged, so that a row goes straight into the board or is built once for several.
 TEST(DrawPlatineFull, WordMovingScalesMatchPlainReference) {
     std::mt19937 random(19);
-    const float kScales[] = {1.0f, 0.97f, 2.0f, 3.0f, 4.0f, 1.3f};
+    const float kScales[] = {1.0f, 0.97f, 1.03f, 2.0f, 3.0f, 4.0f, 5.0f, 8.0f, 1.3f};
+    const float kHeightScales[] = {1.0f, 2.0f, 0.6f};
     const int kWidths[] = {64, 128, 256, 100, 333};
     std::uniform_int_distribution<int> artWidth(1, 300);
     std::uniform_int_distribution<int> artHeight(1, 6);
@@ -164,8 +166,11 @@ TEST(DrawPlatineFull, WordMovingScalesMatchPlainReference) {
         for (const float scale : kScales) {
             for (int phase = 0; phase < 64; ++phase) {
                 std::shared_ptr<const Bitmap> art = RandomArt(random);
-                auto wide = std::make_shared<Bitmap>(artWidth(random), artHeight(random),
-                                                     PixelFormat::Mono1);
+                // Whole words of artwork now and then, so that a piece may end on a word edge.
+                const int width = flag(random)
+                                      ? artWidth(random)
+                                      : 64 * std::uniform_int_distribution<int>(1, 4)(random);
+                auto wide = std::make_shared<Bitmap>(width, artHeight(random), PixelFormat::Mono1);
                 for (int y = 0; y < wide->Height(); ++y) {
                     for (int x = 0; x < wide->Width(); ++x) {
                         wide->SetPixel(x, y, art->Pixel(x % art->Width(), y % art->Height()));
@@ -175,7 +180,9 @@ TEST(DrawPlatineFull, WordMovingScalesMatchPlainReference) {
                 part.ResolutionX = static_cast<std::uint32_t>(perMetre);
                 part.ResolutionY = 160;  // about a source row per board row at scale 1
                 part.ScaleX = scale * (1.0f + jitter(random));
-                part.ScaleY = flag(random) ? part.ScaleX : 1.0f;
+                part.ScaleY = flag(random)
+                                  ? part.ScaleX
+                                  : kHeightScales[std::uniform_int_distribution<int>(0, 2)(random)];
                 part.Invert = flag(random);
                 part.MirrorV = flag(random);
                 // Left edge at phase, one word in, or a word off the board's left side.

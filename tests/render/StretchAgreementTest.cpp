@@ -62,13 +62,20 @@ std::string FirstDifference(const Axis& a) {
             << table.First() << ", " << table.First() + table.Count() << ")";
         return out.str();
     }
-    for (int k = 0; k < table.Count(); ++k) {
+    // Each target pixel looked up, and all of them walked in turn.
+    TwoWayStretchAxis::Walk walk(axis);
+    for (int k = 0; k < table.Count(); ++k, walk.Next()) {
         std::int64_t begin = 0;
         std::int64_t end = 0;
         axis.SourceOf(table.First() + k, begin, end);
         if (begin != table.Lo(k) || end != table.Lo(k) + table.Len(k)) {
             out << "target " << table.First() + k << " takes [" << begin << ", " << end
                 << ") against [" << table.Lo(k) << ", " << table.Lo(k) + table.Len(k) << ")";
+            return out.str();
+        }
+        if (walk.Begin() != begin || walk.End() != end) {
+            out << "walking, target " << table.First() + k << " takes [" << walk.Begin() << ", "
+                << walk.End() << ") against [" << begin << ", " << end << ")";
             return out.str();
         }
     }

@@ -1,0 +1,265 @@
+#include "render/WordPlan.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "render/BoardWords.h"
+
+namespace render {
+
+namespace {
+
+// The 64 pixels starting at pixel 64 * source + shift, from the two words that hold them. Two
+// shifts keep a shift of 0 defined: the low word then contributes nothing.
+std::uint64_t Funnel(std::uint64_t high, std::uint64_t low, int shift) {
+    return (high << shift) | ((low >> 1) >> (63 - shift));
+}
+
+std::uint64_t WordOrWhite(const std::uint64_t* base, std::int64_t count, std::int64_t k) {
+    return k >= 0 && k < count ? base[k] : kAllWhite;
+}
+
+// Kept out of line, so that the common case below stays small enough to inline.
+[[gnu::noinline]] std::uint64_t ReadAtEdge(const std::uint64_t* base, std::int64_t count,
+                                           std::int64_t source, int shift) {
+    return Funnel(WordOrWhite(base, count, source), WordOrWhite(base, count, source + 1), shift);
+}
+
+inline std::uint64_t Read(const std::uint64_t* base, std::int64_t count, std::int64_t source,
+                          int shift) {
+    if (source >= 0 && source + 1 < count) [[likely]] {
+        return Funnel(base[source], base[source + 1], shift);
+    }
+    return ReadAtEdge(base, count, source, shift);
+}
+
+// Where the words of a plan go: whole words, and mixed words white where no read masks them.
+struct StoreSink {
+    std::uint64_t* out;
+    std::uint64_t neutral;
+    void Whole(std::int64_t k, std::uint64_t value) const { out[k] = SwapToBoardOrder(value); }
+    void Part(std::int64_t k, std::uint64_t value, std::uint64_t mask) const {
+        out[k] = SwapToBoardOrder((value & mask) | (neutral & ~mask));
+    }
+};
+
+struct AndSink {
+    std::uint8_t* scan;
+    std::size_t bytes;
+    void Whole(std::int64_t k, std::uint64_t value) const {
+        std::uint64_t raw = 0;
+        std::memcpy(&raw, scan + k * 8, 8);
+        raw &= SwapToBoardOrder(value);
+        std::memcpy(scan + k * 8, &raw, 8);
+    }
+    void Part(std::int64_t k, std::uint64_t value, std::uint64_t) const {
+        const auto at = static_cast<std::size_t>(k);
+        StoreBoardWord(scan, bytes, at, LoadBoardWord(scan, bytes, at) & value);
+    }
+};
+
+struct OrSink {
+    std::uint8_t* scan;
+    std::size_t bytes;
+    void Whole(std::int64_t k, std::uint64_t value) const {
+        std::uint64_t raw = 0;
+        std::memcpy(&raw, scan + k * 8, 8);
+        raw |= SwapToBoardOrder(value);
+        std::memcpy(scan + k * 8, &raw, 8);
+    }
+    void Part(std::int64_t k, std::uint64_t value, std::uint64_t mask) const {
+        const auto at = static_cast<std::size_t>(k);
+        StoreBoardWord(scan, bytes, at, LoadBoardWord(scan, bytes, at) | (value & mask));
+    }
+};
+
+}  // namespace
+
+void WordPlan::Add(std::int64_t word, const WordRead& read) {
+    if (word != openWord_) {
+        fits_ = Close() && fits_;
+        openWord_ = word;
+    }
+    openReads_.push_back(read);
+}
+
+// A whole word joins the run before it when it continues that run's reading.
+bool WordPlan::Close() {
+    if (openReads_.empty()) {
+        return true;
+    }
+    const WordRead& read = openReads_.front();
+    if (openReads_.size() == 1 && read.mask == kAllWhite) {
+        if (!runs_.empty()) {
+            struct Run& last = runs_.back();
+            if (last.word + last.count == openWord_ && last.source + last.count == read.source &&
+                last.shift == read.shift) {
+                ++last.count;
+                openReads_.clear();
+                return true;
+            }
+        }
+        runs_.push_back({openWord_, 1, read.source, read.shift});
+        openReads_.clear();
+        return true;
+    }
+    auto start = [](const WordRead& each) { return 64 * each.source + each.shift; };
+    std::int64_t low = start(read);
+    std::uint64_t mask = 0;
+    for (const WordRead& each : openReads_) {
+        low = std::min(low, start(each));
+        mask |= each.mask;
+    }
+    const std::int64_t source = low >= 0 ? low / 64 : -((63 - low) / 64);
+    mixed_.push_back({openWord_, source, static_cast<int>(low - 64 * source),
+                      static_cast<int>(openReads_.size()), mask});
+    bool fits = true;
+    for (const WordRead& each : openReads_) {
+        const std::int64_t offset = start(each) - low;
+        fits = fits && offset < 64;
+        parts_.push_back({each.mask, static_cast<int>(offset)});
+    }
+    openReads_.clear();
+    return fits;
+}
+
+// Mixed words with equally many parts follow each other, so the loop over their parts runs the
+// same number of times word after word.
+bool WordPlan::Finish() {
+    fits_ = Close() && fits_;
+    std::vector<std::size_t> firstPart(mixed_.size());
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < mixed_.size(); ++i) {
+        firstPart[i] = at;
+        at += static_cast<std::size_t>(mixed_[i].parts);
+    }
+    std::vector<std::size_t> order(mixed_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return mixed_[a].parts < mixed_[b].parts;
+    });
+    std::vector<Mixed> mixed;
+    std::vector<Part> parts;
+    mixed.reserve(mixed_.size());
+    parts.reserve(parts_.size());
+    for (const std::size_t i : order) {
+        mixed.push_back(mixed_[i]);
+        const auto first = parts_.begin() + static_cast<std::ptrdiff_t>(firstPart[i]);
+        parts.insert(parts.end(), first, first + mixed_[i].parts);
+    }
+    mixed_ = std::move(mixed);
+    parts_ = std::move(parts);
+    openReads_.clear();
+    openReads_.shrink_to_fit();
+    return fits_;
+}
+
+// Whole words inside the base row go without bounds checks. A mixed word shifts its window once
+// per part and ANDs the parts with their unmasked pixels turned white, so that where two parts
+// mask one pixel black wins.
+template <typename Sink>
+void WordPlan::Execute(const BitRow& row, const Sink& sink) const {
+    const std::uint64_t* base = row.Words();
+    const std::int64_t count = row.WordCount();
+    for (const struct Run& run : runs_) {
+        if (run.source >= 0 && run.source + run.count < count) {
+            const std::uint64_t* from = base + run.source;
+            for (std::int64_t i = 0; i < run.count; ++i) {
+                sink.Whole(run.word + i, Funnel(from[i], from[i + 1], run.shift));
+            }
+        } else {
+            for (std::int64_t i = 0; i < run.count; ++i) {
+                sink.Whole(run.word + i, Read(base, count, run.source + i, run.shift));
+            }
+        }
+    }
+    const Part* part = parts_.data();
+    for (const Mixed& word : mixed_) {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        if (word.source >= 0 && word.source + 2 < count) [[likely]] {
+            const std::uint64_t* from = base + word.source;
+            high = Funnel(from[0], from[1], word.shift);
+            low = Funnel(from[1], from[2], word.shift);
+        } else {
+            high = ReadAtEdge(base, count, word.source, word.shift);
+            low = ReadAtEdge(base, count, word.source + 1, word.shift);
+        }
+        std::uint64_t value = kAllWhite;
+        for (int i = 0; i < word.parts; ++i) {
+            value &= Funnel(high, low, part[i].offset) | ~part[i].mask;
+        }
+        part += word.parts;
+        sink.Part(word.word, value, word.mask);
+    }
+}
+
+void WordPlan::Build(const BitRow& base, BitRow& out, bool orMode) const {
+    Execute(base, StoreSink{out.Words(), orMode ? 0 : kAllWhite});
+}
+
+void WordPlan::Combine(const BitRow& base, std::uint8_t* scan, std::size_t bytes,
+                       bool orMode) const {
+    if (orMode) {
+        Execute(base, OrSink{scan, bytes});
+    } else {
+        Execute(base, AndSink{scan, bytes});
+    }
+}
+
+namespace {
+
+// Two words at a time through the compiler's vector type, so both loops use vector registers
+// on any target.
+template <typename Combine>
+void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t length,
+                   Combine combine) {
+    using Block = std::uint64_t __attribute__((vector_size(16)));
+    std::size_t i = 0;
+#pragma GCC unroll 4
+    for (; i + sizeof(Block) <= length; i += sizeof(Block)) {
+        Block a;
+        Block b;
+        std::memcpy(&a, to + i, sizeof(a));
+        std::memcpy(&b, from + i, sizeof(b));
+        a = combine(a, b);
+        std::memcpy(to + i, &a, sizeof(a));
+    }
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, to + i, 8);
+        std::memcpy(&b, from + i, 8);
+        a = combine(a, b);
+        std::memcpy(to + i, &a, 8);
+    }
+}
+
+}  // namespace
+
+void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end,
+                       std::uint8_t* scan, std::size_t bytes, bool orMode) {
+    const std::uint64_t* words = built.Words();
+    const std::int64_t whole = std::min<std::int64_t>(end, static_cast<std::int64_t>(bytes / 8));
+    if (whole > first) {
+        std::uint8_t* to = scan + first * 8;
+        const auto* from = reinterpret_cast<const std::uint8_t*>(words + first);
+        const auto length = static_cast<std::size_t>(whole - first) * 8;
+        if (orMode) {
+            CombineMemory(to, from, length, [](auto a, auto b) { return a | b; });
+        } else {
+            CombineMemory(to, from, length, [](auto a, auto b) { return a & b; });
+        }
+    }
+    // The last word may reach past the scan line's bytes.
+    for (std::int64_t k = std::max(whole, first); k < end; ++k) {
+        const auto index = static_cast<std::size_t>(k);
+        const std::uint64_t value = SwapToBoardOrder(words[k]);
+        const std::uint64_t old = LoadBoardWord(scan, bytes, index);
+        StoreBoardWord(scan, bytes, index, orMode ? old | value : old & value);
+    }
+}
+
+}  // namespace render
