@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "render/DrawPlatine.h"
 #include "ui/BoardGeometry.h"
 #include "ui/LayoutDocument.h"
 #include "ui/PartProperties.h"
@@ -80,6 +81,8 @@ bool PieceDragger::MousePress(const QMouseEvent& event) {
     }
     document_.SelectPiece(board_, index);
     drag_ = Drag{index, at, Pieces()[static_cast<std::size_t>(index)].Head(), QPoint(), at};
+    shownPiece_ =
+        PieceRect(drag_->head, FitBoard(view_.width(), view_.height())).adjusted(-1, -1, 1, 1);
     return true;
 }
 
@@ -105,10 +108,7 @@ void PieceDragger::MouseMove(const QMouseEvent& event) {
     }
     Follow(event);
     if (fast_()) {
-        model::TPlatine moved = Pieces();
-        static_cast<model::PartHead&>(moved[static_cast<std::size_t>(drag_->index)]) = MovedHead();
-        ShowPlatine(view_, moved, true, noProgress_);
-        shownOverlay_ = OverlayRect();
+        DrawFastFrame();
         return;
     }
     // In full mode the drawing stays; only the places the outline leaves and enters are
@@ -116,6 +116,36 @@ void PieceDragger::MouseMove(const QMouseEvent& event) {
     const QRect now = OverlayRect();
     view_.update(shownOverlay_ | now);
     shownOverlay_ = now;
+}
+
+// Fast mode shows the board as it would be with the piece at its new place. The board is drawn
+// whole into a frame kept for the drag, but only the places the piece left and entered are
+// copied to the view and painted, which costs far less than showing the whole board anew.
+void PieceDragger::DrawFastFrame() {
+    const QRect place = FitBoard(view_.width(), view_.height());
+    if (place.isEmpty()) {
+        return;
+    }
+    if (frame_.Width() != place.width() || frame_.Height() != place.height()) {
+        frame_ = raster::Bitmap(place.width(), place.height());
+    }
+    model::TPlatine moved = Pieces();
+    static_cast<model::PartHead&>(moved[static_cast<std::size_t>(drag_->index)]) = MovedHead();
+    render::DrawPlatine(frame_, moved, true, view_.Tag == 1, noProgress_);
+
+    const QRect piece = PieceRect(MovedHead(), place).adjusted(-1, -1, 1, 1);
+    const QRect changed = (shownPiece_ | piece) & place;
+    shownPiece_ = piece;
+    if (!changed.isEmpty()) {
+        // Rgb32 rows are 0x00RRGGBB words like QImage's RGB32, so the frame is read in place.
+        const QImage frame(frame_.Bits(), frame_.Width(), frame_.Height(),
+                           static_cast<qsizetype>(frame_.Stride()), QImage::Format_RGB32);
+        QPainter painter(&view_.Canvas());
+        painter.drawImage(changed.topLeft(), frame, changed.translated(-place.topLeft()));
+    }
+    const QRect overlay = OverlayRect();
+    view_.update(changed | shownOverlay_ | overlay);
+    shownOverlay_ = overlay;
 }
 
 void PieceDragger::MouseRelease(const QMouseEvent& event) {

@@ -8,6 +8,7 @@
 
 #include "model/Part.h"
 #include "model/ProgressSink.h"
+#include "raster/Bitmap.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -49,6 +50,7 @@ private:
     void Follow(const QMouseEvent& event);
     void MouseMove(const QMouseEvent& event);
     void MouseRelease(const QMouseEvent& event);
+    void DrawFastFrame();
     bool KeyPress(const QKeyEvent& event);
     void ShowCursorFor(QPoint point);
     model::PartHead MovedHead() const;
@@ -66,6 +68,9 @@ private:
     // Counts key runs; a press or a focus change starts a new one.
     int run_ = 0;
     QRect shownOverlay_;
+    // Fast mode: the board as dragged, and where the view shows the dragged piece now.
+    raster::Bitmap frame_;
+    QRect shownPiece_;
     model::NullProgress noProgress_;
 };
 

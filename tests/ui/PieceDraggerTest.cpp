@@ -6,6 +6,7 @@
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "controls/cmpPropertyListBox.h"
+#include "model/ProgressSink.h"
 #include "support/Pieces.h"
 #include "ui/LayoutDocument.h"
 #include "ui/PropertyRows.h"
@@ -186,6 +187,17 @@ void PieceDraggerTest::outlineMovesAloneInFullMode() {
         QTest::mouseMove(form_->ImgO, end);
         const QImage screen = form_->ImgO->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(form_->ImgO->Canvas() == canvas, !fast);
+        if (fast) {
+            // Fast mode shows what drawing the board with the piece moved shows.
+            TPlatine moved = form_->PlatineO;
+            moved[1].PosX = static_cast<float>(3.0 + 20 * 16.0 / Place().width());
+            moved[1].PosY = static_cast<float>(2.0 + 70 * 10.0 / Place().height());
+            TPaintBox fresh;
+            fresh.resize(form_->ImgO->size());
+            NullProgress progress;
+            ShowPlatine(fresh, moved, true, progress);
+            QCOMPARE(form_->ImgO->Canvas(), fresh.Canvas());
+        }
         // The dashed outline's left edge runs down from the moved piece's top left corner.
         const QRect place = Place();
         const int left = place.left() + static_cast<int>(3.0 * place.width() / 16.0) + 20;
