@@ -34,7 +34,8 @@ public:
     virtual ~DialogService() = default;
 
     // Both return false when the user cancels; on confirmation dialog.FileName holds the full
-    // path. Neither asks before overwriting, and the open dialog accepts names that do not exist.
+    // path. The save dialog asks before it lets the user choose an existing file; the open
+    // dialog accepts names that do not exist.
     virtual bool ExecuteOpen(QWidget* parent, FileDialogSettings& dialog) = 0;
     virtual bool ExecuteSave(QWidget* parent, FileDialogSettings& dialog) = 0;
 
@@ -42,6 +43,11 @@ public:
     virtual bool Question(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void Warning(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void Error(QWidget* parent, const QString& caption, const QString& text) = 0;
+
+    // The question before changes would be lost, with "Speichern", "Verwerfen" and "Abbrechen".
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& caption,
+                                      const QString& text) = 0;
 
     // The print dialog and the printer setup dialog on printer, which keeps what the user
     // chooses (printer, paper, copies). Both return false when the user cancels.

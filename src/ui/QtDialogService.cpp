@@ -1,5 +1,7 @@
 #include "ui/QtDialogService.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +22,7 @@ bool ExecuteFileDialog(QWidget* parent, FileDialogSettings& settings,
     dialog.setAcceptMode(mode);
     // The open dialog accepts names that do not exist: reading them then fails with a message.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Replacing an existing file is confirmed in the save dialog, as everywhere on the desktop.
     dialog.setNameFilter(settings.Filter);
     dialog.setDefaultSuffix(settings.DefaultSuffix);
     // The folder of the name offered wins while it exists; otherwise the dialog starts in the
@@ -68,6 +70,28 @@ void QtDialogService::Warning(QWidget* parent, const QString& caption, const QSt
 
 void QtDialogService::Error(QWidget* parent, const QString& caption, const QString& text) {
     ShowBox(parent, QMessageBox::Critical, caption, text);
+}
+
+DialogService::SaveChoice QtDialogService::AskSaveChanges(QWidget* parent, const QString& caption,
+                                                          const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Save)
+        ->setText(QCoreApplication::translate("QtDialogService", "&Speichern"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("QtDialogService", "&Verwerfen"));
+    box.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("QtDialogService", "&Abbrechen"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+    }
 }
 
 bool QtDialogService::ExecutePrint(QWidget* parent, QPrinter& printer) {

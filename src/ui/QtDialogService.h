@@ -12,6 +12,8 @@ public:
     bool Question(QWidget* parent, const QString& caption, const QString& text) override;
     void Warning(QWidget* parent, const QString& caption, const QString& text) override;
     void Error(QWidget* parent, const QString& caption, const QString& text) override;
+    SaveChoice AskSaveChanges(QWidget* parent, const QString& caption,
+                              const QString& text) override;
     bool ExecutePrint(QWidget* parent, QPrinter& printer) override;
     bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) override;
     CalibrationAnswer ExecuteCalibration(QWidget* parent, const QString& printer,

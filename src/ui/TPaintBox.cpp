@@ -27,6 +27,9 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ButtonFace());
     painter.drawImage(0, 0, canvas_);
+    if (OnOverlay) {
+        OnOverlay(painter);
+    }
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*) {

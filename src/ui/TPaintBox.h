@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace ui {
 
 // A surface that commands draw on. What was drawn stays on its canvas and is shown on every
@@ -17,6 +19,9 @@ public:
 
     int Tag = 0;                    // the window's own use: black mode of the board, 1 = black
     std::function<void()> OnPaint;  // draws the whole canvas, e.g. ShowPlatine
+    // Paints over the canvas on the screen only, e.g. a piece's outline while it is dragged;
+    // the canvas stays as drawn.
+    std::function<void(QPainter&)> OnOverlay;
 
     // The canvas, sized to the box; a new or resized canvas is filled with the button face.
     QImage& Canvas();

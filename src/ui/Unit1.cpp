@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +22,13 @@
 #include "model/Ansi.h"
 #include "ui/AnsiTextValidator.h"
 #include "ui/Application.h"
+#include "ui/EditMenu.h"
 #include "ui/KeyboardShortcuts.h"
+#include "ui/LayoutDocument.h"
 #include "ui/LayoutText.h"
 #include "ui/PartCommands.h"
 #include "ui/PartProperties.h"
+#include "ui/PieceDragger.h"
 #include "ui/Preview.h"
 #include "ui/PrintCommands.h"
 #include "ui/Progress.h"
@@ -36,6 +40,7 @@
 #include "ui/TBevel.h"
 #include "ui/TPaintBox.h"
 #include "ui/UiFont.h"
+#include "ui/UnsavedChanges.h"
 
 namespace ui {
 
@@ -63,6 +68,15 @@ QFrame* CreateBoardPanel(const char* name, QWidget* parent) {
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     panel->setLineWidth(2);
     return panel;
+}
+
+// The history names a grid change after its row: "PositionX ändern".
+QString PropertyStepText(const controls::TPropertyListBox& grid) {
+    const int row = grid.ItemIndex();
+    if (row < 0 || row >= grid.Properties().Count()) {
+        return TForm1::tr("Eigenschaft ändern");
+    }
+    return TForm1::tr("%1 ändern").arg(grid.Properties().Items(row).PropertyName());
 }
 
 }  // namespace
@@ -94,6 +108,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
     CreateBoards();
     column->addWidget(Panel1);
     column->addWidget(Splitter1, 1);
+    CreateDocument();
     CreateMenu();
     ConnectHandlers();
     ConnectPartCommands();
@@ -286,7 +301,11 @@ void TForm1::CreateMenu() {
     Speichernunter1 = AddMenuItem(datei, tr("Speichern &unter ..."), "Speichernunter1",
                                   &TForm1::Speichernunter1Click);
     Recent = new RecentLayoutsMenu(*datei, *this, dialogs_);
-    Recent->OnOpen = [this](const QString& path) { OpenLayoutFile(path); };
+    Recent->OnOpen = [this](const QString& path) {
+        if (ConfirmUnsavedChanges()) {
+            OpenLayoutFile(path);
+        }
+    };
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",
@@ -299,6 +318,7 @@ void TForm1::CreateMenu() {
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 
+    AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1);
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
     DrawFast->setCheckable(true);
@@ -352,19 +372,49 @@ void TForm1::ConnectPartCommands() {
 }
 
 void TForm1::AddOClick() {
-    partCommands_->AddPart(PlatineO, *ListO, *ImgO);
+    document_->RecordBoardChange(0, tr("Platinenstück hinzufügen"),
+                                 [this] { partCommands_->AddPart(PlatineO, *ListO, *ImgO); });
 }
 
 void TForm1::AddUClick() {
-    partCommands_->AddPart(PlatineU, *ListU, *ImgU);
+    document_->RecordBoardChange(1, tr("Platinenstück hinzufügen"),
+                                 [this] { partCommands_->AddPart(PlatineU, *ListU, *ImgU); });
 }
 
 void TForm1::DelOClick() {
-    partCommands_->DeletePart(PlatineO, *ListO, *ImgO);
+    document_->RecordBoardChange(0, tr("Platinenstück entfernen"),
+                                 [this] { partCommands_->DeletePart(PlatineO, *ListO, *ImgO); });
 }
 
 void TForm1::DelUClick() {
-    partCommands_->DeletePart(PlatineU, *ListU, *ImgU);
+    document_->RecordBoardChange(1, tr("Platinenstück entfernen"),
+                                 [this] { partCommands_->DeletePart(PlatineU, *ListU, *ImgU); });
+}
+
+// Every change of the boards, the texts and the black modes goes through the document, which
+// keeps the history; pieces are also moved on the views.
+void TForm1::CreateDocument() {
+    document_ = std::make_unique<LayoutDocument>(*this, OpenDialog1);
+    document_->AddBoard({&PlatineO, ListO, ImgO, SchwarzO});
+    document_->AddBoard({&PlatineU, ListU, ImgU, SchwarzU});
+    document_->AddTextField(*Title, tr("Titel ändern"));
+    document_->AddTextField(*Foot1, tr("Fußnote groß ändern"));
+    document_->AddTextField(*Foot2, tr("Fußnote klein ändern"));
+    document_->Redraw = [this](int board) {
+        board == 0 ? ShowBoard(*ImgO, PlatineO) : ShowBoard(*ImgU, PlatineU);
+    };
+    document_->ShowSelected = [this](int board) { board == 0 ? ListOClick() : ListUClick(); };
+    const auto fast = [this] { return DrawFast->isChecked(); };
+    draggerO_ = std::make_unique<PieceDragger>(*ImgO, *document_, 0, fast);
+    draggerU_ = std::make_unique<PieceDragger>(*ImgU, *document_, 1, fast);
+    unsaved_ = std::make_unique<UnsavedChanges>(*this, dialogs_, *document_,
+                                                [this] { Speichern1Click(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager& session) { unsaved_->CommitData(session); });
+}
+
+bool TForm1::ConfirmUnsavedChanges() {
+    return unsaved_->Confirm();
 }
 
 void TForm1::FormCreate() {
@@ -401,7 +451,7 @@ void TForm1::showEvent(QShowEvent* event) {
 // A progress session disables the window while a long operation runs; closing it then would
 // pull the window away under the operation, which brings it back at its end.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!isEnabled()) {
+    if (!isEnabled() || !ConfirmUnsavedChanges()) {
         event->ignore();
         return;
     }
@@ -459,11 +509,17 @@ void TForm1::ListUClick() {
 }
 
 void TForm1::PropertiesOPropertyChanged() {
-    ApplyPropertyChange(PlatineO, *ListO, *PropertiesO, *ImgO, BoardPanelHost(&TForm1::ListOClick));
+    document_->RecordBoardChange(0, PropertyStepText(*PropertiesO), [this] {
+        ApplyPropertyChange(PlatineO, *ListO, *PropertiesO, *ImgO,
+                            BoardPanelHost(&TForm1::ListOClick));
+    });
 }
 
 void TForm1::PropertiesUPropertyChanged() {
-    ApplyPropertyChange(PlatineU, *ListU, *PropertiesU, *ImgU, BoardPanelHost(&TForm1::ListUClick));
+    document_->RecordBoardChange(1, PropertyStepText(*PropertiesU), [this] {
+        ApplyPropertyChange(PlatineU, *ListU, *PropertiesU, *ImgU,
+                            BoardPanelHost(&TForm1::ListUClick));
+    });
 }
 
 void TForm1::ImgOPaint() {
@@ -476,11 +532,9 @@ void TForm1::ImgUPaint() {
 
 void TForm1::SchwarzUClick(QObject* sender) {
     if (sender == SchwarzO) {
-        ImgO->Tag = SchwarzO->isChecked() ? 1 : 0;
-        ShowBoard(*ImgO, PlatineO);
+        document_->SetBlack(0, SchwarzO->isChecked());
     } else if (sender == SchwarzU) {
-        ImgU->Tag = SchwarzU->isChecked() ? 1 : 0;
-        ShowBoard(*ImgU, PlatineU);
+        document_->SetBlack(1, SchwarzU->isChecked());
     }
 }
 
@@ -495,17 +549,23 @@ void TForm1::RepaintClick() {
 }
 
 void TForm1::Neu1Click() {
-    OpenDialog1.FileName.clear();
+    if (!ConfirmUnsavedChanges()) {
+        return;
+    }
     PlatineO.clear();
     PlatineU.clear();
     ListO->clear();
     ListU->clear();
+    document_->Restart(QString());
     RepaintClick();
 }
 
 // ---- Layout files -----------------------------------------------------------------------------
 
 void TForm1::ffnen1Click() {
+    if (!ConfirmUnsavedChanges()) {
+        return;
+    }
     FileDialogSettings chosen = OpenDialog1;
     if (!dialogs_.ExecuteOpen(this, chosen)) {
         return;
@@ -522,7 +582,7 @@ void TForm1::OpenLayoutFile(const QString& path) {
         layout = io::LoadLayout(QFile::encodeName(path).toStdString(), Progress());
     }
     ApplyOpenedLayout(std::move(layout));
-    OpenDialog1.FileName = path;
+    document_->Restart(path);
     Recent->Add(path);
 }
 
@@ -541,6 +601,7 @@ void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
 void TForm1::Speichern1Click() {
     if (!OpenDialog1.FileName.isEmpty() && QFileInfo::exists(OpenDialog1.FileName)) {
         SaveLayoutTo(OpenDialog1.FileName);
+        document_->Saved(OpenDialog1.FileName);
     } else {
         Speichernunter1Click();
     }
@@ -551,7 +612,7 @@ void TForm1::Speichernunter1Click() {
         return;
     }
     SaveLayoutTo(SaveDialog1.FileName);
-    OpenDialog1.FileName = SaveDialog1.FileName;
+    document_->Saved(SaveDialog1.FileName);
 }
 
 io::Layout TForm1::StoredLayout() const {

@@ -28,13 +28,16 @@ struct Layout;
 
 namespace ui {
 
+class LayoutDocument;
 class PartCommands;
+class PieceDragger;
 class TBevel;
 class PrintCommands;
 class RecentLayoutsMenu;
 class TForm2;
 class TForm4;
 class TPaintBox;
+class UnsavedChanges;
 
 // The main window: the sheet texts on top, board 1 above the splitter, board 2 below it, each
 // with its view, list of pieces, buttons, property grid and "Schwarz" box. It owns both boards.
@@ -52,6 +55,12 @@ public:
     // Reads the layout file at path and shows it, as "Ö&ffnen" does once a name is chosen: with
     // progress, and on failure an error that leaves the window's layout as it was.
     void OpenLayoutFile(const QString& path);
+    // Asks whether to save a changed layout before it is replaced or closed. True when the
+    // caller may go on (nothing changed, saved, or let go); false when the user cancelled or
+    // the save did not happen.
+    bool ConfirmUnsavedChanges();
+    // Both boards, the texts, the current file and the history of changes.
+    LayoutDocument& Document() { return *document_; }
     // The sheet as printed now: both boards, their black modes and the three texts.
     render::PrintSheet Sheet() const;
     PrintCommands& Printing() { return *printing_; }
@@ -123,6 +132,8 @@ public:
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
     QAction* Beenden1;
+    QAction* Rckgngig1;
+    QAction* Wiederholen1;
     QAction* DrawFast;
     QAction* Repaint;
     // "Zuletzt geöffnet", after "Speichern &unter ...".
@@ -147,6 +158,7 @@ private:
     BoardControls CreateBoard(QFrame* panel, const QString& suffix, const QString& optionsName,
                               int schwarzX);
     void CreateMenu();
+    void CreateDocument();
     QAction* AddMenuItem(QMenu* menu, const QString& caption, const char* name,
                          void (TForm1::*handler)());
     void ConnectHandlers();
@@ -171,6 +183,10 @@ private:
     TForm4* preview_ = nullptr;
     std::unique_ptr<TForm4> ownPreview_;
     std::unique_ptr<PartCommands> partCommands_;
+    std::unique_ptr<LayoutDocument> document_;
+    std::unique_ptr<UnsavedChanges> unsaved_;
+    std::unique_ptr<PieceDragger> draggerO_;
+    std::unique_ptr<PieceDragger> draggerU_;
 };
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 """A whole working session with the real program, driven only by keys and mouse from outside:
 import two pictures through the picture dialog and the crop dialog, place and turn a piece in
 the property grid, black out board 2, type the sheet texts, save, start anew, open again, look
-at the preview and print two copies to a PDF file. Each step is checked as a person would see
+at the preview and print two copies to a PDF file; then drag a piece on its board, undo and
+redo the move, and quit, which asks about the unsaved move. Each step is checked as a person would see
 it (a window appears or goes, a list fills or empties) and the results are checked from outside:
 the saved files through veltrano-cli, the PDF by measuring its rasterised pages.
 
@@ -16,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 
@@ -34,6 +36,7 @@ SCHWARZ_U = (471, 510)
 TITLE_TEXT = (106, 30, 240, 45)  # the title field's text, right of its caret at the start
 LIST_O = (378, 61, 525, 236)  # inside of the piece lists: left, top, right, bottom
 LIST_U = (378, 317, 525, 493)
+VIEW_O = (0, 60, 368, 300)  # board 1's view, left of the bevel beside it
 VIEW_U = (12, 325, 360, 540)  # inside of board 2's view
 GRID_O_VALUE_X = 675
 GRID_O_ROW0_Y = 69
@@ -42,7 +45,9 @@ GRID_ROW_HEIGHT = 17
 CROP_L, CROP_T, CROP_R, CROP_B = (80, 439), (80, 463), (240, 439), (240, 463)
 CROP_FERTIG = (388, 496)
 
-MAIN = "^Veltrano$"
+# The main window's caption names the file and marks changes: "*name.pla – Veltrano".
+MAIN = "Veltrano$"
+QUESTION = "^Veltrano$"  # the message boxes carry the program's name
 PROGRESS = "^Bitte warten"
 CROP = "^Zurechtschneiden$"
 
@@ -133,6 +138,32 @@ class Session:
         left, top, right, bottom = box
         return sum(1 for y in range(top, bottom) for v in pixels[y * width + left:y * width + right]
                    if v < 128)
+
+    def caption(self):
+        return self.desk.xdotool("getwindowname", self.main)
+
+    def answer_question(self, key, what):
+        """Answers the box that asks about unsaved changes with a key."""
+        def boxes():
+            return [w for w in self.desk.find(QUESTION) if w != self.main]
+
+        self.desk.wait_for(boxes, f"{what}: the question about unsaved changes")
+        box = boxes()[-1]
+        self.desk.screenshot(what.replace(" ", "-"))
+        self.desk.focus(box)
+        self.desk.key(key)
+        self.desk.wait_for(lambda: box not in self.desk.find("."), f"{what}: question closing")
+
+    def board_place(self, region):
+        """Left, top, right, bottom of a board in fast mode, which frames it in black: the first
+        and last dark pixels across and down the middle of the region."""
+        width, _, pixels = self.desk.grab(self.main)
+        left, top, right, bottom = region
+        middle_x, middle_y = (left + right) // 2, (top + bottom) // 2
+        across = [x for x in range(left, right) if pixels[middle_y * width + x] < 128]
+        down = [y for y in range(top, bottom) if pixels[y * width + middle_x] < 128]
+        expect(across and down, "no board frame in the view")
+        return across[0], down[0], across[-1] + 1, down[-1] + 1
 
     def file_dialog(self, title, path, what):
         """Types a full path into the file name field of a file dialog and accepts it."""
@@ -301,6 +332,8 @@ def run(session, display):
 
     session.step("open the saved layout through the open dialog")
     session.menu("f", "open dialog")
+    # The emptied title is a change since "Neu": "Verwerfen" lets it go.
+    session.answer_question("alt+v", "question before opening")
     session.file_dialog("^Layout .*ffnen", saved, "open dialog")
     session.idle("opening")
     desk.wait_for(lambda: session.dark_in(LIST_O) > 0 and session.dark_in(LIST_U) > 0,
@@ -347,6 +380,46 @@ def run(session, display):
 
     session.step("measure the printed pages")
     check_pdf(pdf, session.artefacts)
+
+    session.step("drag the piece on board 1, undo and redo the move")
+    expect(session.caption() == "wieder.pla – Veltrano", f"caption {session.caption()!r}")
+    left, top, right, bottom = session.board_place(VIEW_O)
+    scale = (right - left) / 16.0  # view pixels per cm
+    expect(near((bottom - top) / 10.0, scale, 0.01), f"board 1 at {left, top, right, bottom}")
+    # The turned piece covers 0.847 cm x 2.540 cm from (2.5, 3) cm; press in its middle.
+    x, y = left + round(2.9 * scale), top + round(4.2 * scale)
+    wx, wy, _, _ = desk.geometry(session.main)
+    desk.xdotool("mousemove", "--sync", wx + x, wy + y)
+    desk.xdotool("mousedown", "1")
+    for step in range(1, 5):
+        desk.xdotool("mousemove", "--sync", wx + x + 10 * step, wy + y + 5 * step)
+        time.sleep(0.1)
+    desk.screenshot("dragging")
+    desk.xdotool("mouseup", "1")
+    desk.wait_for(lambda: session.caption() == "*wieder.pla – Veltrano",
+                  "the caption marking the moved piece")
+    desk.key("ctrl+z")
+    desk.wait_for(lambda: session.caption() == "wieder.pla – Veltrano",
+                  "the caption losing its mark on undo")
+    desk.key("ctrl+y")
+    desk.wait_for(lambda: session.caption() == "*wieder.pla – Veltrano",
+                  "the caption marking the move again on redo")
+    desk.screenshot("moved")
+
+    session.step("quit: Abbrechen keeps the program, Speichern saves the move and ends it")
+    session.menu("b", "Beenden")
+    session.answer_question("Escape", "question at Beenden, cancelled")
+    session.alive()
+    expect(session.caption().startswith("*"), f"caption {session.caption()!r} after Abbrechen")
+    session.menu("b", "Beenden")
+    session.answer_question("alt+s", "question at Beenden, saving")
+    desk.wait_for(lambda: session.program.poll() is not None, "the program ending")
+    expect(session.program.returncode == 0, f"exit code {session.program.returncode}")
+    moved = session.info(reopened)["boards"][0][0]
+    wanted = [2.5 + 40 / scale, 3.0 + 20 / scale]
+    print(f"  moved to {moved['posX']:.3f}, {moved['posY']:.3f} cm", flush=True)
+    expect(near(moved["posX"], wanted[0], 0.001) and near(moved["posY"], wanted[1], 0.001),
+           f"the saved piece lies at {moved['posX']}, {moved['posY']}, want {wanted}")
 
 
 def main():

@@ -13,7 +13,7 @@
 class ScriptedDialogs final : public ui::DialogService {
 public:
     struct Box {
-        QString kind;  // "question", "warning" or "error"
+        QString kind;  // "question", "warning", "error" or "save"
         QString caption;
         QString text;
     };
@@ -24,6 +24,8 @@ public:
 
     std::deque<std::optional<QString>> fileAnswers;  // nullopt: the user cancels
     std::deque<bool> questionAnswers;
+    // Answers to the question before changes are lost; none left: "Abbrechen".
+    std::deque<SaveChoice> saveAnswers;
     std::vector<Box> boxes;
     std::vector<FileAsk> fileAsks;
     // Answers the print and printer setup dialogs by setting up the printer; none: cancelled.
@@ -57,6 +59,16 @@ public:
     }
     void Error(QWidget*, const QString& caption, const QString& text) override {
         boxes.push_back({QStringLiteral("error"), caption, text});
+    }
+
+    SaveChoice AskSaveChanges(QWidget*, const QString& caption, const QString& text) override {
+        boxes.push_back({QStringLiteral("save"), caption, text});
+        if (saveAnswers.empty()) {
+            return SaveChoice::Cancel;
+        }
+        const SaveChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
     }
 
     bool ExecutePrint(QWidget*, QPrinter& printer) override {

@@ -1,0 +1,57 @@
+#include "ui/EditMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+namespace ui {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("EditMenu", text);
+}
+
+// The item names the step: "&Rückgängig: Position ändern"; with no step it reads "&Rückgängig".
+void FollowStep(QAction& item, const QString& caption, const QString& step) {
+    item.setText(step.isEmpty() ? caption : Tr("%1: %2").arg(caption, step));
+}
+
+}  // namespace
+
+QMenu* AddEditMenu(QMenuBar& menuBar, QUndoStack& history, QAction*& undo, QAction*& redo) {
+    QMenu* menu = menuBar.addMenu(Tr("&Bearbeiten"));
+    menu->setObjectName(QStringLiteral("Bearbeiten1"));
+
+    undo = menu->addAction(Tr("&Rückgängig"));
+    undo->setObjectName(QStringLiteral("Rckgngig1"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo = menu->addAction(Tr("&Wiederholen"));
+    redo->setObjectName(QStringLiteral("Wiederholen1"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
+    QAction* undoItem = undo;
+    QAction* redoItem = redo;
+    const QString undoCaption = undo->text();
+    const QString redoCaption = redo->text();
+    QObject::connect(undoItem, &QAction::triggered, &history, &QUndoStack::undo);
+    QObject::connect(redoItem, &QAction::triggered, &history, &QUndoStack::redo);
+    QObject::connect(&history, &QUndoStack::canUndoChanged, undoItem, &QAction::setEnabled);
+    QObject::connect(&history, &QUndoStack::canRedoChanged, redoItem, &QAction::setEnabled);
+    QObject::connect(
+        &history, &QUndoStack::undoTextChanged, undoItem,
+        [undoItem, undoCaption](const QString& step) { FollowStep(*undoItem, undoCaption, step); });
+    QObject::connect(
+        &history, &QUndoStack::redoTextChanged, redoItem,
+        [redoItem, redoCaption](const QString& step) { FollowStep(*redoItem, redoCaption, step); });
+    undoItem->setEnabled(history.canUndo());
+    redoItem->setEnabled(history.canRedo());
+    FollowStep(*undoItem, undoCaption, history.undoText());
+    FollowStep(*redoItem, redoCaption, history.redoText());
+    return menu;
+}
+
+}  // namespace ui

@@ -1,0 +1,15 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QUndoStack;
+
+namespace ui {
+
+// The menu "&Bearbeiten" with "&Rückgängig" (Ctrl+Z) and "&Wiederholen" (Ctrl+Y, Ctrl+Shift+Z)
+// on history, each naming the step it would undo or redo. Appended to menuBar; the two items
+// come back in undo and redo.
+QMenu* AddEditMenu(QMenuBar& menuBar, QUndoStack& history, QAction*& undo, QAction*& redo);
+
+}  // namespace ui

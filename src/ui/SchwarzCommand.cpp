@@ -1,0 +1,18 @@
+#include "ui/SchwarzCommand.h"
+
+#include "ui/LayoutDocument.h"
+
+namespace ui {
+
+SchwarzCommand::SchwarzCommand(LayoutDocument& document, int board, bool black, const QString& text)
+    : QUndoCommand(text), document_(document), board_(board), black_(black) {}
+
+void SchwarzCommand::undo() {
+    document_.ApplyBlack(board_, !black_);
+}
+
+void SchwarzCommand::redo() {
+    document_.ApplyBlack(board_, black_);
+}
+
+}  // namespace ui
