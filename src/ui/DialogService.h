@@ -5,6 +5,10 @@
 class QPrinter;
 class QWidget;
 
+namespace picture {
+struct RenderChoice;
+}
+
 namespace ui {
 
 // What a common file dialog keeps between two runs: its settings and the last name chosen.
@@ -35,6 +39,11 @@ public:
     // chooses (printer, paper, copies). Both return false when the user cancels.
     virtual bool ExecutePrint(QWidget* parent, QPrinter& printer) = 0;
     virtual bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) = 0;
+
+    // Asks which page of a document of pageCount pages to import (only when there are several)
+    // and at which resolution to render it, starting from choice. Returns false when the user
+    // cancels; choice then stays as it was.
+    virtual bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) = 0;
 };
 
 }  // namespace ui

@@ -1,18 +1,18 @@
 #include "ui/PartCommands.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "raster/Bmp.h"
+#include "picture/PictureFile.h"
 #include "ui/CropToMono.h"
 #include "ui/Cutting.h"
 #include "ui/DialogService.h"
 #include "ui/LayoutText.h"
 #include "ui/PartProperties.h"
-#include "ui/PictureResolution.h"
 
 namespace ui {
 
@@ -28,22 +28,38 @@ PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
 
 PartCommands::~PartCommands() = default;
 
+QString PartCommands::PictureFilter() {
+    return QCoreApplication::translate(
+        "ui::PartCommands",
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;"
+        "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)");
+}
+
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
     if (!dialogs_.ExecuteOpen(&owner_, pictureDialog_)) {
         return;
     }
-    const QString path = pictureDialog_.FileName;
-    const std::string localPath = QFile::encodeName(path).toStdString();
-    const PictureResolution resolution = PictureResolution::ReadFile(localPath);
-    WarnAbout(resolution);
+    AddPictureFile(board, list, box, pictureDialog_.FileName);
+}
 
+void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
+                                  const QString& path) {
+    const picture::PictureFile file(QFile::encodeName(path).toStdString());
+    picture::RenderChoice choice;
+    if (file.IsDocument() && !dialogs_.ChooseRendering(&owner_, file.PageCount(), choice)) {
+        return;
+    }
     // A fresh dialog per picture; the old one and its picture go first, so two large pictures
     // are never held at once.
     form3_.reset();
+    picture::Picture picture =
+        file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
+    const picture::PictureResolution resolution = picture.Resolution;
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(resolution.X);
     form3_->ResolutionY = static_cast<float>(resolution.Y);
-    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(raster::ReadBmpFile(localPath));
+    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
     if (form3_->exec() != QDialog::Accepted) {
         return;
     }
@@ -64,30 +80,38 @@ void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox&
     }
 }
 
-void PartCommands::WarnAbout(const PictureResolution& resolution) {
+void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
+    using WarningKind = picture::PictureResolution::WarningKind;
     switch (resolution.Warning) {
-        case PictureResolution::WarningKind::None:
+        case WarningKind::None:
             break;
-        case PictureResolution::WarningKind::NoInfoHeader:
+        case WarningKind::NoInfoHeader:
             dialogs_.Warning(
                 &owner_, kMissingInfoCaption,
                 QStringLiteral("Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an."));
             break;
-        case PictureResolution::WarningKind::ZeroResolution:
+        case WarningKind::ZeroResolution:
             dialogs_.Warning(
                 &owner_, kMissingInfoCaption,
                 QStringLiteral("Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an."));
             break;
+        case WarningKind::NotStated:
+            dialogs_.Warning(&owner_, kMissingInfoCaption,
+                             QCoreApplication::translate(
+                                 "ui::PartCommands",
+                                 "Keine Auflösung im Bild gespeichert. Nehme 254 dpi als "
+                                 "Auflösung an."));
+            break;
     }
 }
 
-model::TPart PartCommands::PartFromCrop(const PictureResolution& resolution,
+model::TPart PartCommands::PartFromCrop(const picture::PictureResolution& resolution,
                                         const QString& path) const {
     const TForm3& crop = *form3_;
     model::TPart part;
     part.Bitmap = std::make_shared<const raster::Bitmap>(
         CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
-                   crop.CropR->value(), crop.CropB->value()));
+                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value()));
     part.PixelWidth = static_cast<std::uint32_t>(part.Bitmap->Width());
     part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
     part.ResolutionX = resolution.X;

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/RenderDialog.h"
 #include "ui/TPrinterSetupDialog.h"
 
 namespace ui {
@@ -69,6 +70,16 @@ bool QtDialogService::ExecutePrint(QWidget* parent, QPrinter& printer) {
 bool QtDialogService::ExecutePrinterSetup(QWidget* parent, QPrinter& printer) {
     TPrinterSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogService::ChooseRendering(QWidget* parent, int pageCount,
+                                      picture::RenderChoice& choice) {
+    RenderDialog dialog(pageCount, choice, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    choice = dialog.Choice();
+    return true;
 }
 
 }  // namespace ui

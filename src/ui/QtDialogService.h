@@ -14,6 +14,7 @@ public:
     void Error(QWidget* parent, const QString& caption, const QString& text) override;
     bool ExecutePrint(QWidget* parent, QPrinter& printer) override;
     bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) override;
+    bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override;
 };
 
 }  // namespace ui

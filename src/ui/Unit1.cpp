@@ -21,6 +21,7 @@
 #include "model/Ansi.h"
 #include "ui/AnsiTextValidator.h"
 #include "ui/Application.h"
+#include "ui/FileDrops.h"
 #include "ui/LayoutText.h"
 #include "ui/PartCommands.h"
 #include "ui/PartProperties.h"
@@ -340,6 +341,17 @@ void TForm1::ConnectPartCommands() {
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { Guarded([&] { (this->*handler)(); }); });
     }
+    // A picture dropped onto a board's view or list goes the way of its "+" after the picture
+    // dialog; a layout file dropped anywhere opens.
+    drops_ = new FileDrops(
+        *this, [this](const QString& path) { Guarded([&] { OpenLayoutFile(path); }); },
+        {{{ImgO, ListO},
+          [this](const QString& path) {
+              Guarded([&] { partCommands_->AddPictureFile(PlatineO, *ListO, *ImgO, path); });
+          }},
+         {{ImgU, ListU}, [this](const QString& path) {
+              Guarded([&] { partCommands_->AddPictureFile(PlatineU, *ListU, *ImgU, path); });
+          }}});
 }
 
 void TForm1::AddOClick() {
@@ -363,7 +375,7 @@ void TForm1::FormCreate() {
                    QStringLiteral("pla"), QString()};
     SaveDialog1 = OpenDialog1;
     SaveDialog1.Title = QStringLiteral("Layout speichern ...");
-    OpenPictureDialog1 = {QString(), QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"),
+    OpenPictureDialog1 = {QString(), PartCommands::PictureFilter(), QStringLiteral("bmp"),
                           QString()};
 }
 

@@ -27,6 +27,7 @@ struct Layout;
 
 namespace ui {
 
+class FileDrops;
 class PartCommands;
 class TBevel;
 class PrintCommands;
@@ -163,6 +164,7 @@ private:
     TForm4* preview_ = nullptr;
     std::unique_ptr<TForm4> ownPreview_;
     std::unique_ptr<PartCommands> partCommands_;
+    FileDrops* drops_ = nullptr;  // child of the window
 };
 
 }  // namespace ui
