@@ -102,12 +102,13 @@ void TForm3::CreateControls() {
     CreateThresholdControls();
 }
 
-// The threshold sits in the buttons' row, left of them, where the edge fields leave room.
+// The threshold gets a row of its own below the buttons, in the columns of the edge fields, so
+// that every control above keeps its place; the window grows by that row.
 void TForm3::CreateThresholdControls() {
-    CreateLabel(this, "", tr("Schwelle"), 8, 488);
+    CreateLabel(this, "", tr("Schwelle"), 8, 520);
     Threshold = new QSpinBox(this);
     Threshold->setObjectName("Threshold");
-    Threshold->setGeometry(56, 484, 81, 22);
+    Threshold->setGeometry(56, 516, 81, 22);
     Threshold->setRange(0, 100);
     Threshold->setValue(picture::kPureWhiteThreshold);
     Threshold->setSuffix(QStringLiteral(" %"));
@@ -116,7 +117,7 @@ void TForm3::CreateThresholdControls() {
 
     MonoPreview = new QCheckBox(tr("Schwarzweiß-Vorschau"), this);
     MonoPreview->setObjectName("MonoPreview");
-    MonoPreview->move(144, 486);
+    MonoPreview->move(168, 518);
     MonoPreview->adjustSize();
     connect(MonoPreview, &QCheckBox::toggled, this, &TForm3::ScrollXChange);
 }
@@ -156,7 +157,7 @@ void TForm3::SizeAndCentre(int readoutWidth) {
 // what is left beside the buttons.
 void TForm3::FitReadouts(int readoutWidth) {
     const int width = std::max(Button1->geometry().right() + 1, kReadoutLeft + readoutWidth);
-    const int height = Button1->geometry().bottom() + 1;
+    const int height = Threshold->geometry().bottom() + 1;
     setFixedSize(width + kBorder, height + kBorder);
     for (QLabel* label : {SizePix, Sizecm}) {
         label->resize(width - kReadoutLeft, label->sizeHint().height());
