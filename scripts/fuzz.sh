@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang into build-fuzz/ and runs each one, one after the other, for
-# FUZZ_SECONDS (default 60) from its committed starting inputs in fuzz/seeds/<name>/. Any crash,
+# FUZZ_SECONDS (default 60; the picture readers' targets FUZZ_PICTURE_SECONDS, default 30, as
+# their libraries are slow per input) from its committed starting inputs in fuzz/seeds/<name>/. Any crash,
 # sanitizer report, leak or slow input stops the run and fails; the input is kept in
 # build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-seconds="${FUZZ_SECONDS:-60}"
+default_seconds="${FUZZ_SECONDS:-60}"
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANO_FUZZ=ON \
     -DVELTRANO_TESTS=OFF -DVELTRANO_BENCH=OFF >/dev/null
 names=()
@@ -17,6 +18,8 @@ cmake --build build-fuzz -j"$(nproc)" --target "${names[@]/#/fuzz_}"
 
 mkdir -p build-fuzz/findings
 for name in "${names[@]}"; do
+    seconds=$default_seconds
+    [[ "$name" == picture_* ]] && seconds="${FUZZ_PICTURE_SECONDS:-30}"
     seeds="fuzz/seeds/$name"
     # New inputs go to a scratch corpus, so the committed seeds stay as they are.
     corpus="build-fuzz/corpus/$name"

@@ -8,6 +8,7 @@
 #include "cli/BoardCommand.h"
 #include "cli/CalibrationCommand.h"
 #include "cli/FileCommands.h"
+#include "cli/ImportProgram.h"
 #include "cli/InfoCommand.h"
 #include "cli/SheetCommand.h"
 #include "cli/UsageError.h"
@@ -23,6 +24,8 @@ constexpr const char* kUsage =
     "       veltrano-cli calibration OUT.bmp|.png|.pdf [--dpi N]\n"
     "       veltrano-cli resave IN.pla OUT.pla\n"
     "       veltrano-cli convert IN.bmp OUT.bmp\n"
+    "       veltrano-cli import PICTURE OUT.bmp [--dpi N] [--page N] [--threshold P]\n"
+    "                    [--crop L,T,R,B]\n"
     "       veltrano-cli --help | --version\n";
 
 // Asked for by its first argument alone, the usage and the version are answers, not errors.
@@ -56,6 +59,9 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     }
     if (command == "convert") {
         return cli::RunConvert(args);
+    }
+    if (command == "import") {
+        return cli::RunImportProgram(args);
     }
     throw cli::UsageError("unknown command " + command);
 }

@@ -1,5 +1,6 @@
 #include "ui/Cutting.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <cmath>
 
+#include "picture/Threshold.h"
 #include "ui/BitmapBlock.h"
 #include "ui/CropPaintBox.h"
 #include "ui/ViewScrolling.h"
@@ -100,6 +102,27 @@ void TForm3::CreateControls() {
     Button1 = CreateButton(this, "Button1", tr("Fertig"), 352);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    CreateThresholdControls();
+}
+
+// The threshold gets a row of its own below the buttons, in the columns of the edge fields, so
+// that every control above keeps its place; the window grows by that row.
+void TForm3::CreateThresholdControls() {
+    CreateLabel(this, "", tr("Schwelle"), 8, 520);
+    Threshold = new QSpinBox(this);
+    Threshold->setObjectName("Threshold");
+    Threshold->setGeometry(56, 516, 81, 22);
+    Threshold->setRange(0, 100);
+    Threshold->setValue(picture::kPureWhiteThreshold);
+    Threshold->setSuffix(QStringLiteral(" %"));
+    Threshold->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    connect(Threshold, &QSpinBox::valueChanged, this, &TForm3::ScrollXChange);
+
+    MonoPreview = new QCheckBox(tr("Schwarzweiß-Vorschau"), this);
+    MonoPreview->setObjectName("MonoPreview");
+    MonoPreview->move(168, 518);
+    MonoPreview->adjustSize();
+    connect(MonoPreview, &QCheckBox::toggled, this, &TForm3::ScrollXChange);
 }
 
 QSpinBox* TForm3::CreateCropField(const char* name, const QString& caption, int labelX, int fieldX,
@@ -119,7 +142,8 @@ QSpinBox* TForm3::CreateCropField(const char* name, const QString& caption, int 
 }
 
 void TForm3::SetTabOrder() {
-    QWidget* const order[] = {ScrollX, ScrollY, Button1, CropL, CropT, CropR, CropB, Button2};
+    QWidget* const order[] = {ScrollX, ScrollY, Button1, CropL,     CropT,
+                              CropR,   CropB,   Button2, Threshold, MonoPreview};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -136,7 +160,7 @@ void TForm3::SizeAndCentre(int readoutWidth) {
 // what is left beside the buttons.
 void TForm3::FitReadouts(int readoutWidth) {
     const int width = std::max(Button1->geometry().right() + 1, kReadoutLeft + readoutWidth);
-    const int height = Button1->geometry().bottom() + 1;
+    const int height = Threshold->geometry().bottom() + 1;
     setFixedSize(width + kBorder, height + kBorder);
     for (QLabel* label : {SizePix, Sizecm}) {
         label->resize(width - kReadoutLeft, label->sizeHint().height());
@@ -230,10 +254,19 @@ void TForm3::PaintBox1Paint(QPainter& painter) {
     }
     const CropGeometry& view = *geometry_;
     // Only the visible block is wrapped, so a huge picture costs no more per paint than a
-    // small one.
-    painter.drawImage(QPoint(view.ViewLeft(), view.ViewTop()),
-                      BitmapBlock(*SourceBitmap, ScrollX->value(), ScrollY->value(),
-                                  view.ViewWidth(), view.ViewHeight()));
+    // small one; the preview makes just that block black and white.
+    const int left = ScrollX->value();
+    const int top = ScrollY->value();
+    const int width = view.ViewWidth();
+    const int height = view.ViewHeight();
+    const QPoint at(view.ViewLeft(), view.ViewTop());
+    if (MonoPreview->isChecked()) {
+        const raster::Bitmap mono = picture::CutOutMono(*SourceBitmap, left, top, left + width - 1,
+                                                        top + height - 1, Threshold->value());
+        painter.drawImage(at, BitmapBlock(mono, 0, 0, width, height));
+    } else {
+        painter.drawImage(at, BitmapBlock(*SourceBitmap, left, top, width, height));
+    }
     DrawEdgeLines(painter);
 }
 

@@ -7,6 +7,7 @@
 #include "raster/Bitmap.h"
 #include "ui/CropGeometry.h"
 
+class QCheckBox;
 class QLabel;
 class QMouseEvent;
 class QPainter;
@@ -50,6 +51,11 @@ public:
     QLabel* Sizecm;
     QPushButton* Button1;  // "Fertig"
     QPushButton* Button2;  // "Abbrechen"
+    // "Schwelle": the brightness in percent from which a pixel of the piece is white; at 100
+    // only pure white is.
+    QSpinBox* Threshold;
+    // "Schwarzweiß-Vorschau": the view shows the picture as the 1-bit piece will be.
+    QCheckBox* MonoPreview;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,6 +63,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreateThresholdControls();
     QSpinBox* CreateCropField(const char* name, const QString& caption, int labelX, int fieldX,
                               int y);
     void SetTabOrder();

@@ -8,6 +8,10 @@
 class QPrinter;
 class QWidget;
 
+namespace picture {
+struct RenderChoice;
+}
+
 namespace ui {
 
 // What a common file dialog keeps between two runs: its settings and the last name chosen.
@@ -57,6 +61,11 @@ public:
     // "Drucker kalibrieren" for the named printer, showing what is stored for it.
     virtual CalibrationAnswer ExecuteCalibration(QWidget* parent, const QString& printer,
                                                  const StoredCorrection& stored) = 0;
+
+    // Asks which page of a document of pageCount pages to import (only when there are several)
+    // and at which resolution to render it, starting from choice. Returns false when the user
+    // cancels; choice then stays as it was.
+    virtual bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) = 0;
 };
 
 }  // namespace ui

@@ -7,13 +7,12 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "raster/Bmp.h"
+#include "picture/PictureFile.h"
 #include "ui/CropToMono.h"
 #include "ui/Cutting.h"
 #include "ui/DialogService.h"
 #include "ui/LayoutText.h"
 #include "ui/PartProperties.h"
-#include "ui/PictureResolution.h"
 
 namespace ui {
 
@@ -31,22 +30,38 @@ PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
 
 PartCommands::~PartCommands() = default;
 
+QString PartCommands::PictureFilter() {
+    return QCoreApplication::translate(
+        "ui::PartCommands",
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;"
+        "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)");
+}
+
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
     if (!dialogs_.ExecuteOpen(&owner_, pictureDialog_)) {
         return;
     }
-    const QString path = pictureDialog_.FileName;
-    const std::string localPath = QFile::encodeName(path).toStdString();
-    const PictureResolution resolution = PictureResolution::ReadFile(localPath);
-    WarnAbout(resolution);
+    AddPictureFile(board, list, box, pictureDialog_.FileName);
+}
 
+void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
+                                  const QString& path) {
+    const picture::PictureFile file(QFile::encodeName(path).toStdString());
+    picture::RenderChoice choice;
+    if (file.IsDocument() && !dialogs_.ChooseRendering(&owner_, file.PageCount(), choice)) {
+        return;
+    }
     // A fresh dialog per picture; the old one and its picture go first, so two large pictures
     // are never held at once.
     form3_.reset();
+    picture::Picture picture =
+        file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
+    const picture::PictureResolution resolution = picture.Resolution;
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(resolution.X);
     form3_->ResolutionY = static_cast<float>(resolution.Y);
-    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(raster::ReadBmpFile(localPath));
+    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
     if (form3_->exec() != QDialog::Accepted) {
         return;
     }
@@ -67,34 +82,40 @@ void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox&
     }
 }
 
-void PartCommands::WarnAbout(const PictureResolution& resolution) {
+void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
+    using WarningKind = picture::PictureResolution::WarningKind;
+    const char* text = nullptr;
     switch (resolution.Warning) {
-        case PictureResolution::WarningKind::None:
+        case WarningKind::None:
+            return;
+        case WarningKind::NoInfoHeader:
+            text =
+                QT_TRANSLATE_NOOP("ui::PartCommands",
+                                  "Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an.");
             break;
-        case PictureResolution::WarningKind::NoInfoHeader:
-            dialogs_.Warning(
-                &owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Fehlende Informationen")),
-                Translate(QT_TRANSLATE_NOOP(
-                    "ui::PartCommands",
-                    "Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an.")));
+        case WarningKind::ZeroResolution:
+            text =
+                QT_TRANSLATE_NOOP("ui::PartCommands",
+                                  "Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an.");
             break;
-        case PictureResolution::WarningKind::ZeroResolution:
-            dialogs_.Warning(
-                &owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Fehlende Informationen")),
-                Translate(QT_TRANSLATE_NOOP(
-                    "ui::PartCommands",
-                    "Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an.")));
+        case WarningKind::NotStated:
+            text = QT_TRANSLATE_NOOP(
+                "ui::PartCommands",
+                "Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.");
             break;
     }
+    dialogs_.Warning(&owner_,
+                     Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Fehlende Informationen")),
+                     Translate(text));
 }
 
-model::TPart PartCommands::PartFromCrop(const PictureResolution& resolution,
+model::TPart PartCommands::PartFromCrop(const picture::PictureResolution& resolution,
                                         const QString& path) const {
     const TForm3& crop = *form3_;
     model::TPart part;
     part.Bitmap = std::make_shared<const raster::Bitmap>(
         CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
-                   crop.CropR->value(), crop.CropB->value()));
+                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value()));
     part.PixelWidth = static_cast<std::uint32_t>(part.Bitmap->Width());
     part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
     part.ResolutionX = resolution.X;

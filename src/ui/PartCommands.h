@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/Part.h"
+#include "picture/PictureResolution.h"
 
 class QString;
 class QListWidget;
@@ -15,7 +16,6 @@ class DialogService;
 class TForm3;
 class TPaintBox;
 struct FileDialogSettings;
-struct PictureResolution;
 
 // Adding and removing the pieces of either board. The main window owns one and calls it from
 // the "+" and "-" of each board with that board's array, list and view; the list line of a piece
@@ -32,10 +32,18 @@ public:
     // The list's click event: the board's grid shows the piece of the selected line.
     std::function<void(QListWidget&)> ListClick;
 
-    // Asks for a BMP file, lets the user crop it and appends the crop as a new 1-bit piece
-    // with default placement, selected in the list. A cancelled dialog or a crossed crop adds
-    // nothing; a file that cannot be read ends the command with its error.
+    // The picture dialog's filter: every kind the import reads, then each kind, then BMP alone.
+    static QString PictureFilter();
+
+    // Asks for a picture file and imports it as AddPictureFile does. A cancelled dialog adds
+    // nothing.
     void AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box);
+    // Reads a picture file (asking for page and resolution of a document), lets the user crop
+    // it and appends the crop as a new 1-bit piece with default placement, selected in the
+    // list. A cancelled question or crop, or a crossed crop, adds nothing; a file that cannot be
+    // read ends the command with its error.
+    void AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
+                        const QString& path);
     // After a confirmation, removes the piece of the selected line; the board's last piece
     // takes its place, in the array and in the list.
     void DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box);
@@ -44,8 +52,9 @@ public:
     TForm3* CropDialog() const { return form3_.get(); }
 
 private:
-    void WarnAbout(const PictureResolution& resolution);
-    model::TPart PartFromCrop(const PictureResolution& resolution, const QString& path) const;
+    void WarnAbout(const picture::PictureResolution& resolution);
+    model::TPart PartFromCrop(const picture::PictureResolution& resolution,
+                              const QString& path) const;
 
     QWidget& owner_;
     DialogService& dialogs_;

@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "ui/CalibrationDialog.h"
+#include "ui/RenderDialog.h"
 #include "ui/TPrinterSetupDialog.h"
 
 namespace ui {
@@ -111,6 +112,16 @@ CalibrationAnswer QtDialogService::ExecuteCalibration(QWidget* parent, const QSt
     CalibrationDialog dialog(*this, printer, stored, parent);
     dialog.exec();
     return dialog.Answer();
+}
+
+bool QtDialogService::ChooseRendering(QWidget* parent, int pageCount,
+                                      picture::RenderChoice& choice) {
+    RenderDialog dialog(pageCount, choice, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    choice = dialog.Choice();
+    return true;
 }
 
 }  // namespace ui

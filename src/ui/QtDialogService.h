@@ -18,6 +18,7 @@ public:
     bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) override;
     CalibrationAnswer ExecuteCalibration(QWidget* parent, const QString& printer,
                                          const StoredCorrection& stored) override;
+    bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override;
 };
 
 }  // namespace ui

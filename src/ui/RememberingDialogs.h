@@ -21,6 +21,10 @@ public:
     void Error(QWidget* parent, const QString& caption, const QString& text) override {
         dialogs_.Error(parent, caption, text);
     }
+    SaveChoice AskSaveChanges(QWidget* parent, const QString& caption,
+                              const QString& text) override {
+        return dialogs_.AskSaveChanges(parent, caption, text);
+    }
     bool ExecutePrint(QWidget* parent, QPrinter& printer) override {
         return dialogs_.ExecutePrint(parent, printer);
     }
@@ -30,6 +34,9 @@ public:
     CalibrationAnswer ExecuteCalibration(QWidget* parent, const QString& printer,
                                          const StoredCorrection& stored) override {
         return dialogs_.ExecuteCalibration(parent, printer, stored);
+    }
+    bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override {
+        return dialogs_.ChooseRendering(parent, pageCount, choice);
     }
 
 private:

@@ -23,6 +23,7 @@
 #include "ui/AnsiTextValidator.h"
 #include "ui/Application.h"
 #include "ui/EditMenu.h"
+#include "ui/FileDrops.h"
 #include "ui/KeyboardShortcuts.h"
 #include "ui/LayoutDocument.h"
 #include "ui/LayoutText.h"
@@ -369,6 +370,30 @@ void TForm1::ConnectPartCommands() {
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { Guarded([&] { (this->*handler)(); }); });
     }
+    // A picture dropped onto a board's view or list goes the way of its "+" after the picture
+    // dialog; a layout file dropped anywhere opens.
+    drops_ = new FileDrops(
+        *this,
+        [this](const QString& path) {
+            Guarded([&] {
+                if (ConfirmUnsavedChanges()) {
+                    OpenLayoutFile(path);
+                }
+            });
+        },
+        {{{ImgO, ListO}, [this](const QString& path) { AddDroppedPicture(0, path); }},
+         {{ImgU, ListU}, [this](const QString& path) { AddDroppedPicture(1, path); }}});
+}
+
+void TForm1::AddDroppedPicture(int board, const QString& path) {
+    model::TPlatine& platine = board == 0 ? PlatineO : PlatineU;
+    TListBox& list = board == 0 ? *ListO : *ListU;
+    TPaintBox& box = board == 0 ? *ImgO : *ImgU;
+    Guarded([&] {
+        document_->RecordBoardChange(board, tr("Platinenstück hinzufügen"), [&] {
+            partCommands_->AddPictureFile(platine, list, box, path);
+        });
+    });
 }
 
 void TForm1::AddOClick() {
@@ -422,7 +447,8 @@ void TForm1::FormCreate() {
                    QString()};
     SaveDialog1 = OpenDialog1;
     SaveDialog1.Title = tr("Layout speichern ...");
-    OpenPictureDialog1 = {QString(), tr("Bitmaps (*.bmp)"), QStringLiteral("bmp"), QString()};
+    OpenPictureDialog1 = {QString(), PartCommands::PictureFilter(), QStringLiteral("bmp"),
+                          QString()};
     OpenDialog1.FolderKey = RememberedFolders::kLayouts;
     SaveDialog1.FolderKey = RememberedFolders::kLayouts;
     OpenPictureDialog1.FolderKey = RememberedFolders::kPictures;

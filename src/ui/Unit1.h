@@ -28,6 +28,7 @@ struct Layout;
 
 namespace ui {
 
+class FileDrops;
 class LayoutDocument;
 class PartCommands;
 class PieceDragger;
@@ -163,6 +164,8 @@ private:
                          void (TForm1::*handler)());
     void ConnectHandlers();
     void ConnectPartCommands();
+    // Imports a picture dropped onto board 0 (Oben) or 1 (Unten) as one undoable step.
+    void AddDroppedPicture(int board, const QString& path);
 
     int ClientHeight() const;
     void SetObenHeight(int height);
@@ -187,6 +190,7 @@ private:
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<PieceDragger> draggerO_;
     std::unique_ptr<PieceDragger> draggerU_;
+    FileDrops* drops_ = nullptr;  // child of the window
 };
 
 }  // namespace ui

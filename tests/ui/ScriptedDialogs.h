@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "picture/RenderTarget.h"
 #include "ui/DialogService.h"
 
 // Answers the windows' dialogs from a script and records what was asked, so tests need no
@@ -38,6 +39,11 @@ public:
     std::function<ui::CalibrationAnswer(const QString&, const ui::StoredCorrection&)>
         calibrationAnswer;
     int calibrationAsks = 0;
+
+    // Answers the page and resolution question of a document; nullopt: cancelled. Each ask
+    // records the page count it was asked with.
+    std::deque<std::optional<picture::RenderChoice>> renderAnswers;
+    std::vector<int> renderAsks;
 
     bool ExecuteOpen(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
@@ -84,6 +90,18 @@ public:
                                              const ui::StoredCorrection& stored) override {
         ++calibrationAsks;
         return calibrationAnswer ? calibrationAnswer(printer, stored) : ui::CalibrationAnswer{};
+    }
+    bool ChooseRendering(QWidget*, int pageCount, picture::RenderChoice& choice) override {
+        renderAsks.push_back(pageCount);
+        if (renderAnswers.empty()) {
+            return true;
+        }
+        const auto answer = renderAnswers.front();
+        renderAnswers.pop_front();
+        if (answer) {
+            choice = *answer;
+        }
+        return answer.has_value();
     }
 
 private:

@@ -1,10 +1,12 @@
-#include "ui/PictureResolution.h"
+#include "picture/PictureResolution.h"
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "base/Error.h"
 
-namespace ui {
+namespace picture {
 
 namespace {
 
@@ -19,6 +21,36 @@ std::uint32_t ReadUint32(std::span<const std::uint8_t> bytes, std::size_t offset
 }
 
 }  // namespace
+
+PictureResolution PictureResolution::Stated(double xPerMetre, double yPerMetre) {
+    // Rounded, not truncated: 1200 dpi is 47244.09 dots per metre, and a file written at
+    // 47244 must not come back as 47243.
+    const auto whole = [](double value) -> std::optional<std::uint32_t> {
+        if (!std::isfinite(value) || value < 0.5 || value >= 4294967295.5) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint32_t>(std::lround(value));
+    };
+    const auto x = whole(xPerMetre);
+    const auto y = whole(yPerMetre);
+    if (!x || !y) {
+        return NotStated();
+    }
+    PictureResolution result;
+    result.X = *x;
+    result.Y = *y;
+    return result;
+}
+
+PictureResolution PictureResolution::NotStated() {
+    PictureResolution result;
+    result.Warning = WarningKind::NotStated;
+    return result;
+}
+
+PictureResolution PictureResolution::Rendered(int dpi) {
+    return Stated(dpi / 0.0254, dpi / 0.0254);
+}
 
 PictureResolution PictureResolution::Probe(std::span<const std::uint8_t> fileStart) {
     PictureResolution result;
@@ -54,4 +86,4 @@ PictureResolution PictureResolution::ReadFile(const std::string& path) {
     return Probe({bytes, static_cast<std::size_t>(file.gcount())});
 }
 
-}  // namespace ui
+}  // namespace picture

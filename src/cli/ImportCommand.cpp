@@ -1,0 +1,144 @@
+#include "cli/ImportCommand.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+#include "cli/FileBytes.h"
+#include "cli/UsageError.h"
+#include "picture/PictureFile.h"
+#include "picture/Threshold.h"
+#include "raster/Bmp.h"
+
+namespace cli {
+
+namespace {
+
+struct Crop {
+    int left, top, right, bottom;
+};
+
+struct ImportOptions {
+    picture::RenderChoice render;
+    int threshold = picture::kPureWhiteThreshold;
+    std::optional<Crop> crop;
+};
+
+int Number(const std::string& text, int low, int high, const std::string& option) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+        throw UsageError(option + " must be a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ": " + text);
+    }
+    return value;
+}
+
+Crop ParseCrop(const std::string& text) {
+    int edges[4];
+    std::size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos) {
+            throw UsageError("--crop takes L,T,R,B: " + text);
+        }
+        edges[i] = Number(text.substr(start, comma - start), 0, 1 << 30, "--crop");
+        start = comma + 1;
+    }
+    return {edges[0], edges[1], edges[2], edges[3]};
+}
+
+ImportOptions ParseOptions(const std::vector<std::string>& args) {
+    ImportOptions options;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--dpi" && hasValue) {
+            options.render.Dpi = Number(args[++i], 1, 9600, "--dpi");
+        } else if (args[i] == "--page" && hasValue) {
+            options.render.Page = Number(args[++i], 1, 1 << 30, "--page");
+        } else if (args[i] == "--threshold" && hasValue) {
+            options.threshold = Number(args[++i], 0, 100, "--threshold");
+        } else if (args[i] == "--crop" && hasValue) {
+            options.crop = ParseCrop(args[++i]);
+        } else {
+            throw UsageError("unknown option " + args[i]);
+        }
+    }
+    return options;
+}
+
+void SayMissingResolution(const picture::PictureResolution& resolution) {
+    using Kind = picture::PictureResolution::WarningKind;
+    switch (resolution.Warning) {
+        case Kind::None:
+            return;
+        case Kind::NoInfoHeader:
+            std::cerr << "Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an.\n";
+            return;
+        case Kind::ZeroResolution:
+            std::cerr << "Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an.\n";
+            return;
+        case Kind::NotStated:
+            std::cerr << "Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.\n";
+            return;
+    }
+}
+
+// The edges as the crop dialog's fields hold them: within the picture.
+Crop ClampedCrop(const std::optional<Crop>& crop, const raster::Bitmap& bitmap) {
+    const int right = bitmap.Width() - 1;
+    const int bottom = bitmap.Height() - 1;
+    if (!crop) {
+        return {0, 0, right, bottom};
+    }
+    return {std::min(crop->left, right), std::min(crop->top, bottom), std::min(crop->right, right),
+            std::min(crop->bottom, bottom)};
+}
+
+std::vector<std::uint8_t> PieceBmp(const raster::Bitmap& piece,
+                                   const picture::PictureResolution& resolution) {
+    std::vector<std::uint8_t> bytes;
+    raster::AppendMonoBmp(piece, bytes);
+    // The layout's form with the piece's resolution in the two fields the reader of "+" looks at.
+    for (const auto& [offset, value] :
+         {std::pair{38u, resolution.X}, std::pair{42u, resolution.Y}}) {
+        for (unsigned i = 0; i < 4; ++i) {
+            bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int RunImport(const std::vector<std::string>& args) {
+    if (args.size() < 2) {
+        throw UsageError("import takes PICTURE and OUT.bmp");
+    }
+    const ImportOptions options = ParseOptions(args);
+    // SVG text needs fonts, which Qt finds only with an application object; no display is
+    // needed for pictures in memory. Qt's own remarks on its set-up are not the tool's output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int argc = 1;
+    char name[] = "veltrano-cli";
+    char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QGuiApplication application(argc, argv);
+
+    const picture::PictureFile file(args[0]);
+    const picture::Picture picture = file.Read(options.render, SayMissingResolution);
+    const Crop crop = ClampedCrop(options.crop, picture.Bitmap);
+    if (crop.right < crop.left || crop.bottom < crop.top) {
+        throw UsageError("--crop edges are crossed");
+    }
+    const raster::Bitmap piece = picture::CutOutMono(picture.Bitmap, crop.left, crop.top,
+                                                     crop.right, crop.bottom, options.threshold);
+    WriteFileBytes(args[1], PieceBmp(piece, picture.Resolution));
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+// veltrano-import: the import command of veltrano-cli, a program of its own because the picture
+// readers need Qt and poppler. veltrano-cli import runs it with the same arguments.
+#include <exception>
+#include <iostream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/ImportCommand.h"
+#include "cli/UsageError.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: veltrano-cli import PICTURE OUT.bmp [--dpi N] [--page N] [--threshold P]\n"
+    "                           [--crop L,T,R,B]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return cli::RunImport(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const cli::UsageError& error) {
+        std::cerr << "veltrano-cli: " << error.what() << "\n" << kUsage;
+        return 2;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Out of memory\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,77 @@
+#include "picture/PictureFile.h"
+
+#include <QByteArray>
+#include <algorithm>
+
+#include "base/MappedFile.h"
+#include "picture/JpegDecoder.h"
+#include "picture/PdfRenderer.h"
+#include "picture/PngDecoder.h"
+#include "picture/SvgRenderer.h"
+#include "picture/TiffDecoder.h"
+#include "raster/Bmp.h"
+
+namespace picture {
+
+namespace {
+
+QByteArray Wrap(std::span<const std::uint8_t> bytes) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+PictureFile::PictureFile(const std::string& path)
+    : file_(std::make_unique<base::MappedFile>(path)) {
+    const auto bytes = file_->Bytes();
+    kind_ = DetectKind(bytes.first(std::min(bytes.size(), kKindProbeBytes)), path);
+    if (kind_ == PictureKind::Pdf) {
+        pdf_ = std::make_unique<PdfRenderer>(Wrap(bytes));
+    } else if (kind_ == PictureKind::Svg) {
+        svg_ = std::make_unique<SvgRenderer>(Wrap(bytes));
+    }
+}
+
+PictureFile::~PictureFile() = default;
+
+int PictureFile::PageCount() const {
+    return pdf_ ? pdf_->PageCount() : 1;
+}
+
+Picture PictureFile::Read(const RenderChoice& choice, const ResolutionReport& report) const {
+    const auto bytes = file_->Bytes();
+    if (kind_ == PictureKind::Bmp) {
+        // The header is looked at first, and what it lacks is said, before the pixels may fail.
+        const PictureResolution resolution = PictureResolution::Probe(
+            bytes.first(std::min(bytes.size(), PictureResolution::kProbeBytes)));
+        if (report) {
+            report(resolution);
+        }
+        return Picture{raster::ReadBmpImage(bytes), resolution};
+    }
+    Picture picture = pdf_   ? pdf_->Render(choice)
+                      : svg_ ? svg_->Render(choice.Dpi)
+                             : DecodePixels(kind_, bytes);
+    if (report) {
+        report(picture.Resolution);
+    }
+    return picture;
+}
+
+Picture DecodePixels(PictureKind kind, std::span<const std::uint8_t> bytes) {
+    switch (kind) {
+        case PictureKind::Png:
+            return DecodePng(bytes);
+        case PictureKind::Tiff:
+            return DecodeTiff(bytes);
+        case PictureKind::Jpeg:
+            return DecodeJpeg(bytes);
+        default:
+            return Picture{raster::ReadBmpImage(bytes),
+                           PictureResolution::Probe(bytes.first(
+                               std::min(bytes.size(), PictureResolution::kProbeBytes)))};
+    }
+}
+
+}  // namespace picture

@@ -1,0 +1,53 @@
+#include "picture/PictureKind.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace picture {
+
+namespace {
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view prefix) {
+    return bytes.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), bytes.begin(),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+bool Contains(std::span<const std::uint8_t> bytes, std::string_view text) {
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return view.find(text) != std::string_view::npos;
+}
+
+bool EndsWithNoCase(const std::string& text, std::string_view ending) {
+    return text.size() >= ending.size() &&
+           std::equal(ending.begin(), ending.end(), text.end() - ending.size(),
+                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b + 32 : b); });
+}
+
+}  // namespace
+
+PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::string& path) {
+    if (StartsWith(fileStart, "\x89PNG\r\n\x1a\n")) {
+        return PictureKind::Png;
+    }
+    if (StartsWith(fileStart, std::string_view("II*\0", 4)) ||
+        StartsWith(fileStart, std::string_view("MM\0*", 4))) {
+        return PictureKind::Tiff;
+    }
+    if (StartsWith(fileStart, "\xFF\xD8\xFF")) {
+        return PictureKind::Jpeg;
+    }
+    // Readers accept a PDF whose header comes after some bytes of junk, so a search it is.
+    if (Contains(fileStart, "%PDF-")) {
+        return PictureKind::Pdf;
+    }
+    if (StartsWith(fileStart, "BM")) {
+        return PictureKind::Bmp;
+    }
+    if (Contains(fileStart, "<svg") || EndsWithNoCase(path, ".svg")) {
+        return PictureKind::Svg;
+    }
+    return PictureKind::Bmp;
+}
+
+}  // namespace picture

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace picture {
+
+// The formats a picture file may have. Anything not recognised goes to the BMP reader, which
+// says what it thinks of it.
+enum class PictureKind { Bmp, Png, Tiff, Jpeg, Pdf, Svg };
+
+// How many bytes of a file's start DetectKind looks at.
+inline constexpr std::size_t kKindProbeBytes = 1024;
+
+// The kind of a file from its first bytes; path only tells an SVG whose text does not show it
+// at once (a long comment or declaration before the root element) by its ending.
+PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::string& path);
+
+// Whether a kind is a document drawn at a chosen resolution rather than a grid of pixels.
+constexpr bool IsDocument(PictureKind kind) {
+    return kind == PictureKind::Pdf || kind == PictureKind::Svg;
+}
+
+}  // namespace picture

@@ -1,0 +1,240 @@
+#include "picture/TiffDecoder.h"
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "picture/DecodeFailure.h"
+#include "picture/MonoPadding.h"
+#include "picture/PictureSize.h"
+#include "raster/PictureLimit.h"
+
+namespace picture {
+
+namespace {
+
+// What libtiff reads from: the file's bytes, and the first error it reported.
+struct MemoryTiff {
+    std::span<const std::uint8_t> bytes;
+    toff_t offset = 0;
+    std::string error;
+};
+
+tmsize_t ReadProc(thandle_t handle, void* out, tmsize_t size) {
+    auto& input = *static_cast<MemoryTiff*>(handle);
+    const toff_t left = input.bytes.size() - std::min<toff_t>(input.offset, input.bytes.size());
+    const auto count = static_cast<tmsize_t>(std::min<toff_t>(left, static_cast<toff_t>(size)));
+    std::memcpy(out, input.bytes.data() + input.offset, static_cast<std::size_t>(count));
+    input.offset += static_cast<toff_t>(count);
+    return count;
+}
+
+tmsize_t WriteProc(thandle_t, void*, tmsize_t) {
+    return -1;
+}
+
+toff_t SeekProc(thandle_t handle, toff_t offset, int whence) {
+    auto& input = *static_cast<MemoryTiff*>(handle);
+    const toff_t base = whence == SEEK_CUR   ? input.offset
+                        : whence == SEEK_END ? input.bytes.size()
+                                             : 0;
+    input.offset = base + offset;
+    return input.offset;
+}
+
+int CloseProc(thandle_t) {
+    return 0;
+}
+
+toff_t SizeProc(thandle_t handle) {
+    return static_cast<MemoryTiff*>(handle)->bytes.size();
+}
+
+int MapProc(thandle_t handle, void** base, toff_t* size) {
+    auto& input = *static_cast<MemoryTiff*>(handle);
+    *base = const_cast<std::uint8_t*>(input.bytes.data());
+    *size = input.bytes.size();
+    return 1;
+}
+
+void UnmapProc(thandle_t, void*, toff_t) {}
+
+int OnError(TIFF*, void* user, const char*, const char* format, va_list args) {
+    auto& input = *static_cast<MemoryTiff*>(user);
+    if (input.error.empty()) {
+        char text[256];
+        std::vsnprintf(text, sizeof text, format, args);
+        input.error = text;
+    }
+    return 1;
+}
+
+int OnWarning(TIFF*, void*, const char*, const char*, va_list) {
+    return 1;
+}
+
+struct TiffCloser {
+    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
+
+[[noreturn]] void Fail(const MemoryTiff& input, const char* fallback) {
+    ThrowDamaged("TIFF", input.error.empty() ? fallback : input.error);
+}
+
+PictureResolution ResolutionOf(TIFF* tiff) {
+    float x = 0;
+    float y = 0;
+    std::uint16_t unit = RESUNIT_INCH;
+    if (!TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x) ||
+        !TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &y)) {
+        return PictureResolution::NotStated();
+    }
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_RESOLUTIONUNIT, &unit);
+    switch (unit) {
+        case RESUNIT_INCH:
+            return PictureResolution::Stated(x / 0.0254, y / 0.0254);
+        case RESUNIT_CENTIMETER:
+            return PictureResolution::Stated(x * 100.0, y * 100.0);
+        default:
+            return PictureResolution::NotStated();
+    }
+}
+
+struct Layout {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint16_t bits = 1;
+    std::uint16_t samples = 1;
+    std::uint16_t photometric = PHOTOMETRIC_MINISWHITE;
+};
+
+bool IsGrey(const Layout& layout) {
+    return layout.samples == 1 && (layout.photometric == PHOTOMETRIC_MINISBLACK ||
+                                   layout.photometric == PHOTOMETRIC_MINISWHITE);
+}
+
+// 1-bit and grey pages, read a row at a time straight into the bitmap's rows.
+void ReadGreyRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
+                  raster::Bitmap& bitmap) {
+    const tmsize_t lineSize = TIFFScanlineSize(tiff);
+    if (lineSize <= 0) {
+        Fail(input, "Zeilengröße");
+    }
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
+    const bool invert = layout.photometric == PHOTOMETRIC_MINISWHITE;
+    const std::size_t monoBytes = (layout.width + 7) / 8;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        if (TIFFReadScanline(tiff, line.data(), static_cast<std::uint32_t>(y), 0) < 0) {
+            Fail(input, "Zeile nicht lesbar");
+        }
+        std::uint8_t* row = bitmap.ScanLine(y);
+        if (layout.bits == 1) {
+            std::memcpy(row, line.data(), std::min(monoBytes, line.size()));
+        } else if (layout.bits == 8) {
+            std::memcpy(row, line.data(), std::min<std::size_t>(layout.width, line.size()));
+        } else {
+            // 16-bit samples arrive in the machine's byte order; the high byte is the grey.
+            for (std::uint32_t x = 0; x < layout.width && 2 * x + 1 < line.size(); ++x) {
+                std::uint16_t sample;
+                std::memcpy(&sample, line.data() + 2 * x, 2);
+                row[x] = static_cast<std::uint8_t>(sample >> 8);
+            }
+        }
+        if (invert) {
+            const std::size_t bytes = layout.bits == 1 ? monoBytes : layout.width;
+            for (std::size_t i = 0; i < bytes; ++i) {
+                row[i] = static_cast<std::uint8_t>(~row[i]);
+            }
+        }
+    }
+}
+
+// Any other page: libtiff's own conversion to RGBA, a band of rows at a time, laid over white.
+void ReadRgbaBands(TIFF* tiff, const MemoryTiff& input, raster::Bitmap& bitmap) {
+    char message[1024] = "";
+    TIFFRGBAImage image;
+    if (!TIFFRGBAImageOK(tiff, message) || !TIFFRGBAImageBegin(&image, tiff, 0, message)) {
+        ThrowDamaged("TIFF", message[0] ? message : input.error);
+    }
+    struct End {
+        TIFFRGBAImage* image;
+        ~End() { TIFFRGBAImageEnd(image); }
+    } end{&image};
+    image.req_orientation = ORIENTATION_TOPLEFT;
+    const int width = bitmap.Width();
+    constexpr int kBand = 64;
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * kBand);
+    for (int top = 0; top < bitmap.Height(); top += kBand) {
+        const int rows = std::min(kBand, bitmap.Height() - top);
+        image.row_offset = top;
+        image.col_offset = 0;
+        if (!TIFFRGBAImageGet(&image, band.data(), static_cast<std::uint32_t>(width),
+                              static_cast<std::uint32_t>(rows))) {
+            Fail(input, "Bilddaten nicht lesbar");
+        }
+        for (int r = 0; r < rows; ++r) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bitmap.ScanLine(top + r));
+            const std::uint32_t* source = band.data() + static_cast<std::size_t>(r) * width;
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t abgr = source[x];
+                const unsigned alpha = TIFFGetA(abgr);
+                const auto over = [alpha](unsigned c) {
+                    return (c * alpha + 255 * (255 - alpha) + 127) / 255;
+                };
+                row[x] =
+                    over(TIFFGetR(abgr)) << 16 | over(TIFFGetG(abgr)) << 8 | over(TIFFGetB(abgr));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Picture DecodeTiff(std::span<const std::uint8_t> file) {
+    MemoryTiff input{file, 0, {}};
+    std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(),
+                                                                         TIFFOpenOptionsFree);
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), OnError, &input);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), OnWarning, &input);
+    // libtiff's own buffers (strips, tiles, tables) stay within the decoding limit as well.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(),
+                                        static_cast<tmsize_t>(raster::kMaxPictureBytes));
+    TiffHandle tiff(TIFFClientOpenExt("TIFF", "rm", &input, ReadProc, WriteProc, SeekProc,
+                                      CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
+    if (!tiff) {
+        Fail(input, "kein lesbarer Kopf");
+    }
+    Layout layout;
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &layout.width);
+    TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &layout.height);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_BITSPERSAMPLE, &layout.bits);
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &layout.samples);
+    TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &layout.photometric);
+    if (layout.width == 0 || layout.height == 0) {
+        Fail(input, "Bildgröße 0");
+    }
+    const bool rows = !TIFFIsTiled(tiff.get()) && IsGrey(layout) &&
+                      (layout.bits == 1 || layout.bits == 8 || layout.bits == 16);
+    const raster::PixelFormat format = !rows              ? raster::PixelFormat::Rgb32
+                                       : layout.bits == 1 ? raster::PixelFormat::Mono1
+                                                          : raster::PixelFormat::Indexed8;
+    const PictureSize size = CheckDecodedSize(layout.width, layout.height, format);
+    Picture picture{raster::Bitmap::Unfilled(size.Width, size.Height, format),
+                    ResolutionOf(tiff.get())};
+    if (rows) {
+        ReadGreyRows(tiff.get(), input, layout, picture.Bitmap);
+        WhitenMonoPadding(picture.Bitmap);
+    } else {
+        ReadRgbaBands(tiff.get(), input, picture.Bitmap);
+    }
+    return picture;
+}
+
+}  // namespace picture
