@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>EditMenu</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Korrektur für den Drucker „%1“ aktiv: %2</source>
+        <translation>Correction active for the printer “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Korrektur für den Drucker „%1“ gespeichert: %2</source>
+        <translation>Correction stored for the printer “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Der Drucker „%1“ druckt ohne Korrektur.</source>
+        <translation>The printer “%1” prints without correction.</translation>
+    </message>
+    <message>
+        <source>Drucker kalibrieren</source>
+        <translation>Calibrate Printer</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Korrektur für den Drucker „%1“ ist ungültig und wird nicht verwendet. Kalibrieren Sie den Drucker mit „Datei“ → „Drucker kalibrieren ...“ neu.</source>
+        <translation>The stored correction for the printer “%1” is invalid and is not used. Calibrate the printer again with “File” → “Calibrate Printer...”.</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogService</name>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>app::CommandLine</name>
     <message>
         <source>Platinenvorlagen anordnen und drucken</source>
@@ -34,6 +91,32 @@
     </message>
 </context>
 <context>
+    <name>picture::PdfRenderer</name>
+    <message>
+        <source>Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
+        <translation>The PDF file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.</source>
+        <translation>The PDF file is encrypted and cannot be read without a password.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei hat keine Seite %1.</source>
+        <translation>The PDF file has no page %1.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Seite kann nicht gezeichnet werden.</source>
+        <translation>The PDF page cannot be drawn.</translation>
+    </message>
+</context>
+<context>
+    <name>picture::SvgRenderer</name>
+    <message>
+        <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
+        <translation>The SVG file is damaged and cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>ui::AnsiTextValidator</name>
     <message>
         <source>„%1“</source>
@@ -46,6 +129,57 @@
     <message>
         <source>%1 können in einer Layoutdatei nicht gespeichert werden.</source>
         <translation>%1 cannot be stored in a layout file.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::CalibrationDialog</name>
+    <message>
+        <source>Drucker kalibrieren</source>
+        <translation>Calibrate Printer</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>Bisher ist keine Korrektur gespeichert.</source>
+        <translation>No correction is stored yet.</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Korrektur: %1</source>
+        <translation>Stored correction: %1</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Waagerechtes Lineal, 0 bis 180, gemessen in mm:</source>
+        <translation>Horizontal ruler, 0 to 180, measured in mm:</translation>
+    </message>
+    <message>
+        <source>Senkrechtes Lineal, 0 bis 270, gemessen in mm:</source>
+        <translation>Vertical ruler, 0 to 270, measured in mm:</translation>
+    </message>
+    <message>
+        <source>Faktoren:</source>
+        <translation>Factors:</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie beide gemessenen Längen in mm ein, z. B. %1.</source>
+        <translation>Please enter both measured lengths in mm, e.g. %1.</translation>
+    </message>
+    <message>
+        <source>Die gemessenen Längen ergeben die Faktoren %1. Erlaubt sind Faktoren von %2 bis %3; so weit weicht kein Drucker ab. Bitte messen Sie nach und prüfen Sie, ob die Seite ohne Anpassung an die Seitengröße (100 %) gedruckt wurde.</source>
+        <translation>The measured lengths give the factors %1. Factors from %2 to %3 are allowed; no printer is off by that much. Please measure again, and check that the page was printed at 100 % without fitting it to the paper.</translation>
     </message>
 </context>
 <context>
@@ -78,6 +212,25 @@
         <source>Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)</source>
         <translation>The layout is too large for a layout file (4 GB or more)</translation>
     </message>
+    <message>
+        <source>Die %1-Datei ist fehlerhaft: %2</source>
+        <translation>The %1 file is damaged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LayoutDocument</name>
+    <message>
+        <source>Position ändern</source>
+        <translation>Move Piece</translation>
+    </message>
+    <message>
+        <source>Schwarz ändern</source>
+        <translation>Change Black</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
 </context>
 <context>
     <name>ui::PartCommands</name>
@@ -101,6 +254,14 @@
         <source>Wollen Sie das Platinenstück wirklich entfernen ?</source>
         <translation>Do you really want to remove this piece from the board?</translation>
     </message>
+    <message>
+        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)</source>
+        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg);;Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>
+        <translation>The picture states no resolution. Assuming a resolution of 254 dpi.</translation>
+    </message>
 </context>
 <context>
     <name>ui::PartProperties</name>
@@ -118,6 +279,10 @@
     <message>
         <source>Platinen</source>
         <translation>Circuit boards</translation>
+    </message>
+    <message>
+        <source>Kalibrierseite</source>
+        <translation>Calibration page</translation>
     </message>
 </context>
 <context>
@@ -173,6 +338,52 @@
     <message>
         <source>Vert Speigeln</source>
         <translation>Mirror vert.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RecentLayoutsMenu</name>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recent Layouts</translation>
+    </message>
+    <message>
+        <source>Liste leeren</source>
+        <translation>Clear List</translation>
+    </message>
+    <message>
+        <source>Das Layout „%1“ gibt es nicht mehr. Es wurde aus der Liste entfernt.</source>
+        <translation>The layout “%1” no longer exists. It has been removed from the list.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RenderDialog</name>
+    <message>
+        <source>Dokument einlesen</source>
+        <translation>Import Document</translation>
+    </message>
+    <message>
+        <source> von %1</source>
+        <translation> of %1</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -254,8 +465,36 @@
         <translation>Save Layout</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmaps (*.bmp)</translation>
+        <source>Eigenschaft ändern</source>
+        <translation>Change Property</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Drucker &amp;kalibrieren ...</source>
+        <translation>&amp;Calibrate Printer...</translation>
+    </message>
+    <message>
+        <source>Platinenstück hinzufügen</source>
+        <translation>Add Piece</translation>
+    </message>
+    <message>
+        <source>Platinenstück entfernen</source>
+        <translation>Remove Piece</translation>
+    </message>
+    <message>
+        <source>Titel ändern</source>
+        <translation>Change Title</translation>
+    </message>
+    <message>
+        <source>Fußnote groß ändern</source>
+        <translation>Change Big Footnote</translation>
+    </message>
+    <message>
+        <source>Fußnote klein ändern</source>
+        <translation>Change Small Footnote</translation>
     </message>
 </context>
 <context>
@@ -299,6 +538,14 @@
         <source>Fertig</source>
         <translation>Done</translation>
     </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß-Vorschau</source>
+        <translation>Black-and-white preview</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
@@ -310,6 +557,10 @@
         <source>Fertig</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Ganze Seite</source>
+        <translation>Whole Page</translation>
+    </message>
 </context>
 <context>
     <name>ui::TPrinterSetupDialog</name>
@@ -320,6 +571,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::UnsavedChanges</name>
+    <message>
+        <source>Das Layout wurde geändert. Änderungen speichern?</source>
+        <translation>The layout has been changed. Save the changes?</translation>
     </message>
 </context>
 </TS>

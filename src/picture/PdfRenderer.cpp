@@ -20,11 +20,14 @@ std::string Text(const char* german) {
 PdfRenderer::PdfRenderer(const QByteArray& file)
     : document_(Poppler::Document::loadFromData(file)) {
     if (!document_) {
-        throw base::Error(Text("Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden."));
+        throw base::Error(
+            Text(QT_TRANSLATE_NOOP("picture::PdfRenderer",
+                                   "Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.")));
     }
     if (document_->isLocked()) {
-        throw base::Error(
-            Text("Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden."));
+        throw base::Error(Text(QT_TRANSLATE_NOOP(
+            "picture::PdfRenderer",
+            "Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.")));
     }
     // Pure colours only: each pixel is the document's colour or the paper's, never a blend.
     document_->setRenderHint(Poppler::Document::Antialiasing, false);
@@ -48,7 +51,9 @@ Picture PdfRenderer::Render(const RenderChoice& choice) const {
     }
     const std::unique_ptr<Poppler::Page> page = document_->page(choice.Page - 1);
     if (!page) {
-        throw base::Error(Text("Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden."));
+        throw base::Error(
+            Text(QT_TRANSLATE_NOOP("picture::PdfRenderer",
+                                   "Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.")));
     }
     const QSizeF points = page->pageSizeF();
     Picture picture = StartRendering(points.width() / 72.0, points.height() / 72.0, choice.Dpi);
@@ -59,7 +64,8 @@ Picture PdfRenderer::Render(const RenderChoice& choice) const {
         const QImage band =
             page->renderToImage(choice.Dpi, choice.Dpi, 0, top, bitmap.Width(), rows);
         if (band.isNull()) {
-            throw base::Error(Text("Die PDF-Seite kann nicht gezeichnet werden."));
+            throw base::Error(Text(QT_TRANSLATE_NOOP(
+                "picture::PdfRenderer", "Die PDF-Seite kann nicht gezeichnet werden.")));
         }
         StoreBand(band, bitmap, top, rows);
     }

@@ -16,19 +16,20 @@ QString Tr(const char* text) {
 
 // The item names the step: "&Rückgängig: Position ändern"; with no step it reads "&Rückgängig".
 void FollowStep(QAction& item, const QString& caption, const QString& step) {
-    item.setText(step.isEmpty() ? caption : Tr("%1: %2").arg(caption, step));
+    item.setText(step.isEmpty() ? caption
+                                : Tr(QT_TRANSLATE_NOOP("EditMenu", "%1: %2")).arg(caption, step));
 }
 
 }  // namespace
 
 QMenu* AddEditMenu(QMenuBar& menuBar, QUndoStack& history, QAction*& undo, QAction*& redo) {
-    QMenu* menu = menuBar.addMenu(Tr("&Bearbeiten"));
+    QMenu* menu = menuBar.addMenu(Tr(QT_TRANSLATE_NOOP("EditMenu", "&Bearbeiten")));
     menu->setObjectName(QStringLiteral("Bearbeiten1"));
 
-    undo = menu->addAction(Tr("&Rückgängig"));
+    undo = menu->addAction(Tr(QT_TRANSLATE_NOOP("EditMenu", "&Rückgängig")));
     undo->setObjectName(QStringLiteral("Rckgngig1"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo = menu->addAction(Tr("&Wiederholen"));
+    redo = menu->addAction(Tr(QT_TRANSLATE_NOOP("EditMenu", "&Wiederholen")));
     redo->setObjectName(QStringLiteral("Wiederholen1"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

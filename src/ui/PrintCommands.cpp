@@ -43,7 +43,8 @@ void PrintCommands::Print(const render::PrintSheet& sheet, model::ProgressSink& 
     const render::PrintCorrection correction = CorrectionFor(name);
     if (render::IsActive(correction)) {
         ShowStatus(
-            Tr("Korrektur für den Drucker „%1“ aktiv: %2").arg(name, FactorsText(correction)));
+            Tr(QT_TRANSLATE_NOOP("PrintCommands", "Korrektur für den Drucker „%1“ aktiv: %2"))
+                .arg(name, FactorsText(correction)));
     }
     PrintJob(*printer_, progress, mainWindow_).Run(sheet, correction);
 }
@@ -63,14 +64,19 @@ void PrintCommands::Calibrate() {
             PrinterCorrections::Store(name, answer.correction);
             reportedDamage_.remove(name);
             ShowStatus(render::IsActive(answer.correction)
-                           ? Tr("Korrektur für den Drucker „%1“ gespeichert: %2")
+                           ? Tr(QT_TRANSLATE_NOOP("PrintCommands",
+                                                  "Korrektur für den Drucker „%1“ gespeichert: %2"))
                                  .arg(name, FactorsText(answer.correction))
-                           : Tr("Der Drucker „%1“ druckt ohne Korrektur.").arg(name));
+                           : Tr(QT_TRANSLATE_NOOP("PrintCommands",
+                                                  "Der Drucker „%1“ druckt ohne Korrektur."))
+                                 .arg(name));
             break;
         case CalibrationAnswer::Choice::Reset:
             PrinterCorrections::Reset(name);
             reportedDamage_.remove(name);
-            ShowStatus(Tr("Der Drucker „%1“ druckt ohne Korrektur.").arg(name));
+            ShowStatus(
+                Tr(QT_TRANSLATE_NOOP("PrintCommands", "Der Drucker „%1“ druckt ohne Korrektur."))
+                    .arg(name));
             break;
         case CalibrationAnswer::Choice::Cancelled:
             break;
@@ -81,11 +87,13 @@ render::PrintCorrection PrintCommands::CorrectionFor(const QString& printer) {
     const StoredCorrection stored = PrinterCorrections::Load(printer);
     if (stored.damaged && !reportedDamage_.contains(printer)) {
         reportedDamage_.insert(printer);
-        dialogs_.Warning(&mainWindow_, Tr("Drucker kalibrieren"),
-                         Tr("Die gespeicherte Korrektur für den Drucker „%1“ ist ungültig und "
-                            "wird nicht verwendet. Kalibrieren Sie den Drucker mit „Datei“ → "
-                            "„Drucker kalibrieren ...“ neu.")
-                             .arg(printer));
+        dialogs_.Warning(
+            &mainWindow_, Tr(QT_TRANSLATE_NOOP("PrintCommands", "Drucker kalibrieren")),
+            Tr(QT_TRANSLATE_NOOP("PrintCommands",
+                                 "Die gespeicherte Korrektur für den Drucker „%1“ ist ungültig und "
+                                 "wird nicht verwendet. Kalibrieren Sie den Drucker mit „Datei“ → "
+                                 "„Drucker kalibrieren ...“ neu."))
+                .arg(printer));
     }
     return stored.correction;
 }
