@@ -18,16 +18,6 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return cli::RunImport(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const cli::UsageError& error) {
-        std::cerr << "veltrano-cli: " << error.what() << "\n" << kUsage;
-        return 2;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "Out of memory\n";
-        return 1;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
-        return 1;
-    }
+    return cli::ExitStatusOf(
+        [&] { return cli::RunImport(std::vector<std::string>(argv + 1, argv + argc)); }, kUsage);
 }

@@ -79,16 +79,6 @@ int main(int argc, char** argv) {
     if (argc == 2 && AnswersQuestion(argv[1])) {
         return std::cout.flush() ? 0 : 1;
     }
-    try {
-        return Dispatch(argv[1], std::vector<std::string>(argv + 2, argv + argc));
-    } catch (const cli::UsageError& error) {
-        std::cerr << "veltrano-cli: " << error.what() << "\n" << kUsage;
-        return 2;
-    } catch (const std::bad_alloc&) {
-        std::cerr << "Out of memory\n";
-        return 1;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
-        return 1;
-    }
+    return cli::ExitStatusOf(
+        [&] { return Dispatch(argv[1], std::vector<std::string>(argv + 2, argv + argc)); }, kUsage);
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "PrintedPage.h"
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "model/ProgressSink.h"
@@ -21,6 +22,9 @@ using namespace ui;
 
 namespace {
 
+using printedpage::Run;
+using printedpage::Runs;
+
 using Choice = CalibrationAnswer::Choice;
 
 std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
@@ -31,32 +35,6 @@ std::function<bool(QPrinter&)> PrintToPdf(const QString& path) {
         printer.setFullPage(true);
         return true;
     };
-}
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Centres of the dark runs along a row or a column of a grey image.
-QList<double> Runs(const QImage& image, bool row, int at) {
-    QList<double> centres;
-    const int length = row ? image.width() : image.height();
-    int start = -1;
-    for (int i = 0; i <= length; ++i) {
-        const bool dark = i < length && qGray(row ? image.pixel(i, at) : image.pixel(at, i)) < 128;
-        if (dark && start < 0) {
-            start = i;
-        } else if (!dark && start >= 0) {
-            centres.append((start + i - 1) / 2.0);
-            start = -1;
-        }
-    }
-    return centres;
 }
 
 // Board 1's width and height in cm as its pass-0 cut marks show them on a 300-dpi PDF.

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <cmath>
 
+#include "PrintedPage.h"
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "model/ProgressSink.h"
@@ -23,6 +24,8 @@
 using namespace ui;
 
 namespace {
+
+using printedpage::Runs;
 
 const QString kQueue = QStringLiteral("veltrano-qt");
 
@@ -61,23 +64,6 @@ QImage PrintedPage(const QString& folder, int dpi) {
         return {};
     }
     return QImage(raster);
-}
-
-// Centres of the dark runs along a row or a column.
-QList<double> Runs(const QImage& image, bool row, int at) {
-    QList<double> centres;
-    const int length = row ? image.width() : image.height();
-    int start = -1;
-    for (int i = 0; i <= length; ++i) {
-        const bool dark = i < length && qGray(row ? image.pixel(i, at) : image.pixel(at, i)) < 128;
-        if (dark && start < 0) {
-            start = i;
-        } else if (!dark && start >= 0) {
-            centres.append((start + i - 1) / 2.0);
-            start = -1;
-        }
-    }
-    return centres;
 }
 
 // The first dark pixel along a row or a column.

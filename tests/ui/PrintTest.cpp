@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "PrintedPage.h"
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "render/PrintPage.h"
@@ -22,6 +23,9 @@ using namespace render;
 using namespace ui;
 
 namespace {
+
+using printedpage::Run;
+using printedpage::Runs;
 
 constexpr double kDotsPerCm = 300.0 / 2.54;
 
@@ -44,32 +48,6 @@ std::function<bool(QPrinter&)> PrintToPdf(const QString& path, int copies) {
         printer.setCopyCount(copies);
         return true;
     };
-}
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Centres of the dark runs along a row or column of a grey image.
-QList<double> Runs(const QImage& image, bool row, int at) {
-    QList<double> centres;
-    const int length = row ? image.width() : image.height();
-    int start = -1;
-    for (int i = 0; i <= length; ++i) {
-        const bool dark = i < length && qGray(row ? image.pixel(i, at) : image.pixel(at, i)) < 128;
-        if (dark && start < 0) {
-            start = i;
-        } else if (!dark && start >= 0) {
-            centres.append((start + i - 1) / 2.0);
-            start = -1;
-        }
-    }
-    return centres;
 }
 
 struct Fixture {

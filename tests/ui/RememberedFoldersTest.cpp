@@ -8,6 +8,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
+#include "ui/PartCommands.h"
 #include "ui/QtDialogService.h"
 #include "ui/Unit1.h"
 
@@ -80,7 +81,6 @@ QString RememberedFoldersTest::MakeFolder(const QString& name) const {
 }
 
 const QString kLayouts = QStringLiteral("Platinenlayouts (*.pla)");
-const QString kBitmaps = QStringLiteral("Bitmaps (*.bmp)");
 
 void RememberedFoldersTest::firstTimeTheDocumentsFolder_data() {
     QTest::addColumn<bool>("documentsExist");
@@ -100,7 +100,7 @@ void RememberedFoldersTest::firstTimeTheDocumentsFolder() {
     QCOMPARE(dialogs_.fileAsks.back().kind, QStringLiteral("save"));
     QCOMPARE(LastFolder(kLayouts), expected);
     form_->AddO->click();
-    QCOMPARE(LastFolder(kBitmaps), expected);
+    QCOMPARE(LastFolder(ui::PartCommands::PictureFilter()), expected);
 }
 
 // Open and save share the layouts' folder; the picture dialog keeps its own; a cancelled dialog
@@ -117,7 +117,7 @@ void RememberedFoldersTest::layoutAndPictureDialogsKeepTheirOwnFolders() {
     QCOMPARE(LastFolder(kLayouts), layouts);
 
     form_->AddU->click();
-    QCOMPARE(LastFolder(kBitmaps), documents_);
+    QCOMPARE(LastFolder(ui::PartCommands::PictureFilter()), documents_);
     // The picture does not exist; its error box is beside the point, the folder is kept.
     dialogs_.fileAnswers = {pictures + QStringLiteral("/fehlt.bmp")};
     form_->AddU->click();
@@ -127,7 +127,7 @@ void RememberedFoldersTest::layoutAndPictureDialogsKeepTheirOwnFolders() {
     form_->ffnen1->trigger();
     QCOMPARE(LastFolder(kLayouts), layouts);
     form_->AddO->click();
-    QCOMPARE(LastFolder(kBitmaps), pictures);
+    QCOMPARE(LastFolder(ui::PartCommands::PictureFilter()), pictures);
     QVERIFY(dialogs_.boxes.empty());
 }
 
@@ -146,7 +146,7 @@ void RememberedFoldersTest::goneOrDamagedFoldersAreReplaced() {
     form_->ffnen1->trigger();
     QCOMPARE(LastFolder(kLayouts), documents_);
     form_->AddO->click();
-    QCOMPARE(LastFolder(kBitmaps), documents_);
+    QCOMPARE(LastFolder(ui::PartCommands::PictureFilter()), documents_);
 
     // The next choice replaces the damaged value.
     const QString layouts = MakeFolder(QStringLiteral("Layouts"));
