@@ -120,36 +120,110 @@ bool IsGrey(const Layout& layout) {
                                    layout.photometric == PHOTOMETRIC_MINISWHITE);
 }
 
-// 1-bit and grey pages, read a row at a time straight into the bitmap's rows.
+// Makes the bits x .. x + count - 1 of a 1-bit row black (0).
+void ClearBits(std::uint8_t* row, std::uint32_t x, std::uint32_t count) {
+    if (count == 0) {
+        return;
+    }
+    std::uint8_t* byte = row + (x >> 3);
+    const unsigned shift = x & 7;
+    if (shift + count <= 8) {
+        *byte &= static_cast<std::uint8_t>(~((0xFFu >> shift) & ~(0xFFu >> (shift + count))));
+        return;
+    }
+    *byte++ &= static_cast<std::uint8_t>(~(0xFFu >> shift));
+    count -= 8 - shift;
+    std::uint32_t whole = count >> 3;
+    if (whole > 32) {
+        std::memset(byte, 0x00, whole);
+        byte += whole;
+    } else {
+        for (; whole > 0; --whole) {
+            *byte++ = 0x00;
+        }
+    }
+    if ((count & 7) != 0) {
+        *byte &= static_cast<std::uint8_t>(0xFFu >> (count & 7));
+    }
+}
+
+// How libtiff's fax decoders turn a row's alternating white and black runs into bits, with the
+// same clamping of runs that reach past the row, but white as 1 and black as 0: the bitmap's
+// own layout, so that rows need no inverting afterwards. The row starts white, and only the
+// black runs are written.
+void FillRunsWhiteSet(unsigned char* row, std::uint32_t* runs, std::uint32_t* end,
+                      std::uint32_t width) {
+    std::memset(row, 0xFF, (static_cast<std::size_t>(width) + 7) / 8);
+    if (((end - runs) & 1) != 0) {
+        *end++ = 0;
+    }
+    std::uint32_t x = 0;
+    for (; runs < end; runs += 2) {
+        for (int colour = 0; colour < 2; ++colour) {
+            std::uint32_t run = runs[colour];
+            if (x + run > width || run > width) {
+                run = runs[colour] = width - x;
+            }
+            if (colour == 1) {
+                ClearBits(row, x, run);
+            }
+            x += run;
+        }
+    }
+}
+
+bool IsFax(TIFF* tiff) {
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    return compression == COMPRESSION_CCITTRLE || compression == COMPRESSION_CCITTRLEW ||
+           compression == COMPRESSION_CCITTFAX3 || compression == COMPRESSION_CCITTFAX4;
+}
+
+// 1-bit and grey pages, read a row at a time straight into the bitmap's rows: 1-bit and 8-bit
+// rows arrive in the bitmap's own layout and are at most a stride long; only 16-bit samples go
+// through a line of their own.
 void ReadGreyRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
                   raster::Bitmap& bitmap) {
     const tmsize_t lineSize = TIFFScanlineSize(tiff);
     if (lineSize <= 0) {
         Fail(input, "Zeilengröße");
     }
-    std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
-    const bool invert = layout.photometric == PHOTOMETRIC_MINISWHITE;
-    const std::size_t monoBytes = (layout.width + 7) / 8;
+    const std::size_t bytes = layout.bits == 1 ? (layout.width + 7) / 8 : layout.width;
+    const bool direct = layout.bits != 16 && static_cast<std::size_t>(lineSize) == bytes &&
+                        bytes <= bitmap.Stride();
+    std::vector<std::uint8_t> line(direct ? 0 : static_cast<std::size_t>(lineSize));
+    bool invert = layout.photometric == PHOTOMETRIC_MINISWHITE;
+    // Fax rows are written straight in the bitmap's layout, white runs as 1.
+    if (layout.bits == 1 && IsFax(tiff) &&
+        TIFFSetField(tiff, TIFFTAG_FAXFILLFUNC, &FillRunsWhiteSet) == 1) {
+        invert = !invert;
+    }
     for (int y = 0; y < bitmap.Height(); ++y) {
-        if (TIFFReadScanline(tiff, line.data(), static_cast<std::uint32_t>(y), 0) < 0) {
+        std::uint8_t* row = bitmap.ScanLine(y);
+        if (TIFFReadScanline(tiff, direct ? row : line.data(), static_cast<std::uint32_t>(y), 0) <
+            0) {
             Fail(input, "Zeile nicht lesbar");
         }
-        std::uint8_t* row = bitmap.ScanLine(y);
-        if (layout.bits == 1) {
-            std::memcpy(row, line.data(), std::min(monoBytes, line.size()));
-        } else if (layout.bits == 8) {
-            std::memcpy(row, line.data(), std::min<std::size_t>(layout.width, line.size()));
-        } else {
+        if (!direct && layout.bits == 16) {
             // 16-bit samples arrive in the machine's byte order; the high byte is the grey.
             for (std::uint32_t x = 0; x < layout.width && 2 * x + 1 < line.size(); ++x) {
                 std::uint16_t sample;
                 std::memcpy(&sample, line.data() + 2 * x, 2);
                 row[x] = static_cast<std::uint8_t>(sample >> 8);
             }
+        } else if (!direct) {
+            std::memcpy(row, line.data(), std::min(bytes, line.size()));
         }
         if (invert) {
-            const std::size_t bytes = layout.bits == 1 ? monoBytes : layout.width;
-            for (std::size_t i = 0; i < bytes; ++i) {
+            // Eight bytes at a time: a page at 1200 dpi has some 17 MB of 1-bit rows.
+            std::size_t i = 0;
+            for (; i + 8 <= bytes; i += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, row + i, 8);
+                word = ~word;
+                std::memcpy(row + i, &word, 8);
+            }
+            for (; i < bytes; ++i) {
                 row[i] = static_cast<std::uint8_t>(~row[i]);
             }
         }

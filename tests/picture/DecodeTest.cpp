@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <tiffio.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -95,6 +100,93 @@ TEST(Decode, TruncatedFilesFailCleanly) {
             try {
                 DecodePixels(kind, std::span(bytes).first(size));
             } catch (const base::Error&) {
+            }
+        }
+    }
+}
+
+// Rows of 1-bit samples (0 or 1 each) as runs of every length a fax row may hold: single
+// pixels, runs within a byte and across bytes, runs of many whole bytes, and whole rows of one
+// value.
+std::vector<std::vector<int>> FaxSampleRows(int width) {
+    std::mt19937 rng(static_cast<unsigned>(width));
+    std::vector<std::vector<int>> rows = {std::vector<int>(width, 0), std::vector<int>(width, 1)};
+    std::vector<int> alternating(width);
+    for (int x = 0; x < width; ++x) {
+        alternating[x] = x % 2;
+    }
+    rows.push_back(alternating);
+    for (const int longest : {3, 20, 400}) {
+        std::uniform_int_distribution<int> length(1, longest);
+        for (int start = 0; start < 2; ++start) {
+            std::vector<int> row;
+            int value = start;
+            while (static_cast<int>(row.size()) < width) {
+                row.insert(row.end(), std::min(length(rng), width - static_cast<int>(row.size())),
+                           value);
+                value = 1 - value;
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// Writes the rows as a 1-bit TIFF of the given compression and photometric and returns its bytes.
+std::vector<std::uint8_t> FaxTiff(const std::vector<std::vector<int>>& rows, int compression,
+                                  int photometric) {
+    const int width = static_cast<int>(rows.front().size());
+    const std::string path =
+        testing::TempDir() + "veltrano-fax-" + std::to_string(getpid()) + ".tif";
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<int>(rows.size()));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 5);
+    std::vector<std::uint8_t> line((width + 7) / 8);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        std::fill(line.begin(), line.end(), 0);
+        for (int x = 0; x < width; ++x) {
+            line[x >> 3] |= static_cast<std::uint8_t>(rows[y][x] << (7 - (x & 7)));
+        }
+        TIFFWriteScanline(tiff, line.data(), static_cast<std::uint32_t>(y), 0);
+    }
+    TIFFClose(tiff);
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                    std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    return bytes;
+}
+
+// 1-bit TIFFs of every fax coding and the uncompressed one decode to exactly their pixels, white
+// where the photometric says a sample is white, with white padding behind the last pixel.
+TEST(Decode, OneBitTiffRowsKeepEveryPixel) {
+    const int compressions[] = {COMPRESSION_NONE, COMPRESSION_CCITTRLE, COMPRESSION_CCITTFAX3,
+                                COMPRESSION_CCITTFAX4};
+    for (const int width : {1, 7, 8, 77, 600, 1029}) {
+        const auto rows = FaxSampleRows(width);
+        for (const int compression : compressions) {
+            for (const int photometric : {PHOTOMETRIC_MINISWHITE, PHOTOMETRIC_MINISBLACK}) {
+                const Picture picture =
+                    DecodePixels(PictureKind::Tiff, FaxTiff(rows, compression, photometric));
+                ASSERT_EQ(picture.Bitmap.Format(), raster::PixelFormat::Mono1);
+                raster::Bitmap want(width, static_cast<int>(rows.size()),
+                                    raster::PixelFormat::Mono1);
+                for (int y = 0; y < want.Height(); ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const bool white =
+                            (rows[y][x] == 1) == (photometric == PHOTOMETRIC_MINISBLACK);
+                        want.SetPixel(x, y, white ? raster::kWhite : raster::kBlack);
+                    }
+                }
+                const std::size_t bytes = want.Stride() * static_cast<std::size_t>(want.Height());
+                EXPECT_TRUE(std::equal(want.Bits(), want.Bits() + bytes, picture.Bitmap.Bits()))
+                    << "width " << width << ", compression " << compression << ", photometric "
+                    << photometric;
             }
         }
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "picture/LumaLevels.h"
 #include "picture/Threshold.h"
@@ -58,6 +60,63 @@ TEST(Threshold, CutOutMatchesPixelRuleOnRandomPictures) {
             EXPECT_PRED_FORMAT2(testsupport::SameImage, CutOutMono(picture, 9, 5, 58, 34, percent),
                                 want)
                 << "format " << static_cast<int>(format) << " at " << percent << " %";
+        }
+    }
+}
+
+// Pieces of every width and start, from greys in the grey table, greys of a table of their own
+// with white and black mixed, colours and 1-bit pictures: rows packed many pixels at a time
+// must still give each pixel its own rule and keep the padding behind the last pixel white.
+TEST(Threshold, CutOutOfEveryWidthAndStartFollowsEachPixel) {
+    std::mt19937 rng(1400);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    std::uniform_int_distribution<raster::Color> anyColor(0, 0xFFFFFF);
+    raster::ColorTable mixed;
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        mixed[i] = i % 3 == 0 ? raster::kWhite : anyColor(rng);
+    }
+    constexpr int kWidth = 131;
+    constexpr int kHeight = 4;
+    std::vector<raster::Bitmap> pictures = {
+        raster::Bitmap::Unfilled(kWidth, kHeight, raster::PixelFormat::Indexed8),
+        raster::Bitmap::Unfilled(kWidth, kHeight, mixed),
+        testsupport::RandomBitmap(rng, kWidth, kHeight, raster::PixelFormat::Rgb32),
+        testsupport::RandomBitmap(rng, kWidth, kHeight, raster::PixelFormat::Mono1)};
+    for (int p = 0; p < 2; ++p) {
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                // Every grey near the thresholds' edges, pure white and black among them.
+                pictures[p].ScanLine(y)[x] = static_cast<std::uint8_t>(x % 4 == 0   ? 255
+                                                                       : x % 4 == 1 ? 0
+                                                                                    : anyByte(rng));
+            }
+        }
+    }
+    struct Crop {
+        int left;
+        int width;
+    };
+    const Crop crops[] = {{0, kWidth}, {0, 1},  {3, 1},   {5, 7},  {8, 8},
+                          {8, 16},     {1, 17}, {16, 33}, {9, 64}, {2, 129}};
+    for (std::size_t p = 0; p < pictures.size(); ++p) {
+        const raster::Bitmap& picture = pictures[p];
+        for (const Crop& crop : crops) {
+            for (const int percent : {0, 1, 8, 50, 98, 99, 100}) {
+                raster::Bitmap want(crop.width, kHeight - 1, raster::PixelFormat::Mono1);
+                for (int y = 0; y < want.Height(); ++y) {
+                    for (int x = 0; x < crop.width; ++x) {
+                        const bool white = IsWhiteAt(picture.Pixel(crop.left + x, y + 1), percent);
+                        want.SetPixel(x, y, white ? raster::kWhite : raster::kBlack);
+                    }
+                }
+                const raster::Bitmap piece = CutOutMono(
+                    picture, crop.left, 1, crop.left + crop.width - 1, kHeight - 1, percent);
+                ASSERT_EQ(piece.Stride(), want.Stride());
+                const std::size_t bytes = want.Stride() * static_cast<std::size_t>(want.Height());
+                EXPECT_TRUE(std::equal(want.Bits(), want.Bits() + bytes, piece.Bits()))
+                    << "picture " << p << ", left " << crop.left << ", width " << crop.width
+                    << " at " << percent << " %";
+            }
         }
     }
 }
