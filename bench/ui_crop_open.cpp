@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "QtBenchmarkMain.h"
 #include "raster/Bitmap.h"
 #include "raster/Bmp.h"
 #include "ui/CropPaintBox.h"
@@ -124,13 +125,4 @@ BENCHMARK(BM_ScrollStep)->Args({1000, 400})->Args({9920, 14032})->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELTRANO_QT_BENCHMARK_MAIN()

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ArtworkTools.h"
+#include "QtBenchmarkMain.h"
 #include "model/ProgressSink.h"
 #include "raster/Bitmap.h"
 #include "ui/DialogService.h"
@@ -136,13 +137,4 @@ BENCHMARK_CAPTURE(BM_DragMove, full_1600x1000, false, false)->Unit(benchmark::kM
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+VELTRANO_QT_BENCHMARK_MAIN()

@@ -8,6 +8,7 @@
 
 #include "render/PageGeometry.h"
 #include "render/SheetBitmap.h"
+#include "support/DarkRuns.h"
 
 using namespace render;
 
@@ -15,28 +16,8 @@ namespace {
 
 using raster::Bitmap;
 
-// A dark run along a row or a column: first and last pixel.
-struct DarkRun {
-    int first;
-    int last;
-    double Centre() const { return (first + last) / 2.0; }
-};
-
-std::vector<DarkRun> DarkRuns(const Bitmap& page, bool alongRow, int at, int from, int to) {
-    std::vector<DarkRun> runs;
-    int start = -1;
-    for (int i = from; i <= to; ++i) {
-        const bool dark =
-            i < to && (alongRow ? page.Pixel(i, at) : page.Pixel(at, i)) == raster::kBlack;
-        if (dark && start < 0) {
-            start = i;
-        } else if (!dark && start >= 0) {
-            runs.push_back({start, i - 1});
-            start = -1;
-        }
-    }
-    return runs;
-}
+using testsupport::DarkRun;
+using testsupport::DarkRuns;
 
 PageGeometry A4Geometry(int dpi) {
     const PageSize size = A4PageSize(dpi);

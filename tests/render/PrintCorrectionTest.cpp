@@ -8,6 +8,7 @@
 #include "base/Error.h"
 #include "render/PageGeometry.h"
 #include "render/SheetBitmap.h"
+#include "support/DarkRuns.h"
 #include "support/ImageAssertions.h"
 #include "support/Pieces.h"
 
@@ -31,22 +32,10 @@ Bitmap Compose(const PrintSheet& sheet, int dpi, PrintCorrection correction = {}
     return ComposeSheetBitmap(sheet, dpi, progress, correction);
 }
 
-std::vector<double> RunCentres(const Bitmap& page, bool alongRow, int at, int from, int to,
-                               std::vector<int>* lengths = nullptr) {
+std::vector<double> RunCentres(const Bitmap& page, bool alongRow, int at, int from, int to) {
     std::vector<double> centres;
-    int start = -1;
-    for (int i = from; i <= to; ++i) {
-        const bool dark =
-            i < to && (alongRow ? page.Pixel(i, at) : page.Pixel(at, i)) == raster::kBlack;
-        if (dark && start < 0) {
-            start = i;
-        } else if (!dark && start >= 0) {
-            centres.push_back((start + i - 1) / 2.0);
-            if (lengths != nullptr) {
-                lengths->push_back(i - start);
-            }
-            start = -1;
-        }
+    for (const testsupport::DarkRun& run : testsupport::DarkRuns(page, alongRow, at, from, to)) {
+        centres.push_back(run.Centre());
     }
     return centres;
 }
@@ -97,14 +86,12 @@ TEST(PrintCorrection, ScalesTheSheetOnTheSamePage) {
         EXPECT_NEAR(down2[3] - down2[2], 10.0 * dotsY, 1.0);
 
         // The block: 4 cm across at 5 cm down the board, 2 cm down at 7 cm across.
-        std::vector<int> width;
-        std::vector<int> height;
-        RunCentres(page, true, at.Y(5.0f), at.X(1.5f), at.X(16.5f), &width);
-        RunCentres(page, false, at.X(8.0f), at.Y(1.5f), at.Y(10.5f), &height);
+        const auto width = testsupport::DarkRuns(page, true, at.Y(5.0f), at.X(1.5f), at.X(16.5f));
+        const auto height = testsupport::DarkRuns(page, false, at.X(8.0f), at.Y(1.5f), at.Y(10.5f));
         ASSERT_EQ(width.size(), 1u);
         ASSERT_EQ(height.size(), 1u);
-        EXPECT_NEAR(width[0], 4.0 * dotsX, 1.0);
-        EXPECT_NEAR(height[0], 2.0 * dotsY, 1.0);
+        EXPECT_NEAR(width[0].Length(), 4.0 * dotsX, 1.0);
+        EXPECT_NEAR(height[0].Length(), 2.0 * dotsY, 1.0);
 
         const bool active = c.x != 1.0f || c.y != 1.0f;
         EXPECT_EQ(InkIn(page, {at.X(1.5f), at.Y(26.0f), at.X(16.5f), at.Y(26.6f)}), active);
