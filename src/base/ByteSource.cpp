@@ -12,6 +12,15 @@ std::span<const std::uint8_t> ByteSource::Take(std::size_t count) {
     return bytes;
 }
 
+std::span<const std::uint8_t> ByteSource::TakeRecords(std::size_t size, std::size_t most) {
+    if (size == 0) {
+        return Take(0);
+    }
+    const std::size_t count =
+        std::clamp<std::size_t>(Ready() / size, 1, std::max<std::size_t>(most, 1));
+    return Take(count * size);
+}
+
 std::span<const std::uint8_t> ByteSource::PeekUpTo(std::uint64_t count) {
     return Peek(static_cast<std::size_t>(std::min(count, Remaining())));
 }

@@ -18,9 +18,14 @@ public:
     // Moves past the next count bytes; throws like Peek when fewer remain.
     virtual void Skip(std::uint64_t count) = 0;
     virtual std::uint64_t Remaining() const = 0;
+    // How many of the next bytes a Peek returns without reading or inflating more.
+    virtual std::size_t Ready() const = 0;
 
     // The next count bytes as one view, moving past them.
     std::span<const std::uint8_t> Take(std::size_t count);
+    // The next records of size bytes each, moving past them: as many as are ready, at least one
+    // and at most most. A reader of many small records then pays for one call per batch.
+    std::span<const std::uint8_t> TakeRecords(std::size_t size, std::size_t most);
     // Up to count of the next bytes: all of them when fewer remain.
     std::span<const std::uint8_t> PeekUpTo(std::uint64_t count);
 };
@@ -33,6 +38,7 @@ public:
     std::span<const std::uint8_t> Peek(std::size_t count) override;
     void Skip(std::uint64_t count) override;
     std::uint64_t Remaining() const override { return data_.size() - position_; }
+    std::size_t Ready() const override { return data_.size() - position_; }
 
     std::size_t Position() const { return position_; }
 

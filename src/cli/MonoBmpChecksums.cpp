@@ -1,6 +1,6 @@
 #include "cli/MonoBmpChecksums.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <span>
@@ -16,8 +16,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The CRC-32 of zlib and PNG, continued over bytes; 0 is that of no bytes. libdeflate's takes
+// the machine's carry-less multiply where there is one, many times as fast as a table.
 std::uint32_t Update(std::uint32_t crc, std::span<const std::uint8_t> bytes) {
-    return static_cast<std::uint32_t>(crc32_z(crc, bytes.data(), bytes.size()));
+    return libdeflate_crc32(crc, bytes.data(), bytes.size());
 }
 
 // The file and information headers and the black-and-white colour table that the writer puts
@@ -42,26 +44,31 @@ Bytes WriterHeaders(int width, int height, std::uint32_t imageSize) {
     return out;
 }
 
-// The rows the writer would put out for these stored rows: 0 bits are black, and every bit and
-// byte behind the last pixel is 0.
+// The rows the writer would put out for stored rows: 0 bits are black, and every bit and byte
+// behind the last pixel is 0. Rows already in that form, as every layout file holds them, are
+// checksummed as they lie, many at a time.
 class WriterRows final {
 public:
     WriterRows(const raster::BmpHeader& header, std::size_t stride)
-        : used_((static_cast<std::size_t>(header.width) + 7) / 8),
+        : stride_(stride),
+          used_((static_cast<std::size_t>(header.width) + 7) / 8),
           tailMask_(header.width % 8 == 0 ? 0xFF : 0xFF << (8 - header.width % 8)),
           invert_(header.palette[0] == raster::kWhite),
           row_(stride) {}
 
-    std::span<const std::uint8_t> Of(std::span<const std::uint8_t> stored) {
-        if (!invert_ && AlreadyInForm(stored)) {
-            return stored;
+    // crc continued over the writer's form of whole stored rows.
+    std::uint32_t Checksum(std::uint32_t crc, std::span<const std::uint8_t> rows) {
+        std::size_t inForm = 0;  // the rows before at that are in form and not yet checksummed
+        for (std::size_t at = 0; at < rows.size(); at += stride_) {
+            const std::span<const std::uint8_t> stored = rows.subspan(at, stride_);
+            if (!invert_ && AlreadyInForm(stored)) {
+                continue;
+            }
+            crc = Update(crc, rows.subspan(inForm, at - inForm));
+            crc = Update(crc, Rewritten(stored));
+            inForm = at + stride_;
         }
-        for (std::size_t i = 0; i < used_; ++i) {
-            row_[i] = static_cast<std::uint8_t>(invert_ ? ~stored[i] : stored[i]);
-        }
-        row_[used_ - 1] &= tailMask_;
-        std::fill(row_.begin() + static_cast<std::ptrdiff_t>(used_), row_.end(), 0);
-        return row_;
+        return Update(crc, rows.subspan(inForm));
     }
 
 private:
@@ -71,6 +78,16 @@ private:
                            [](std::uint8_t byte) { return byte == 0; });
     }
 
+    std::span<const std::uint8_t> Rewritten(std::span<const std::uint8_t> stored) {
+        for (std::size_t i = 0; i < used_; ++i) {
+            row_[i] = static_cast<std::uint8_t>(invert_ ? ~stored[i] : stored[i]);
+        }
+        row_[used_ - 1] &= tailMask_;
+        std::fill(row_.begin() + static_cast<std::ptrdiff_t>(used_), row_.end(), 0);
+        return row_;
+    }
+
+    std::size_t stride_;
     std::size_t used_;
     std::uint8_t tailMask_;
     bool invert_;
@@ -87,12 +104,14 @@ std::uint32_t StreamedCrc32(const raster::BmpHeader& header, base::ByteSource& p
     raster::CheckPictureSize(header.width, header.height, raster::PixelFormat::Mono1);
     const std::size_t stride = static_cast<std::size_t>(header.Stride());
     const std::size_t imageSize = stride * static_cast<std::size_t>(header.height);
-    std::uint32_t crc =
-        Update(static_cast<std::uint32_t>(crc32(0, Z_NULL, 0)),
-               WriterHeaders(header.width, header.height, static_cast<std::uint32_t>(imageSize)));
+    std::uint32_t crc = Update(
+        0, WriterHeaders(header.width, header.height, static_cast<std::uint32_t>(imageSize)));
     WriterRows rows(header, stride);
-    for (int i = 0; i < header.height; ++i) {
-        crc = Update(crc, rows.Of(pixels.Take(stride)));
+    for (std::size_t done = 0; done < imageSize;) {
+        const std::span<const std::uint8_t> batch =
+            pixels.TakeRecords(stride, (imageSize - done) / stride);
+        crc = rows.Checksum(crc, batch);
+        done += batch.size();
     }
     pixels.Skip(header.pixelBytes - imageSize);
     return crc;
@@ -101,7 +120,7 @@ std::uint32_t StreamedCrc32(const raster::BmpHeader& header, base::ByteSource& p
 }  // namespace
 
 std::uint32_t MonoBmpCrc32(const raster::Bitmap& bitmap) {
-    std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, Z_NULL, 0));
+    std::uint32_t crc = 0;
     raster::WriteMonoBmp(bitmap,
                          [&crc](std::span<const std::uint8_t> bytes) { crc = Update(crc, bytes); });
     return crc;

@@ -8,17 +8,17 @@
 namespace io {
 
 namespace {
-constexpr std::size_t kChunk = 16384;
-}
+// Progress counts the body in steps of kStep bytes. zlib copies the end of every inflate call's
+// output into its own window, so the body inflates in calls of many steps: the window copy then
+// costs an eighth of the output instead of all of it, and the buffer still fits the cache.
+constexpr std::size_t kStep = 16384;
+constexpr std::size_t kInflateChunk = 16 * kStep;
+}  // namespace
 
 InflatingSource::InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
                                  model::ProgressSink& progress)
-    : inflater_(source),
-      progress_(progress),
-      notInflated_(bodyLength),
-      buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(2 * kChunk)),
-      capacity_(2 * kChunk) {
-    progress_.SetMax(static_cast<int>((std::uint64_t{bodyLength} + kChunk - 1) / kChunk));
+    : inflater_(source), progress_(progress), bodyLength_(bodyLength), notInflated_(bodyLength) {
+    progress_.SetMax(static_cast<int>((std::uint64_t{bodyLength} + kStep - 1) / kStep));
     progress_.SetPosition(0);
     progress_.SetStepText("Dekomprimieren ...");
 }
@@ -49,8 +49,12 @@ void InflatingSource::Skip(std::uint64_t count) {
     begin_ += static_cast<std::size_t>(count);
 }
 
+std::size_t InflatingSource::NextChunk() const {
+    return static_cast<std::size_t>(std::min<std::uint64_t>(kInflateChunk, notInflated_));
+}
+
 void InflatingSource::Reserve(std::size_t count) {
-    const std::size_t needed = count + kChunk;
+    const std::size_t needed = count + NextChunk();
     if (needed <= capacity_ - begin_) {
         return;
     }
@@ -58,7 +62,9 @@ void InflatingSource::Reserve(std::size_t count) {
     if (needed > capacity_) {
         capacity_ = std::max(needed, 2 * capacity_);
         auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
-        std::memcpy(larger.get(), buffer_.get() + begin_, buffered);
+        if (buffered > 0) {
+            std::memcpy(larger.get(), buffer_.get() + begin_, buffered);
+        }
         buffer_ = std::move(larger);
     } else {
         std::memmove(buffer_.get(), buffer_.get() + begin_, buffered);
@@ -71,8 +77,7 @@ void InflatingSource::InflateChunk() {
     if (failure_) {
         std::rethrow_exception(failure_);
     }
-    const std::size_t count =
-        static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, notInflated_));
+    const std::size_t count = NextChunk();
     try {
         inflater_.Read(std::span<std::uint8_t>(buffer_.get() + end_, count));
     } catch (const base::Error&) {
@@ -81,8 +86,12 @@ void InflatingSource::InflateChunk() {
     }
     end_ += count;
     notInflated_ -= count;
-    progress_.Step();
-    progress_.ProcessMessages();
+    const std::uint64_t inflated = bodyLength_ - notInflated_;
+    while (stepsDone_ < (inflated + kStep - 1) / kStep) {
+        ++stepsDone_;
+        progress_.Step();
+        progress_.ProcessMessages();
+    }
 }
 
 }  // namespace io

@@ -16,30 +16,56 @@ bool BlackAndWhite(const raster::BmpHeader& header) {
            header.height > 0;
 }
 
-// Each stored row goes straight to its place in the bitmap: 1 bits are white there, and the
-// bits behind the last pixel are white as well.
+// Writes stored rows of a black-and-white picture to their places: the pixels as they are, or
+// inverted where the colour table puts white first (1 bits are white in a bitmap), and every bit
+// and byte behind the last pixel white.
+class MonoRowWriter final {
+public:
+    MonoRowWriter(const raster::BmpHeader& header, std::size_t stride)
+        : stride_(stride),
+          used_((static_cast<std::size_t>(header.width) + 7) / 8),
+          tailWhite_(
+              static_cast<std::uint8_t>(0xFF >> (header.width % 8 == 0 ? 8 : header.width % 8))),
+          invert_(header.palette[0] == raster::kWhite) {}
+
+    void Write(const std::uint8_t* stored, std::uint8_t* row) const {
+        if (invert_) {
+            for (std::size_t x = 0; x < used_; ++x) {
+                row[x] = static_cast<std::uint8_t>(~stored[x]);
+            }
+        } else {
+            std::memcpy(row, stored, used_);
+        }
+        row[used_ - 1] |= tailWhite_;
+        for (std::size_t x = used_; x < stride_; ++x) {
+            row[x] = 0xFF;
+        }
+    }
+
+private:
+    std::size_t stride_;
+    std::size_t used_;
+    std::uint8_t tailWhite_;
+    bool invert_;
+};
+
+// Each stored row goes straight to its place in a bitmap of which nothing else is written. The
+// rows are taken in batches of what the source holds ready.
 raster::Bitmap DecodeBlackAndWhite(const raster::BmpHeader& header, base::ByteSource& pixels,
                                    BitmapArena& arena) {
     raster::CheckPictureSize(header.width, header.height, raster::PixelFormat::Mono1);
-    raster::Bitmap bmp = raster::Bitmap::Unfilled(
+    raster::Bitmap bmp = raster::Bitmap::Unwritten(
         header.width, header.height, raster::PixelFormat::Mono1,
         [&](std::size_t bytes) { return arena.Allocate(bytes, pixels.Remaining()); });
     const std::size_t stride = static_cast<std::size_t>(header.Stride());
-    const std::size_t used = (static_cast<std::size_t>(header.width) + 7) / 8;
-    const int tail = header.width % 8;
-    const bool whiteFirst = header.palette[0] == raster::kWhite;
-    for (int i = 0; i < header.height; ++i) {
-        const std::uint8_t* src = pixels.Take(stride).data();
-        std::uint8_t* dst = bmp.ScanLine(header.topDown ? i : header.height - 1 - i);
-        if (whiteFirst) {
-            for (std::size_t x = 0; x < used; ++x) {
-                dst[x] = static_cast<std::uint8_t>(~src[x]);
-            }
-        } else {
-            std::memcpy(dst, src, used);
-        }
-        if (tail != 0) {
-            dst[used - 1] |= static_cast<std::uint8_t>(0xFF >> tail);
+    const MonoRowWriter writer(header, stride);
+    int done = 0;
+    while (done < header.height) {
+        const std::span<const std::uint8_t> rows =
+            pixels.TakeRecords(stride, static_cast<std::size_t>(header.height - done));
+        for (std::size_t at = 0; at < rows.size(); at += stride, ++done) {
+            writer.Write(rows.data() + at,
+                         bmp.ScanLine(header.topDown ? done : header.height - 1 - done));
         }
     }
     pixels.Skip(header.pixelBytes - stride * static_cast<std::size_t>(header.height));

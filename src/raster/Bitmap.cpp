@@ -183,11 +183,11 @@ Bitmap Bitmap::Unfilled(int width, int height, PixelFormat format) {
     return result;
 }
 
-Bitmap Bitmap::Unfilled(int width, int height, PixelFormat format, const PixelAllocator& allocate) {
+Bitmap Bitmap::Unwritten(int width, int height, PixelFormat format,
+                         const PixelAllocator& allocate) {
     Bitmap result;
     result.format_ = format;
     result.Resize(width, height, &allocate);
-    result.WhitenPadding();
     return result;
 }
 

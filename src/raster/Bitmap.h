@@ -58,10 +58,12 @@ public:
     };
     // Gives memory for this many bytes of pixels.
     using PixelAllocator = std::function<PixelMemory(std::size_t bytes)>;
-    // Unfilled, in memory from allocate, which is asked once the size has been checked. A
-    // reader that places many bitmaps in a few large blocks touches fewer fresh pages.
-    static Bitmap Unfilled(int width, int height, PixelFormat format,
-                           const PixelAllocator& allocate);
+    // A bitmap of which not one byte is written, in memory from allocate, which is asked once
+    // the size has been checked: for a reader that writes every byte of every row, padding
+    // included, and places many bitmaps in a few large blocks, so that each fresh page is touched
+    // once.
+    static Bitmap Unwritten(int width, int height, PixelFormat format,
+                            const PixelAllocator& allocate);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -90,9 +90,9 @@ TEST(LayoutFormat, RoundTripKeepsEveryFieldNamePixelAndText) {
     other.ScaleX = 0.25f;
     other.ScaleY = 3e38f;
     layout.PlatineO.push_back(other);
-    // Rows that straddle the 16384-byte chunks the body inflates in, and rows longer than one.
-    layout.PlatineO.push_back(MakePiece(200, 700, 6, "tall.bmp"));
-    layout.PlatineO.push_back(MakePiece(140000, 3, 7, "wide.bmp"));
+    // Short and long rows (125 KB) that straddle the 256 KB chunks the body inflates in.
+    layout.PlatineO.push_back(MakePiece(200, 12000, 6, "tall.bmp"));
+    layout.PlatineO.push_back(MakePiece(1000000, 5, 7, "wide.bmp"));
     layout.Foot1 = "";
     layout.Foot2 = "Fu\xDFnote klein";
     layout.Title = std::string(40, 'T');

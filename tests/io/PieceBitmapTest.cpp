@@ -118,7 +118,7 @@ TEST(BitmapArena, BitmapsKeepTheirOwnMemoryAfterTheArenaAndTheirNeighbours) {
         for (int i = 0; i < 5; ++i) {
             expected.push_back(
                 testsupport::RandomBitmap(random, 8000, 1000, raster::PixelFormat::Mono1));
-            placed.push_back(raster::Bitmap::Unfilled(
+            placed.push_back(raster::Bitmap::Unwritten(
                 8000, 1000, raster::PixelFormat::Mono1,
                 [&arena](std::size_t bytes) { return arena.Allocate(bytes, 3u << 20); }));
         }
