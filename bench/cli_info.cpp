@@ -1,7 +1,8 @@
-// veltrano-cli info on the shared 42 MB layout, beside zcat inflating the same deflate stream
-// and beside zlib inflating it in this process into a reused buffer: the command should cost
-// little more than the inflating it cannot avoid. Both programs are started the same way and
-// write to /dev/null; the counters give each child's CPU time and minor page faults.
+// veltrano-cli info on the shared 42 MB layout, beside zcat inflating the same deflate stream,
+// beside a program that only inflates the layout file's stream with zlib, and beside zlib
+// inflating it in this process into a reused buffer: the command should cost little more than
+// the inflating it cannot avoid. The programs are started the same way and write to /dev/null;
+// the counters give each child's CPU time and minor page faults.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -128,6 +129,11 @@ void BM_Zcat(benchmark::State& state) {
     RunChild(state, {"/usr/bin/zcat", TheFixture().gzip});
 }
 
+// A program that only inflates the layout file's stream, started the same way.
+void BM_InflateProgram(benchmark::State& state) {
+    RunChild(state, {INFLATE_STREAM_PATH, TheFixture().layout});
+}
+
 // The same inflating inside this process, into a buffer that is reused.
 void BM_ZlibInflate(benchmark::State& state) {
     const Fixture& fixture = TheFixture();
@@ -142,6 +148,7 @@ void BM_ZlibInflate(benchmark::State& state) {
 
 BENCHMARK(BM_CliInfo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Zcat)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InflateProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

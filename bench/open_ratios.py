@@ -4,7 +4,8 @@
 Usage: bench/open_ratios.py [BUILD_DIR]   (default: build)
 
 bench_io_layout times LoadLayout beside zlib inflating the same stream into a reused buffer;
-bench_cli_info times veltrano-cli info beside zcat on the same deflate data, and beside the
+bench_cli_info times veltrano-cli info beside zcat on the same deflate data, beside a program
+that only inflates the layout file's stream (bench/tools/inflate_stream.cpp), and beside the
 in-process inflating. Each program runs its benchmarks five times, interleaved in random order, so
 a change of the machine's load falls on all alike. For each benchmark it prints the median wall
 and CPU time over the repetitions with their spread (fastest to slowest) and the minor page
@@ -66,5 +67,7 @@ print()
 info = run("bench_cli_info", ".")
 show(info)
 ratio(info, "CliInfo", "Zcat")
+ratio(info, "CliInfo", "InflateProgram")
 ratio(info, "CliInfo", "ZlibInflate")
 ratio(info, "Zcat", "ZlibInflate")
+ratio(info, "InflateProgram", "ZlibInflate")

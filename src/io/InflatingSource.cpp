@@ -13,6 +13,9 @@ namespace {
 // costs an eighth of the output instead of all of it, and the buffer still fits the cache.
 constexpr std::size_t kStep = 16384;
 constexpr std::size_t kInflateChunk = 16 * kStep;
+// Room for the unread part of a record beside a fresh chunk. Each fresh page costs a fault,
+// so the buffer starts no larger than that and grows by half when a longer record needs it.
+constexpr std::size_t kFirstCapacity = kInflateChunk + 4 * kStep;
 }  // namespace
 
 InflatingSource::InflatingSource(const ZlibInflater::Source& source, std::uint32_t bodyLength,
@@ -60,7 +63,7 @@ void InflatingSource::Reserve(std::size_t count) {
     }
     const std::size_t buffered = Buffered();
     if (needed > capacity_) {
-        capacity_ = std::max(needed, 2 * capacity_);
+        capacity_ = std::max({needed, kFirstCapacity, capacity_ + capacity_ / 2});
         auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
         if (buffered > 0) {
             std::memcpy(larger.get(), buffer_.get() + begin_, buffered);

@@ -29,6 +29,9 @@ public:
           invert_(header.palette[0] == raster::kWhite) {}
 
     void Write(const std::uint8_t* stored, std::uint8_t* row) const {
+        // The padding is at most three bytes: one store of the row's last four makes it white,
+        // and the pixels written next take back whatever of it they cover.
+        std::memset(row + stride_ - 4, 0xFF, 4);
         if (invert_) {
             for (std::size_t x = 0; x < used_; ++x) {
                 row[x] = static_cast<std::uint8_t>(~stored[x]);
@@ -37,9 +40,6 @@ public:
             std::memcpy(row, stored, used_);
         }
         row[used_ - 1] |= tailWhite_;
-        for (std::size_t x = used_; x < stride_; ++x) {
-            row[x] = 0xFF;
-        }
     }
 
 private:
