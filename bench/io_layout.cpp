@@ -2,6 +2,7 @@
 // zlib's own level-1 deflate and inflate of the same body: the file code should cost little more
 // than the compression it cannot avoid.
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -154,6 +155,27 @@ void BM_ZlibInflate(benchmark::State& state) {
     SetBytes(state);
 }
 
+// The inflating as the loader does it, alone: zlib inflates the raw deflate data behind the
+// two-byte header and libdeflate takes the Adler-32, into the same reused buffer.
+void BM_RawInflateFastCheck(benchmark::State& state) {
+    Prepare();
+    std::vector<std::uint8_t> body(Body().size());
+    const long faults = MinorFaults();
+    for (auto _ : state) {
+        z_stream stream{};
+        inflateInit2(&stream, -15);
+        stream.next_in = const_cast<Bytef*>(Compressed().data()) + 2;
+        stream.avail_in = static_cast<uInt>(Compressed().size() - 2);
+        stream.next_out = body.data();
+        stream.avail_out = static_cast<uInt>(body.size());
+        inflate(&stream, Z_FINISH);
+        inflateEnd(&stream);
+        benchmark::DoNotOptimize(libdeflate_adler32(1, body.data(), body.size()));
+    }
+    SetFaults(state, faults);
+    SetBytes(state);
+}
+
 BENCHMARK(BM_SaveLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteLayoutBody)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeLayoutToMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -161,6 +183,7 @@ BENCHMARK(BM_ZlibDeflateLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadLayoutBody)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawInflateFastCheck)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 
 Usage: bench/open_ratios.py [BUILD_DIR]   (default: build)
 
-bench_io_layout times LoadLayout beside zlib inflating the same stream into a reused buffer;
+bench_io_layout times LoadLayout beside zlib inflating the same stream into a reused buffer, and
+beside the same inflating done the loader's way (raw deflate in zlib, libdeflate's Adler-32);
 bench_cli_info times veltrano-cli info beside zcat on the same deflate data, beside a program
 that only inflates the layout file's stream (bench/tools/inflate_stream.cpp), and beside the
 in-process inflating. Each program runs its benchmarks five times, interleaved in random order, so
@@ -45,10 +46,10 @@ def run(binary, pattern):
 
 
 def show(results):
-    print(f"{'benchmark':16} {'wall ms':>8} {'spread':>15} {'cpu ms':>8} {'spread':>15} "
+    print(f"{'benchmark':20} {'wall ms':>8} {'spread':>15} {'cpu ms':>8} {'spread':>15} "
           f"{'minor faults':>12}")
     for name, e in results.items():
-        print(f"{name:16} {statistics.median(e['wall']):8.1f} "
+        print(f"{name:20} {statistics.median(e['wall']):8.1f} "
               f"{min(e['wall']):7.1f}-{max(e['wall']):<7.1f} {statistics.median(e['cpu']):8.1f} "
               f"{min(e['cpu']):7.1f}-{max(e['cpu']):<7.1f} {statistics.median(e['faults']):12.0f}")
 
@@ -56,13 +57,15 @@ def show(results):
 def ratio(results, top, bottom):
     for kind in ("wall", "cpu"):
         a, b = results[top][kind], results[bottom][kind]
-        print(f"{top + ' / ' + bottom:32} {kind:4} {statistics.median(a) / statistics.median(b):5.2f}"
+        print(f"{top + ' / ' + bottom:38} {kind:4} {statistics.median(a) / statistics.median(b):5.2f}"
               f"  range {min(a) / max(b):.2f}-{max(a) / min(b):.2f}")
 
 
-opening = run("bench_io_layout", "LoadLayout|ZlibInflate")
+opening = run("bench_io_layout", "LoadLayout|ZlibInflate|RawInflateFastCheck")
 show(opening)
 ratio(opening, "LoadLayout", "ZlibInflate")
+ratio(opening, "LoadLayout", "RawInflateFastCheck")
+ratio(opening, "RawInflateFastCheck", "ZlibInflate")
 print()
 info = run("bench_cli_info", ".")
 show(info)

@@ -54,6 +54,15 @@ Bytes WithWrongChecksum(Bytes file) {
     return file;
 }
 
+// The worked body with surplus bytes behind it, stored uncompressed (level 0) so that the
+// stream's last four bytes, its checksum, are all that the loader's second 16384-byte read of
+// the file brings.
+Bytes ChecksumInASecondRead() {
+    Bytes body = kWorkedBody;
+    body.resize(16384 - 2 - 5, 0xAB);  // behind the zlib header and one stored block's header
+    return LayoutFileBytes(body, 0);
+}
+
 // A body whose first bitmap is damaged and which goes on for several chunks of 16384 bytes.
 Bytes DamagedLongBody() {
     Bytes body = Patched(kWorkedBody, 45, 'X');
@@ -96,6 +105,8 @@ TEST(LayoutFailure, EachDamageGivesItsText) {
         {"invalid deflate block", {0x07, 0, 0, 0, 0x78, 0x01, 0xFF, 0xFF, 0xFF}, "data error"},
         {"preset dictionary", {0x07, 0, 0, 0, 0x78, 0xBB, 1, 2, 3, 4, 0, 0}, "data error"},
         {"checksum wrong", WithWrongChecksum(kGood), "data error"},
+        {"checksum wrong in a read of its own", WithWrongChecksum(ChecksumInASecondRead()),
+         "data error"},
         {"checksum wrong behind a damaged bitmap",
          WithWrongChecksum(LayoutFileBytes(DamagedLongBody())), "data error"},
         {"empty body", LayoutFileBytes({}), "Stream read error"},
