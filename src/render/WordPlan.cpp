@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "render/BoardWords.h"
 
@@ -73,6 +78,57 @@ struct OrSink {
     }
 };
 
+// A run of whole words inside the base row. Its numbers and the sink come by value, so that
+// the stores into the row do not make the loop read them again.
+template <typename Sink>
+void MoveRun(const std::uint64_t* from, std::int64_t word, std::int64_t count, int shift,
+             const Sink sink) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        sink.Whole(word + i, Funnel(from[i], from[i + 1], shift));
+    }
+}
+
+#if defined(__x86_64__)
+// Only called where the processor has BMI2 (UseBitGather), so that the rest of the program
+// needs no special instructions.
+#define GATHER_TARGET [[gnu::target("bmi2")]]
+GATHER_TARGET inline std::uint64_t Extract(std::uint64_t value, std::uint64_t keep) {
+    return _pext_u64(value, keep);
+}
+#else
+#define GATHER_TARGET
+inline std::uint64_t Extract(std::uint64_t value, std::uint64_t keep) {
+    std::uint64_t out = 0;
+    for (std::uint64_t bit = 1; keep != 0; keep &= keep - 1, bit <<= 1) {
+        if (value & keep & (~keep + 1)) {
+            out |= bit;
+        }
+    }
+    return out;
+}
+#endif
+
+// Each half reads its 64 pixels, ANDs the first pixel of every pair with the second so that
+// black wins, and extracts one bit per column.
+template <typename Sink>
+GATHER_TARGET void GatherWords(const std::vector<GatherWord>& words, const std::uint8_t* bytes,
+                               const Sink& sink) {
+    for (const GatherWord& word : words) {
+        std::uint64_t value = 0;
+#pragma GCC unroll 2
+        for (const GatherHalf& half : word.halves) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, bytes + half.byte, 8);
+            bits = SwapToBoardOrder(bits);
+            bits &= (bits << 1) | half.unpaired;
+            value = (value << 32) | Extract(bits, half.keep);
+        }
+        sink.Whole(word.word, value);
+    }
+}
+
+#undef GATHER_TARGET
+
 }  // namespace
 
 void WordPlan::Add(std::int64_t word, const WordRead& read) {
@@ -103,6 +159,10 @@ bool WordPlan::Close() {
         openReads_.clear();
         return true;
     }
+    if (Gather()) {
+        openReads_.clear();
+        return true;
+    }
     auto start = [](const WordRead& each) { return 64 * each.source + each.shift; };
     std::int64_t low = start(read);
     std::uint64_t mask = 0;
@@ -121,6 +181,35 @@ bool WordPlan::Close() {
     }
     openReads_.clear();
     return fits;
+}
+
+// A word whose columns all have a read, each column's pixels following the last column's, is
+// gathered where that is fast.
+bool WordPlan::Gather() {
+    std::uint64_t covered = 0;
+    for (const WordRead& read : openReads_) {
+        covered |= read.mask;
+    }
+    if (covered != kAllWhite || !UseBitGather()) {
+        return false;
+    }
+    ColumnSources columns;
+    columns.first.fill(std::numeric_limits<std::int64_t>::max());
+    columns.last.fill(std::numeric_limits<std::int64_t>::min());
+    for (const WordRead& read : openReads_) {
+        const std::int64_t start = 64 * read.source + read.shift;
+        for (int c = 0; c < 64; ++c) {
+            if ((read.mask >> (63 - c)) & 1) {
+                columns.first[c] = std::min(columns.first[c], start + c);
+                columns.last[c] = std::max(columns.last[c], start + c);
+            }
+        }
+    }
+    std::optional<GatherWord> word = PlanGather(openWord_, columns);
+    if (word) {
+        gathered_.push_back(*word);
+    }
+    return word.has_value();
 }
 
 // Mixed words with equally many parts follow each other, so the loop over their parts runs the
@@ -153,7 +242,32 @@ bool WordPlan::Finish() {
     parts_ = std::move(parts);
     openReads_.clear();
     openReads_.shrink_to_fit();
+    PlaceGatherBytes();
     return fits_;
+}
+
+// The gathered halves read bytes from a copy of the base row's words [gatherLow_, ...), a word
+// more than they start in, so that each read of 8 bytes stays inside.
+void WordPlan::PlaceGatherBytes() {
+    if (gathered_.empty()) {
+        return;
+    }
+    auto wordOf = [](std::int64_t byte) { return byte >= 0 ? byte / 8 : -((7 - byte) / 8); };
+    std::int64_t low = wordOf(gathered_.front().halves[0].byte);
+    std::int64_t high = low;
+    for (const GatherWord& word : gathered_) {
+        for (const GatherHalf& half : word.halves) {
+            low = std::min(low, wordOf(half.byte));
+            high = std::max(high, wordOf(half.byte));
+        }
+    }
+    for (GatherWord& word : gathered_) {
+        for (GatherHalf& half : word.halves) {
+            half.byte -= 8 * low;
+        }
+    }
+    gatherLow_ = low;
+    gatherBytes_.resize(static_cast<std::size_t>(high - low + 2));
 }
 
 // Whole words inside the base row go without bounds checks. A mixed word shifts its window once
@@ -165,10 +279,7 @@ void WordPlan::Execute(const BitRow& row, const Sink& sink) const {
     const std::int64_t count = row.WordCount();
     for (const struct Run& run : runs_) {
         if (run.source >= 0 && run.source + run.count < count) {
-            const std::uint64_t* from = base + run.source;
-            for (std::int64_t i = 0; i < run.count; ++i) {
-                sink.Whole(run.word + i, Funnel(from[i], from[i + 1], run.shift));
-            }
+            MoveRun(base + run.source, run.word, run.count, run.shift, sink);
         } else {
             for (std::int64_t i = 0; i < run.count; ++i) {
                 sink.Whole(run.word + i, Read(base, count, run.source + i, run.shift));
@@ -194,6 +305,26 @@ void WordPlan::Execute(const BitRow& row, const Sink& sink) const {
         part += word.parts;
         sink.Part(word.word, value, word.mask);
     }
+    if (!gathered_.empty()) {
+        GatherWords(gathered_, GatherBytes(base, count), sink);
+    }
+}
+
+// The base row's words that the gathered halves read, as bytes in pixel order.
+const std::uint8_t* WordPlan::GatherBytes(const std::uint64_t* base, std::int64_t count) const {
+    const auto words = static_cast<std::int64_t>(gatherBytes_.size());
+    std::uint64_t* to = gatherBytes_.data();
+    if (gatherLow_ >= 0 && gatherLow_ + words <= count) {
+        const std::uint64_t* from = base + gatherLow_;
+        for (std::int64_t k = 0; k < words; ++k) {
+            to[k] = SwapToBoardOrder(from[k]);
+        }
+    } else {
+        for (std::int64_t k = 0; k < words; ++k) {
+            to[k] = SwapToBoardOrder(WordOrWhite(base, count, gatherLow_ + k));
+        }
+    }
+    return reinterpret_cast<const std::uint8_t*>(to);
 }
 
 void WordPlan::Build(const BitRow& base, BitRow& out, bool orMode) const {
