@@ -1,46 +1,8 @@
 #include "render/BitGather.h"
 
-#include <atomic>
-
-#if defined(__x86_64__)
-#include <cpuid.h>
-#endif
-
 namespace render {
 
 namespace {
-
-std::atomic<bool> gatherAllowed{true};
-
-// Bit extraction exists with BMI2; AMD processors before family 19h carry it out in microcode,
-// far slower than the shifts it replaces.
-bool ProcessorGathersFast() {
-#if defined(__x86_64__)
-    if (!__builtin_cpu_supports("bmi2")) {
-        return false;
-    }
-    unsigned eax = 0;
-    unsigned ebx = 0;
-    unsigned ecx = 0;
-    unsigned edx = 0;
-    if (__get_cpuid(0, &eax, &ebx, &ecx, &edx) == 0) {
-        return false;
-    }
-    // The vendor's name is spread over EBX, EDX, ECX: "Auth"/"enti"/"cAMD", "Hygo"/"nGen"/...
-    const bool amdDesign = ebx == 0x68747541 || ebx == 0x6f677948;
-    if (!amdDesign) {
-        return true;
-    }
-    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) {
-        return false;
-    }
-    const unsigned baseFamily = (eax >> 8) & 0xF;
-    const unsigned family = baseFamily == 0xF ? baseFamily + ((eax >> 20) & 0xFF) : baseFamily;
-    return family >= 0x19;
-#else
-    return false;
-#endif
-}
 
 // Half of a word's columns, [from, from + 32): relative to the byte of the first pixel they
 // take.
@@ -77,15 +39,6 @@ std::optional<GatherWord> PlanGather(std::int64_t word, const ColumnSources& col
         return std::nullopt;
     }
     return GatherWord{word, {*left, *right}};
-}
-
-bool UseBitGather() {
-    static const bool fast = ProcessorGathersFast();
-    return fast && gatherAllowed.load(std::memory_order_relaxed);
-}
-
-void AllowBitGather(bool allowed) {
-    gatherAllowed.store(allowed, std::memory_order_relaxed);
 }
 
 }  // namespace render

@@ -33,10 +33,4 @@ struct ColumnSources {
 // within the 64 pixels of its first byte onwards; nothing otherwise.
 std::optional<GatherWord> PlanGather(std::int64_t word, const ColumnSources& columns);
 
-// Whether word plans gather bits by bit extraction: only where the processor extracts bits in
-// hardware and fast, and only while allowed.
-bool UseBitGather();
-// Lets tests and benchmarks compare with the path that runs everywhere; allowed at start.
-void AllowBitGather(bool allowed);
-
 }  // namespace render

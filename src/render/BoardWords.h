@@ -43,4 +43,16 @@ inline void StoreBoardWord(std::uint8_t* scan, std::size_t bytes, std::size_t k,
     }
 }
 
+#if defined(__x86_64__)
+// Four words in a 256-bit vector, for the loops compiled for AVX2 alone.
+using WordBlock = std::uint64_t __attribute__((vector_size(32)));
+
+[[gnu::target("avx2")]] inline WordBlock SwapBlockToBoardOrder(WordBlock value) {
+    using Bytes = std::uint8_t __attribute__((vector_size(32)));
+    const Bytes order = {7,  6,  5,  4,  3,  2,  1,  0,  15, 14, 13, 12, 11, 10, 9,  8,
+                         23, 22, 21, 20, 19, 18, 17, 16, 31, 30, 29, 28, 27, 26, 25, 24};
+    return reinterpret_cast<WordBlock>(__builtin_shuffle(reinterpret_cast<Bytes>(value), order));
+}
+#endif
+
 }  // namespace render

@@ -9,6 +9,7 @@
 #endif
 
 #include "render/BoardWords.h"
+#include "render/ProcessorSupport.h"
 
 namespace render {
 
@@ -43,6 +44,11 @@ struct StoreSink {
     std::uint64_t* out;
     std::uint64_t neutral;
     void Whole(std::int64_t k, std::uint64_t value) const { out[k] = SwapToBoardOrder(value); }
+    // Whole words k, k + 1, ... at once, already in board byte order.
+    template <typename Block>
+    void Wholes(std::int64_t k, const Block& swapped) const {
+        std::memcpy(out + k, &swapped, sizeof(swapped));
+    }
     void Part(std::int64_t k, std::uint64_t value, std::uint64_t mask) const {
         out[k] = SwapToBoardOrder((value & mask) | (neutral & ~mask));
     }
@@ -56,6 +62,13 @@ struct AndSink {
         std::memcpy(&raw, scan + k * 8, 8);
         raw &= SwapToBoardOrder(value);
         std::memcpy(scan + k * 8, &raw, 8);
+    }
+    template <typename Block>
+    void Wholes(std::int64_t k, const Block& swapped) const {
+        Block raw;
+        std::memcpy(&raw, scan + k * 8, sizeof(raw));
+        raw &= swapped;
+        std::memcpy(scan + k * 8, &raw, sizeof(raw));
     }
     void Part(std::int64_t k, std::uint64_t value, std::uint64_t) const {
         const auto at = static_cast<std::size_t>(k);
@@ -71,6 +84,13 @@ struct OrSink {
         std::memcpy(&raw, scan + k * 8, 8);
         raw |= SwapToBoardOrder(value);
         std::memcpy(scan + k * 8, &raw, 8);
+    }
+    template <typename Block>
+    void Wholes(std::int64_t k, const Block& swapped) const {
+        Block raw;
+        std::memcpy(&raw, scan + k * 8, sizeof(raw));
+        raw |= swapped;
+        std::memcpy(scan + k * 8, &raw, sizeof(raw));
     }
     void Part(std::int64_t k, std::uint64_t value, std::uint64_t mask) const {
         const auto at = static_cast<std::size_t>(k);
@@ -89,7 +109,28 @@ void MoveRun(const std::uint64_t* from, std::int64_t word, std::int64_t count, i
 }
 
 #if defined(__x86_64__)
-// Only called where the processor has BMI2 (UseBitGather), so that the rest of the program
+// The same four words at a time, in 256-bit vectors; only called where the processor has them
+// (WideVectors).
+template <typename Sink>
+[[gnu::target("avx2")]] void MoveRunByBlocks(const std::uint64_t* from, std::int64_t word,
+                                             std::int64_t count, int shift, const Sink sink) {
+    std::int64_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        WordBlock high;
+        WordBlock low;
+        std::memcpy(&high, from + i, sizeof(high));
+        std::memcpy(&low, from + i + 1, sizeof(low));
+        const WordBlock value = (high << shift) | ((low >> 1) >> (63 - shift));
+        sink.Wholes(word + i, SwapBlockToBoardOrder(value));
+    }
+    for (; i < count; ++i) {
+        sink.Whole(word + i, Funnel(from[i], from[i + 1], shift));
+    }
+}
+#endif
+
+#if defined(__x86_64__)
+// Only called where the processor has BMI2 (FastBitDeposit), so that the rest of the program
 // needs no special instructions.
 #define GATHER_TARGET [[gnu::target("bmi2")]]
 GATHER_TARGET inline std::uint64_t Extract(std::uint64_t value, std::uint64_t keep) {
@@ -190,7 +231,7 @@ bool WordPlan::Gather() {
     for (const WordRead& read : openReads_) {
         covered |= read.mask;
     }
-    if (covered != kAllWhite || !UseBitGather()) {
+    if (covered != kAllWhite || !FastBitDeposit()) {
         return false;
     }
     ColumnSources columns;
@@ -277,8 +318,15 @@ template <typename Sink>
 void WordPlan::Execute(const BitRow& row, const Sink& sink) const {
     const std::uint64_t* base = row.Words();
     const std::int64_t count = row.WordCount();
+    [[maybe_unused]] const bool wide = WideVectors();
     for (const struct Run& run : runs_) {
         if (run.source >= 0 && run.source + run.count < count) {
+#if defined(__x86_64__)
+            if (wide) {
+                MoveRunByBlocks(base + run.source, run.word, run.count, run.shift, sink);
+                continue;
+            }
+#endif
             MoveRun(base + run.source, run.word, run.count, run.shift, sink);
         } else {
             for (std::int64_t i = 0; i < run.count; ++i) {

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "ReferenceRenderer.h"
-#include "render/BitGather.h"
+#include "render/ProcessorSupport.h"
 #include "support/ImageAssertions.h"
 #include "support/Pieces.h"
 
@@ -153,15 +153,14 @@ TEST(DrawPlatineFull, MatchesPlainReferenceOnRandomBoards) {
 // and 8 (so the extent is exactly the whole multiple or a pixel or two off it), at every phase
 // of the first board word, on boards whose width is and is not a multiple of 64. Rows are kept,
 // repeated or merged, so that a row goes straight into the board or is built once for several.
-// All of it runs with bit gathering (where the processor has it) and on the path every
-// processor runs.
+// All of it runs with the instructions of this processor and without them.
 TEST(DrawPlatineFull, WordMovingScalesMatchPlainReference) {
-    struct GatherGuard {
-        ~GatherGuard() { AllowBitGather(true); }
+    struct ExtensionsGuard {
+        ~ExtensionsGuard() { AllowProcessorExtensions(true); }
     } restore;
-    for (const bool gather : {true, false}) {
-        SCOPED_TRACE(gather ? "bit gather allowed" : "without bit gather");
-        AllowBitGather(gather);
+    for (const bool extensions : {true, false}) {
+        SCOPED_TRACE(extensions ? "processor extensions allowed" : "plain x86-64");
+        AllowProcessorExtensions(extensions);
         std::mt19937 random(19);
         const float kScales[] = {1.0f, 0.97f, 1.03f, 2.0f, 3.0f, 4.0f, 5.0f, 8.0f, 1.3f};
         const float kHeightScales[] = {1.0f, 2.0f, 0.6f};
