@@ -416,6 +416,25 @@ void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t lengt
     }
 }
 
+#if defined(__x86_64__)
+// Four words at a time in 256-bit vectors, where the processor has them (WideVectors); returns
+// how many bytes it combined, whole vectors only.
+[[gnu::target("avx2")]] std::size_t CombineWide(std::uint8_t* to, const std::uint8_t* from,
+                                                std::size_t length, bool orMode) {
+    std::size_t i = 0;
+#pragma GCC unroll 2
+    for (; i + sizeof(WordBlock) <= length; i += sizeof(WordBlock)) {
+        WordBlock a;
+        WordBlock b;
+        std::memcpy(&a, to + i, sizeof(a));
+        std::memcpy(&b, from + i, sizeof(b));
+        a = orMode ? a | b : a & b;
+        std::memcpy(to + i, &a, sizeof(a));
+    }
+    return i;
+}
+#endif
+
 }  // namespace
 
 void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end,
@@ -425,7 +444,15 @@ void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end
     if (whole > first) {
         std::uint8_t* to = scan + first * 8;
         const auto* from = reinterpret_cast<const std::uint8_t*>(words + first);
-        const auto length = static_cast<std::size_t>(whole - first) * 8;
+        auto length = static_cast<std::size_t>(whole - first) * 8;
+#if defined(__x86_64__)
+        if (WideVectors()) {
+            const std::size_t done = CombineWide(to, from, length, orMode);
+            to += done;
+            from += done;
+            length -= done;
+        }
+#endif
         if (orMode) {
             CombineMemory(to, from, length, [](auto a, auto b) { return a | b; });
         } else {
