@@ -26,22 +26,6 @@ std::uint64_t MaskOf(std::int64_t k, std::int64_t begin, std::int64_t end) {
     return head & tail;
 }
 
-#if defined(__x86_64__)
-// Words [k, end) of a scan line, four at a time; the words left over for the caller's loop
-// start at the index returned. Only called where the processor has AVX2 (WideVectors).
-[[gnu::target("avx2")]] std::int64_t LoadBlocks(const std::uint8_t* scan, std::uint64_t* words,
-                                                std::int64_t k, std::int64_t end,
-                                                std::uint64_t flip) {
-    for (; k + 4 <= end; k += 4) {
-        WordBlock raw;
-        std::memcpy(&raw, scan + k * 8, sizeof(raw));
-        const WordBlock value = SwapBlockToBoardOrder(raw) ^ flip;
-        std::memcpy(words + k, &value, sizeof(value));
-    }
-    return k;
-}
-#endif
-
 }  // namespace
 
 void BitRow::Resize(std::int64_t pixels) {
@@ -56,7 +40,9 @@ void BitRow::Load(const std::uint8_t* scan, std::size_t bytes, bool invert, std:
     std::int64_t k = begin / 64;
 #if defined(__x86_64__)
     if (WideVectors()) {
-        k = LoadBlocks(scan, words_.data(), k, std::min((end + 63) / 64, whole), flip);
+        const std::int64_t words = std::min((end + 63) / 64, whole) - k;
+        k +=
+            SwapWordBlocks(scan + 8 * k, words_.data() + k, std::max<std::int64_t>(words, 0), flip);
     }
 #endif
     for (; k * 64 < end && k < whole; ++k) {

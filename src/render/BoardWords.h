@@ -53,6 +53,20 @@ using WordBlock = std::uint64_t __attribute__((vector_size(32)));
                          23, 22, 21, 20, 19, 18, 17, 16, 31, 30, 29, 28, 27, 26, 25, 24};
     return reinterpret_cast<WordBlock>(__builtin_shuffle(reinterpret_cast<Bytes>(value), order));
 }
+
+// Copies `count` words of 8 bytes from `from` to `to` with their bytes reversed and `flip`
+// applied, four at a time; returns how many it copied, a multiple of four.
+[[gnu::target("avx2")]] inline std::int64_t SwapWordBlocks(const void* from, void* to,
+                                                           std::int64_t count, std::uint64_t flip) {
+    std::int64_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        WordBlock raw;
+        std::memcpy(&raw, static_cast<const std::uint8_t*>(from) + 8 * k, sizeof(raw));
+        const WordBlock value = SwapBlockToBoardOrder(raw) ^ flip;
+        std::memcpy(static_cast<std::uint8_t*>(to) + 8 * k, &value, sizeof(value));
+    }
+    return k;
+}
 #endif
 
 }  // namespace render

@@ -364,7 +364,13 @@ const std::uint8_t* WordPlan::GatherBytes(const std::uint64_t* base, std::int64_
     std::uint64_t* to = gatherBytes_.data();
     if (gatherLow_ >= 0 && gatherLow_ + words <= count) {
         const std::uint64_t* from = base + gatherLow_;
-        for (std::int64_t k = 0; k < words; ++k) {
+        std::int64_t k = 0;
+#if defined(__x86_64__)
+        if (WideVectors()) {
+            k = SwapWordBlocks(from, to, words, 0);
+        }
+#endif
+        for (; k < words; ++k) {
             to[k] = SwapToBoardOrder(from[k]);
         }
     } else {
