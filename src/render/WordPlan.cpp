@@ -1,6 +1,7 @@
 #include "render/WordPlan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -239,7 +240,9 @@ bool WordPlan::Gather() {
     columns.last.fill(std::numeric_limits<std::int64_t>::min());
     for (const WordRead& read : openReads_) {
         const std::int64_t start = 64 * read.source + read.shift;
-        for (int c = 0; c < 64; ++c) {
+        // Only the columns from the first masked one to the last.
+        const int end = 64 - std::countr_zero(read.mask);
+        for (int c = std::countl_zero(read.mask); c < end; ++c) {
             if ((read.mask >> (63 - c)) & 1) {
                 columns.first[c] = std::min(columns.first[c], start + c);
                 columns.last[c] = std::max(columns.last[c], start + c);
