@@ -74,7 +74,7 @@ private:
     std::vector<Part> parts_;
     std::vector<GatherWord> gathered_;
     // The first base word that the gathered words read, and room for the words they read as
-    // bytes; filled anew on every run of the plan.
+    // bytes; filled anew on every run of the plan, so a plan runs on one thread at a time.
     std::int64_t gatherLow_ = 0;
     mutable std::vector<std::uint64_t> gatherBytes_;
     // The word being added.
