@@ -19,6 +19,23 @@ inline std::uint64_t SwapToBoardOrder(std::uint64_t value) {
     return value;
 }
 
+// Copies fewer than 8 bytes in pieces of fixed size, which the compiler does inline: a call to
+// copy a handful of bytes at the end of every row costs more than the row's other words.
+inline void CopyFewBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+    std::size_t at = 0;
+    if (count & 4) {
+        std::memcpy(to, from, 4);
+        at = 4;
+    }
+    if (count & 2) {
+        std::memcpy(to + at, from + at, 2);
+        at += 2;
+    }
+    if (count & 1) {
+        to[at] = from[at];
+    }
+}
+
 // Reads the 8 bytes of word k of a scan line of `bytes` bytes; bytes past its end read white.
 inline std::uint64_t LoadBoardWord(const std::uint8_t* scan, std::size_t bytes, std::size_t k) {
     const std::size_t at = k * 8;
@@ -26,7 +43,7 @@ inline std::uint64_t LoadBoardWord(const std::uint8_t* scan, std::size_t bytes, 
     if (at + 8 <= bytes) {
         std::memcpy(&raw, scan + at, 8);
     } else {
-        std::memcpy(&raw, scan + at, bytes - at);
+        CopyFewBytes(reinterpret_cast<std::uint8_t*>(&raw), scan + at, bytes - at);
     }
     return SwapToBoardOrder(raw);
 }
@@ -39,7 +56,7 @@ inline void StoreBoardWord(std::uint8_t* scan, std::size_t bytes, std::size_t k,
     if (at + 8 <= bytes) {
         std::memcpy(scan + at, &raw, 8);
     } else {
-        std::memcpy(scan + at, &raw, bytes - at);
+        CopyFewBytes(scan + at, reinterpret_cast<const std::uint8_t*>(&raw), bytes - at);
     }
 }
 
