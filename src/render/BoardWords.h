@@ -36,6 +36,36 @@ inline void CopyFewBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t
     }
 }
 
+// Fewer than 8 bytes as the first bytes of a word in memory order, the others 0xFF. Put
+// together in a register where the bytes lie in ascending order: a word read back from memory
+// right after a few of its bytes were written there waits for the writes to finish.
+inline std::uint64_t LoadFewBytes(const std::uint8_t* from, std::size_t count) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t value = 0;
+        int filled = 0;
+        if (count & 4) {
+            std::uint32_t four = 0;
+            std::memcpy(&four, from, 4);
+            value = four;
+            filled = 32;
+        }
+        if (count & 2) {
+            std::uint16_t two = 0;
+            std::memcpy(&two, from + filled / 8, 2);
+            value |= std::uint64_t{two} << filled;
+            filled += 16;
+        }
+        if (count & 1) {
+            value |= std::uint64_t{from[filled / 8]} << filled;
+            filled += 8;
+        }
+        return value | (kAllWhite << filled);
+    }
+    std::uint64_t raw = kAllWhite;
+    CopyFewBytes(reinterpret_cast<std::uint8_t*>(&raw), from, count);
+    return raw;
+}
+
 // Reads the 8 bytes of word k of a scan line of `bytes` bytes; bytes past its end read white.
 inline std::uint64_t LoadBoardWord(const std::uint8_t* scan, std::size_t bytes, std::size_t k) {
     const std::size_t at = k * 8;
@@ -43,7 +73,7 @@ inline std::uint64_t LoadBoardWord(const std::uint8_t* scan, std::size_t bytes, 
     if (at + 8 <= bytes) {
         std::memcpy(&raw, scan + at, 8);
     } else {
-        CopyFewBytes(reinterpret_cast<std::uint8_t*>(&raw), scan + at, bytes - at);
+        raw = LoadFewBytes(scan + at, bytes - at);
     }
     return SwapToBoardOrder(raw);
 }
