@@ -1,7 +1,8 @@
 // The board renderer at the board view's size and at 300, 600 and 1200 dpi, against the plain
 // reference of the tests on the same boards in the same run; and eight plain pieces (not turned,
-// not mirrored) at the scales that move whole words, next to the memory floor of the same work:
-// clearing the board and reading the artwork once.
+// not mirrored) at the scales that move whole words, with and without the instructions of this
+// processor, next to the memory floor of the same work: clearing the board and reading the
+// artwork once.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "ReferenceRenderer.h"
 #include "render/DrawPlatine.h"
+#include "render/ProcessorSupport.h"
 
 #include "ArtworkTools.h"
 
@@ -212,7 +214,7 @@ const PlainCase kPlainCases[] = {
     {"scale 2.0 at 1200 dpi", 2.0f, 3},
 };
 
-void BM_DrawPlainPieces(benchmark::State& state) {
+void DrawPlainPieces(benchmark::State& state) {
     const PlainCase& c = kPlainCases[state.range(0)];
     const Target& t = kTargets[c.target];
     const model::TPlatine pieces = PlainPieces(c.scale);
@@ -223,6 +225,17 @@ void BM_DrawPlainPieces(benchmark::State& state) {
         benchmark::DoNotOptimize(target.Bits());
     }
     state.SetLabel(c.label);
+}
+
+void BM_DrawPlainPieces(benchmark::State& state) {
+    DrawPlainPieces(state);
+}
+
+// The same on the instructions that every x86-64 processor has.
+void BM_DrawPlainPiecesPlainX86(benchmark::State& state) {
+    render::AllowProcessorExtensions(false);
+    DrawPlainPieces(state);
+    render::AllowProcessorExtensions(true);
 }
 
 // The least any drawing of those pieces must do: clear the board once and read every artwork
@@ -264,6 +277,7 @@ BENCHMARK(BM_DrawPlatineFull)->Apply(TargetsAndModes);
 BENCHMARK(BM_ReferenceFull)->Apply(TargetsAndModes);
 BENCHMARK(BM_PlainPiecesFloor)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPlainPieces)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPlainPiecesPlainX86)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPlatineFast)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

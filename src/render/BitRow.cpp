@@ -4,6 +4,11 @@
 #include <cstring>
 
 #include "render/BoardWords.h"
+#include "render/ProcessorSupport.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace render {
 
@@ -33,6 +38,13 @@ void BitRow::Load(const std::uint8_t* scan, std::size_t bytes, bool invert, std:
     // Words wholly inside the scan line are read without a bounds check.
     const auto whole = static_cast<std::int64_t>(bytes / 8);
     std::int64_t k = begin / 64;
+#if defined(__x86_64__)
+    if (WideVectors()) {
+        const std::int64_t words = std::min((end + 63) / 64, whole) - k;
+        k +=
+            SwapWordBlocks(scan + 8 * k, words_.data() + k, std::max<std::int64_t>(words, 0), flip);
+    }
+#endif
     for (; k * 64 < end && k < whole; ++k) {
         std::uint64_t raw = 0;
         std::memcpy(&raw, scan + k * 8, 8);
@@ -152,6 +164,28 @@ void SpreadWhole(const std::uint64_t* from, std::uint64_t* to,
     }
 }
 
+#if defined(__x86_64__)
+// The same by bit deposit: each group of 64 / kFactor pixels goes to every kFactor-th bit, and
+// a multiplication fills the bits between. Only called where deposit is fast (FastBitDeposit).
+template <int kFactor>
+[[gnu::target("bmi2")]] void SpreadByDeposit(const std::uint64_t* from, std::uint64_t* to,
+                                             std::int64_t first, std::int64_t end) {
+    constexpr int kBits = 64 / kFactor;
+    constexpr std::uint64_t kGroup = (std::uint64_t{1} << kBits) - 1;
+    constexpr std::uint64_t kFill = (std::uint64_t{1} << kFactor) - 1;
+    constexpr std::uint64_t kLowest = ~std::uint64_t{0} / kFill;
+    for (std::int64_t k = first; k < end; ++k) {
+        const std::uint64_t word = from[k];
+        std::uint64_t* out = to + kFactor * k;
+#pragma GCC unroll 8
+        for (int j = 0; j < kFactor; ++j) {
+            const std::uint64_t group = (word >> (64 - kBits * (j + 1))) & kGroup;
+            out[j] = _pdep_u64(group, kLowest) * kFill;
+        }
+    }
+}
+#endif
+
 }  // namespace
 
 // Works word by word of `from`: each of its 8 bytes yields 8 * factor bits, gathered in an
@@ -160,6 +194,20 @@ void BitRow::Spread(const BitRow& from, const std::array<std::uint64_t, 256>& ta
                     std::int64_t begin, std::int64_t end) {
     const std::int64_t firstWord = begin / 64;
     const std::int64_t endWord = (end + 63) / 64;
+#if defined(__x86_64__)
+    if (FastBitDeposit()) {
+        switch (factor) {
+            case 2:
+                return SpreadByDeposit<2>(from.Words(), Words(), firstWord, endWord);
+            case 4:
+                return SpreadByDeposit<4>(from.Words(), Words(), firstWord, endWord);
+            case 8:
+                return SpreadByDeposit<8>(from.Words(), Words(), firstWord, endWord);
+            default:
+                break;
+        }
+    }
+#endif
     switch (factor) {
         case 2:
             return SpreadWhole<2>(from.Words(), Words(), table, firstWord, endWord);

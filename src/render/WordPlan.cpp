@@ -1,9 +1,16 @@
 #include "render/WordPlan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "render/BoardWords.h"
+#include "render/ProcessorSupport.h"
 
 namespace render {
 
@@ -38,6 +45,11 @@ struct StoreSink {
     std::uint64_t* out;
     std::uint64_t neutral;
     void Whole(std::int64_t k, std::uint64_t value) const { out[k] = SwapToBoardOrder(value); }
+    // Whole words k, k + 1, ... at once, already in board byte order.
+    template <typename Block>
+    void Wholes(std::int64_t k, const Block& swapped) const {
+        std::memcpy(out + k, &swapped, sizeof(swapped));
+    }
     void Part(std::int64_t k, std::uint64_t value, std::uint64_t mask) const {
         out[k] = SwapToBoardOrder((value & mask) | (neutral & ~mask));
     }
@@ -51,6 +63,13 @@ struct AndSink {
         std::memcpy(&raw, scan + k * 8, 8);
         raw &= SwapToBoardOrder(value);
         std::memcpy(scan + k * 8, &raw, 8);
+    }
+    template <typename Block>
+    void Wholes(std::int64_t k, const Block& swapped) const {
+        Block raw;
+        std::memcpy(&raw, scan + k * 8, sizeof(raw));
+        raw &= swapped;
+        std::memcpy(scan + k * 8, &raw, sizeof(raw));
     }
     void Part(std::int64_t k, std::uint64_t value, std::uint64_t) const {
         const auto at = static_cast<std::size_t>(k);
@@ -67,11 +86,90 @@ struct OrSink {
         raw |= SwapToBoardOrder(value);
         std::memcpy(scan + k * 8, &raw, 8);
     }
+    template <typename Block>
+    void Wholes(std::int64_t k, const Block& swapped) const {
+        Block raw;
+        std::memcpy(&raw, scan + k * 8, sizeof(raw));
+        raw |= swapped;
+        std::memcpy(scan + k * 8, &raw, sizeof(raw));
+    }
     void Part(std::int64_t k, std::uint64_t value, std::uint64_t mask) const {
         const auto at = static_cast<std::size_t>(k);
         StoreBoardWord(scan, bytes, at, LoadBoardWord(scan, bytes, at) | (value & mask));
     }
 };
+
+// A run of whole words inside the base row. Its numbers and the sink come by value, so that
+// the stores into the row do not make the loop read them again.
+template <typename Sink>
+void MoveRun(const std::uint64_t* from, std::int64_t word, std::int64_t count, int shift,
+             const Sink sink) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        sink.Whole(word + i, Funnel(from[i], from[i + 1], shift));
+    }
+}
+
+#if defined(__x86_64__)
+// The same four words at a time, in 256-bit vectors; only called where the processor has them
+// (WideVectors).
+template <typename Sink>
+[[gnu::target("avx2")]] void MoveRunByBlocks(const std::uint64_t* from, std::int64_t word,
+                                             std::int64_t count, int shift, const Sink sink) {
+    std::int64_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        WordBlock high;
+        WordBlock low;
+        std::memcpy(&high, from + i, sizeof(high));
+        std::memcpy(&low, from + i + 1, sizeof(low));
+        const WordBlock value = (high << shift) | ((low >> 1) >> (63 - shift));
+        sink.Wholes(word + i, SwapBlockToBoardOrder(value));
+    }
+    for (; i < count; ++i) {
+        sink.Whole(word + i, Funnel(from[i], from[i + 1], shift));
+    }
+}
+#endif
+
+#if defined(__x86_64__)
+// Only called where the processor has BMI2 (FastBitDeposit), so that the rest of the program
+// needs no special instructions.
+#define GATHER_TARGET [[gnu::target("bmi2")]]
+GATHER_TARGET inline std::uint64_t Extract(std::uint64_t value, std::uint64_t keep) {
+    return _pext_u64(value, keep);
+}
+#else
+#define GATHER_TARGET
+inline std::uint64_t Extract(std::uint64_t value, std::uint64_t keep) {
+    std::uint64_t out = 0;
+    for (std::uint64_t bit = 1; keep != 0; keep &= keep - 1, bit <<= 1) {
+        if (value & keep & (~keep + 1)) {
+            out |= bit;
+        }
+    }
+    return out;
+}
+#endif
+
+// Each half reads its 64 pixels, ANDs the first pixel of every pair with the second so that
+// black wins, and extracts one bit per column.
+template <typename Sink>
+GATHER_TARGET void GatherWords(const std::vector<GatherWord>& words, const std::uint8_t* bytes,
+                               const Sink& sink) {
+    for (const GatherWord& word : words) {
+        std::uint64_t value = 0;
+#pragma GCC unroll 2
+        for (const GatherHalf& half : word.halves) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, bytes + half.byte, 8);
+            bits = SwapToBoardOrder(bits);
+            bits &= (bits << 1) | half.unpaired;
+            value = (value << 32) | Extract(bits, half.keep);
+        }
+        sink.Whole(word.word, value);
+    }
+}
+
+#undef GATHER_TARGET
 
 }  // namespace
 
@@ -103,6 +201,10 @@ bool WordPlan::Close() {
         openReads_.clear();
         return true;
     }
+    if (Gather()) {
+        openReads_.clear();
+        return true;
+    }
     auto start = [](const WordRead& each) { return 64 * each.source + each.shift; };
     std::int64_t low = start(read);
     std::uint64_t mask = 0;
@@ -121,6 +223,37 @@ bool WordPlan::Close() {
     }
     openReads_.clear();
     return fits;
+}
+
+// A word whose columns all have a read, each column's pixels following the last column's, is
+// gathered where that is fast.
+bool WordPlan::Gather() {
+    std::uint64_t covered = 0;
+    for (const WordRead& read : openReads_) {
+        covered |= read.mask;
+    }
+    if (covered != kAllWhite || !FastBitDeposit()) {
+        return false;
+    }
+    ColumnSources columns;
+    columns.first.fill(std::numeric_limits<std::int64_t>::max());
+    columns.last.fill(std::numeric_limits<std::int64_t>::min());
+    for (const WordRead& read : openReads_) {
+        const std::int64_t start = 64 * read.source + read.shift;
+        // Only the columns from the first masked one to the last.
+        const int end = 64 - std::countr_zero(read.mask);
+        for (int c = std::countl_zero(read.mask); c < end; ++c) {
+            if ((read.mask >> (63 - c)) & 1) {
+                columns.first[c] = std::min(columns.first[c], start + c);
+                columns.last[c] = std::max(columns.last[c], start + c);
+            }
+        }
+    }
+    std::optional<GatherWord> word = PlanGather(openWord_, columns);
+    if (word) {
+        gathered_.push_back(*word);
+    }
+    return word.has_value();
 }
 
 // Mixed words with equally many parts follow each other, so the loop over their parts runs the
@@ -153,7 +286,32 @@ bool WordPlan::Finish() {
     parts_ = std::move(parts);
     openReads_.clear();
     openReads_.shrink_to_fit();
+    PlaceGatherBytes();
     return fits_;
+}
+
+// The gathered halves read bytes from a copy of the base row's words [gatherLow_, ...), a word
+// more than they start in, so that each read of 8 bytes stays inside.
+void WordPlan::PlaceGatherBytes() {
+    if (gathered_.empty()) {
+        return;
+    }
+    auto wordOf = [](std::int64_t byte) { return byte >= 0 ? byte / 8 : -((7 - byte) / 8); };
+    std::int64_t low = wordOf(gathered_.front().halves[0].byte);
+    std::int64_t high = low;
+    for (const GatherWord& word : gathered_) {
+        for (const GatherHalf& half : word.halves) {
+            low = std::min(low, wordOf(half.byte));
+            high = std::max(high, wordOf(half.byte));
+        }
+    }
+    for (GatherWord& word : gathered_) {
+        for (GatherHalf& half : word.halves) {
+            half.byte -= 8 * low;
+        }
+    }
+    gatherLow_ = low;
+    gatherBytes_.resize(static_cast<std::size_t>(high - low + 2));
 }
 
 // Whole words inside the base row go without bounds checks. A mixed word shifts its window once
@@ -163,12 +321,16 @@ template <typename Sink>
 void WordPlan::Execute(const BitRow& row, const Sink& sink) const {
     const std::uint64_t* base = row.Words();
     const std::int64_t count = row.WordCount();
+    [[maybe_unused]] const bool wide = WideVectors();
     for (const struct Run& run : runs_) {
         if (run.source >= 0 && run.source + run.count < count) {
-            const std::uint64_t* from = base + run.source;
-            for (std::int64_t i = 0; i < run.count; ++i) {
-                sink.Whole(run.word + i, Funnel(from[i], from[i + 1], run.shift));
+#if defined(__x86_64__)
+            if (wide) {
+                MoveRunByBlocks(base + run.source, run.word, run.count, run.shift, sink);
+                continue;
             }
+#endif
+            MoveRun(base + run.source, run.word, run.count, run.shift, sink);
         } else {
             for (std::int64_t i = 0; i < run.count; ++i) {
                 sink.Whole(run.word + i, Read(base, count, run.source + i, run.shift));
@@ -194,6 +356,32 @@ void WordPlan::Execute(const BitRow& row, const Sink& sink) const {
         part += word.parts;
         sink.Part(word.word, value, word.mask);
     }
+    if (!gathered_.empty()) {
+        GatherWords(gathered_, GatherBytes(base, count), sink);
+    }
+}
+
+// The base row's words that the gathered halves read, as bytes in pixel order.
+const std::uint8_t* WordPlan::GatherBytes(const std::uint64_t* base, std::int64_t count) const {
+    const auto words = static_cast<std::int64_t>(gatherBytes_.size());
+    std::uint64_t* to = gatherBytes_.data();
+    if (gatherLow_ >= 0 && gatherLow_ + words <= count) {
+        const std::uint64_t* from = base + gatherLow_;
+        std::int64_t k = 0;
+#if defined(__x86_64__)
+        if (WideVectors()) {
+            k = SwapWordBlocks(from, to, words, 0);
+        }
+#endif
+        for (; k < words; ++k) {
+            to[k] = SwapToBoardOrder(from[k]);
+        }
+    } else {
+        for (std::int64_t k = 0; k < words; ++k) {
+            to[k] = SwapToBoardOrder(WordOrWhite(base, count, gatherLow_ + k));
+        }
+    }
+    return reinterpret_cast<const std::uint8_t*>(to);
 }
 
 void WordPlan::Build(const BitRow& base, BitRow& out, bool orMode) const {
@@ -237,6 +425,25 @@ void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t lengt
     }
 }
 
+#if defined(__x86_64__)
+// Four words at a time in 256-bit vectors, where the processor has them (WideVectors); returns
+// how many bytes it combined, whole vectors only.
+[[gnu::target("avx2")]] std::size_t CombineWide(std::uint8_t* to, const std::uint8_t* from,
+                                                std::size_t length, bool orMode) {
+    std::size_t i = 0;
+#pragma GCC unroll 2
+    for (; i + sizeof(WordBlock) <= length; i += sizeof(WordBlock)) {
+        WordBlock a;
+        WordBlock b;
+        std::memcpy(&a, to + i, sizeof(a));
+        std::memcpy(&b, from + i, sizeof(b));
+        a = orMode ? a | b : a & b;
+        std::memcpy(to + i, &a, sizeof(a));
+    }
+    return i;
+}
+#endif
+
 }  // namespace
 
 void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end,
@@ -246,7 +453,15 @@ void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end
     if (whole > first) {
         std::uint8_t* to = scan + first * 8;
         const auto* from = reinterpret_cast<const std::uint8_t*>(words + first);
-        const auto length = static_cast<std::size_t>(whole - first) * 8;
+        auto length = static_cast<std::size_t>(whole - first) * 8;
+#if defined(__x86_64__)
+        if (WideVectors()) {
+            const std::size_t done = CombineWide(to, from, length, orMode);
+            to += done;
+            from += done;
+            length -= done;
+        }
+#endif
         if (orMode) {
             CombineMemory(to, from, length, [](auto a, auto b) { return a | b; });
         } else {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/BitGather.h"
 #include "render/BitRow.h"
 
 namespace render {
@@ -21,7 +22,8 @@ struct WordRead {
 // a whole word, and whole words in a row that read at one shift run as a loop. A word with
 // several reads takes, pixel by pixel, the AND of the reads that mask it (black wins), and keeps
 // pixels no read masks as they were; its reads start within 64 pixels of each other, so each is
-// a shift of one 128-pixel window of the base row.
+// a shift of one 128-pixel window of the base row. Where the processor extracts bits fast, a
+// mixed word whose columns each take one pixel or a pair, in rising order, is gathered instead.
 class WordPlan final {
 public:
     // Adds a read to word `word`; words come in rising order, a word's reads one after another.
@@ -62,11 +64,19 @@ private:
     template <typename Sink>
     void Execute(const BitRow& base, const Sink& sink) const;
     bool Close();
+    bool Gather();
+    void PlaceGatherBytes();
+    const std::uint8_t* GatherBytes(const std::uint64_t* base, std::int64_t count) const;
 
     std::vector<Run> runs_;
     // Mixed words ordered by their number of parts, and their parts in the same order.
     std::vector<Mixed> mixed_;
     std::vector<Part> parts_;
+    std::vector<GatherWord> gathered_;
+    // The first base word that the gathered words read, and room for the words they read as
+    // bytes; filled anew on every run of the plan, so a plan runs on one thread at a time.
+    std::int64_t gatherLow_ = 0;
+    mutable std::vector<std::uint64_t> gatherBytes_;
     // The word being added.
     std::int64_t openWord_ = -1;
     std::vector<WordRead> openReads_;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ReferenceRenderer.h"
+#include "render/ProcessorSupport.h"
 #include "support/ImageAssertions.h"
 #include "support/Pieces.h"
 
@@ -152,52 +153,62 @@ TEST(DrawPlatineFull, MatchesPlainReferenceOnRandomBoards) {
 // and 8 (so the extent is exactly the whole multiple or a pixel or two off it), at every phase
 // of the first board word, on boards whose width is and is not a multiple of 64. Rows are kept,
 // repeated or merged, so that a row goes straight into the board or is built once for several.
+// All of it runs with the instructions of this processor and without them.
 TEST(DrawPlatineFull, WordMovingScalesMatchPlainReference) {
-    std::mt19937 random(19);
-    const float kScales[] = {1.0f, 0.97f, 1.03f, 2.0f, 3.0f, 4.0f, 5.0f, 8.0f, 1.3f};
-    const float kHeightScales[] = {1.0f, 2.0f, 0.6f};
-    const int kWidths[] = {64, 128, 256, 100, 333};
-    std::uniform_int_distribution<int> artWidth(1, 300);
-    std::uniform_int_distribution<int> artHeight(1, 6);
-    std::uniform_real_distribution<float> jitter(-2e-3f, 2e-3f);
-    std::bernoulli_distribution flag(0.5);
-    for (const int boardWidth : kWidths) {
-        const double perMetre = static_cast<float>(boardWidth / 0.16);
-        for (const float scale : kScales) {
-            for (int phase = 0; phase < 64; ++phase) {
-                std::shared_ptr<const Bitmap> art = RandomArt(random);
-                // Whole words of artwork now and then, so that a piece may end on a word edge.
-                const int width = flag(random)
-                                      ? artWidth(random)
-                                      : 64 * std::uniform_int_distribution<int>(1, 4)(random);
-                auto wide = std::make_shared<Bitmap>(width, artHeight(random), PixelFormat::Mono1);
-                for (int y = 0; y < wide->Height(); ++y) {
-                    for (int x = 0; x < wide->Width(); ++x) {
-                        wide->SetPixel(x, y, art->Pixel(x % art->Width(), y % art->Height()));
+    struct ExtensionsGuard {
+        ~ExtensionsGuard() { AllowProcessorExtensions(true); }
+    } restore;
+    for (const bool extensions : {true, false}) {
+        SCOPED_TRACE(extensions ? "processor extensions allowed" : "plain x86-64");
+        AllowProcessorExtensions(extensions);
+        std::mt19937 random(19);
+        const float kScales[] = {1.0f, 0.97f, 1.03f, 2.0f, 3.0f, 4.0f, 5.0f, 8.0f, 1.3f};
+        const float kHeightScales[] = {1.0f, 2.0f, 0.6f};
+        const int kWidths[] = {64, 128, 256, 100, 333};
+        std::uniform_int_distribution<int> artWidth(1, 300);
+        std::uniform_int_distribution<int> artHeight(1, 6);
+        std::uniform_real_distribution<float> jitter(-2e-3f, 2e-3f);
+        std::bernoulli_distribution flag(0.5);
+        for (const int boardWidth : kWidths) {
+            const double perMetre = static_cast<float>(boardWidth / 0.16);
+            for (const float scale : kScales) {
+                for (int phase = 0; phase < 64; ++phase) {
+                    std::shared_ptr<const Bitmap> art = RandomArt(random);
+                    // Whole words of artwork now and then, so that a piece may end on a word edge.
+                    const int width = flag(random)
+                                          ? artWidth(random)
+                                          : 64 * std::uniform_int_distribution<int>(1, 4)(random);
+                    auto wide =
+                        std::make_shared<Bitmap>(width, artHeight(random), PixelFormat::Mono1);
+                    for (int y = 0; y < wide->Height(); ++y) {
+                        for (int x = 0; x < wide->Width(); ++x) {
+                            wide->SetPixel(x, y, art->Pixel(x % art->Width(), y % art->Height()));
+                        }
                     }
+                    TPart part = Piece(wide);
+                    part.ResolutionX = static_cast<std::uint32_t>(perMetre);
+                    part.ResolutionY = 160;  // about a source row per board row at scale 1
+                    part.ScaleX = scale * (1.0f + jitter(random));
+                    part.ScaleY =
+                        flag(random)
+                            ? part.ScaleX
+                            : kHeightScales[std::uniform_int_distribution<int>(0, 2)(random)];
+                    part.Invert = flag(random);
+                    part.MirrorV = flag(random);
+                    // Left edge at phase, one word in, or a word off the board's left side.
+                    const int left = phase + 64 * std::uniform_int_distribution<int>(-1, 1)(random);
+                    part.PosX = static_cast<float>((left + 0.5) * 100.0 / perMetre);
+                    part.PosY = std::uniform_real_distribution<float>(-3.0f, 8.0f)(random);
+                    const TPlatine board{part};
+                    const bool black = flag(random);
+                    Bitmap expected(boardWidth, 16, PixelFormat::Mono1);
+                    Bitmap actual(boardWidth, 16, PixelFormat::Mono1);
+                    ReferenceDrawPlatine(expected, board, false, black);
+                    NullProgress progress;
+                    DrawPlatine(actual, board, false, black, progress);
+                    ASSERT_PRED_FORMAT2(SameImage, actual, expected)
+                        << Describe(board, expected, black);
                 }
-                TPart part = Piece(wide);
-                part.ResolutionX = static_cast<std::uint32_t>(perMetre);
-                part.ResolutionY = 160;  // about a source row per board row at scale 1
-                part.ScaleX = scale * (1.0f + jitter(random));
-                part.ScaleY = flag(random)
-                                  ? part.ScaleX
-                                  : kHeightScales[std::uniform_int_distribution<int>(0, 2)(random)];
-                part.Invert = flag(random);
-                part.MirrorV = flag(random);
-                // Left edge at phase, one word in, or a word off the board's left side.
-                const int left = phase + 64 * std::uniform_int_distribution<int>(-1, 1)(random);
-                part.PosX = static_cast<float>((left + 0.5) * 100.0 / perMetre);
-                part.PosY = std::uniform_real_distribution<float>(-3.0f, 8.0f)(random);
-                const TPlatine board{part};
-                const bool black = flag(random);
-                Bitmap expected(boardWidth, 16, PixelFormat::Mono1);
-                Bitmap actual(boardWidth, 16, PixelFormat::Mono1);
-                ReferenceDrawPlatine(expected, board, false, black);
-                NullProgress progress;
-                DrawPlatine(actual, board, false, black, progress);
-                ASSERT_PRED_FORMAT2(SameImage, actual, expected)
-                    << Describe(board, expected, black);
             }
         }
     }
