@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace render {
 
 // 64-pixel words of a Mono1 scan line. The scan line keeps pixel 0 in the top bit of its first
@@ -94,11 +98,12 @@ inline void StoreBoardWord(std::uint8_t* scan, std::size_t bytes, std::size_t k,
 // Four words in a 256-bit vector, for the loops compiled for AVX2 alone.
 using WordBlock = std::uint64_t __attribute__((vector_size(32)));
 
+// The byte shuffle works within each 128-bit half, which holds two whole words.
 [[gnu::target("avx2")]] inline WordBlock SwapBlockToBoardOrder(WordBlock value) {
-    using Bytes = std::uint8_t __attribute__((vector_size(32)));
-    const Bytes order = {7,  6,  5,  4,  3,  2,  1,  0,  15, 14, 13, 12, 11, 10, 9,  8,
-                         23, 22, 21, 20, 19, 18, 17, 16, 31, 30, 29, 28, 27, 26, 25, 24};
-    return reinterpret_cast<WordBlock>(__builtin_shuffle(reinterpret_cast<Bytes>(value), order));
+    const __m256i order = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8, 7,
+                                           6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+    return reinterpret_cast<WordBlock>(
+        _mm256_shuffle_epi8(reinterpret_cast<__m256i>(value), order));
 }
 
 // Copies `count` words of 8 bytes from `from` to `to` with their bytes reversed and `flip`
