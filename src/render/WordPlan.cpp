@@ -399,12 +399,11 @@ void WordPlan::Combine(const BitRow& base, std::uint8_t* scan, std::size_t bytes
 
 namespace {
 
-// Two words at a time through the compiler's vector type, so both loops use vector registers
-// on any target.
-template <typename Combine>
-void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t length,
-                   Combine combine) {
-    using Block = std::uint64_t __attribute__((vector_size(16)));
+// Combines as many whole blocks as fit from the start of the range and returns how many bytes
+// they hold. Always inlined, so that the blocks live in the caller's vector registers.
+template <typename Block>
+[[gnu::always_inline]] inline std::size_t CombineBlocks(std::uint8_t* to, const std::uint8_t* from,
+                                                        std::size_t length, bool orMode) {
     std::size_t i = 0;
 #pragma GCC unroll 4
     for (; i + sizeof(Block) <= length; i += sizeof(Block)) {
@@ -412,17 +411,18 @@ void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t lengt
         Block b;
         std::memcpy(&a, to + i, sizeof(a));
         std::memcpy(&b, from + i, sizeof(b));
-        a = combine(a, b);
+        a = orMode ? a | b : a & b;
         std::memcpy(to + i, &a, sizeof(a));
     }
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        std::memcpy(&a, to + i, 8);
-        std::memcpy(&b, from + i, 8);
-        a = combine(a, b);
-        std::memcpy(to + i, &a, 8);
-    }
+    return i;
+}
+
+// Two words at a time through the compiler's vector type, so that the loop uses vector
+// registers on any target, then the last word.
+void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t length, bool orMode) {
+    using Block = std::uint64_t __attribute__((vector_size(16)));
+    const std::size_t done = CombineBlocks<Block>(to, from, length, orMode);
+    CombineBlocks<std::uint64_t>(to + done, from + done, length - done, orMode);
 }
 
 #if defined(__x86_64__)
@@ -430,17 +430,7 @@ void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t lengt
 // how many bytes it combined, whole vectors only.
 [[gnu::target("avx2")]] std::size_t CombineWide(std::uint8_t* to, const std::uint8_t* from,
                                                 std::size_t length, bool orMode) {
-    std::size_t i = 0;
-#pragma GCC unroll 2
-    for (; i + sizeof(WordBlock) <= length; i += sizeof(WordBlock)) {
-        WordBlock a;
-        WordBlock b;
-        std::memcpy(&a, to + i, sizeof(a));
-        std::memcpy(&b, from + i, sizeof(b));
-        a = orMode ? a | b : a & b;
-        std::memcpy(to + i, &a, sizeof(a));
-    }
-    return i;
+    return CombineBlocks<WordBlock>(to, from, length, orMode);
 }
 #endif
 
@@ -462,11 +452,7 @@ void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end
             length -= done;
         }
 #endif
-        if (orMode) {
-            CombineMemory(to, from, length, [](auto a, auto b) { return a | b; });
-        } else {
-            CombineMemory(to, from, length, [](auto a, auto b) { return a & b; });
-        }
+        CombineMemory(to, from, length, orMode);
     }
     // The last word may reach past the scan line's bytes.
     for (std::int64_t k = std::max(whole, first); k < end; ++k) {
