@@ -55,49 +55,38 @@ struct StoreSink {
     }
 };
 
-struct AndSink {
+// Where the words of a plan are combined into a board row: ANDed where black wins, ORed where
+// white wins. A mixed word's unread columns are white, so only ORing masks them.
+template <bool kOr>
+struct CombineSink {
     std::uint8_t* scan;
     std::size_t bytes;
-    void Whole(std::int64_t k, std::uint64_t value) const {
-        std::uint64_t raw = 0;
-        std::memcpy(&raw, scan + k * 8, 8);
-        raw &= SwapToBoardOrder(value);
-        std::memcpy(scan + k * 8, &raw, 8);
+    template <typename T>
+    [[gnu::always_inline]] static void Into(T& into, const T& with) {
+        if constexpr (kOr) {
+            into |= with;
+        } else {
+            into &= with;
+        }
     }
+    void Whole(std::int64_t k, std::uint64_t value) const { Wholes(k, SwapToBoardOrder(value)); }
     template <typename Block>
     void Wholes(std::int64_t k, const Block& swapped) const {
         Block raw;
         std::memcpy(&raw, scan + k * 8, sizeof(raw));
-        raw &= swapped;
-        std::memcpy(scan + k * 8, &raw, sizeof(raw));
-    }
-    void Part(std::int64_t k, std::uint64_t value, std::uint64_t) const {
-        const auto at = static_cast<std::size_t>(k);
-        StoreBoardWord(scan, bytes, at, LoadBoardWord(scan, bytes, at) & value);
-    }
-};
-
-struct OrSink {
-    std::uint8_t* scan;
-    std::size_t bytes;
-    void Whole(std::int64_t k, std::uint64_t value) const {
-        std::uint64_t raw = 0;
-        std::memcpy(&raw, scan + k * 8, 8);
-        raw |= SwapToBoardOrder(value);
-        std::memcpy(scan + k * 8, &raw, 8);
-    }
-    template <typename Block>
-    void Wholes(std::int64_t k, const Block& swapped) const {
-        Block raw;
-        std::memcpy(&raw, scan + k * 8, sizeof(raw));
-        raw |= swapped;
+        Into(raw, swapped);
         std::memcpy(scan + k * 8, &raw, sizeof(raw));
     }
     void Part(std::int64_t k, std::uint64_t value, std::uint64_t mask) const {
         const auto at = static_cast<std::size_t>(k);
-        StoreBoardWord(scan, bytes, at, LoadBoardWord(scan, bytes, at) | (value & mask));
+        std::uint64_t word = LoadBoardWord(scan, bytes, at);
+        Into(word, kOr ? value & mask : value);
+        StoreBoardWord(scan, bytes, at, word);
     }
 };
+
+using AndSink = CombineSink<false>;
+using OrSink = CombineSink<true>;
 
 // A run of whole words inside the base row. Its numbers and the sink come by value, so that
 // the stores into the row do not make the loop read them again.
