@@ -139,29 +139,34 @@ void BM_ReadLayoutBody(benchmark::State& state) {
     SetBytes(state);
 }
 
-// The yardstick for opening: inflating the same stream into a buffer that is reused, so that it
-// pays for no fresh pages and every page fault of the loader shows in the comparison.
-void BM_ZlibInflate(benchmark::State& state) {
+// Inflates the stream with inflateInto(body) into a buffer that is reused, so that it pays for
+// no fresh pages and every page fault of the loader shows in the comparison.
+template <typename Inflate>
+void TimeInflating(benchmark::State& state, Inflate inflateInto) {
     Prepare();
     std::vector<std::uint8_t> body(Body().size());
     const long faults = MinorFaults();
     for (auto _ : state) {
-        uLongf size = body.size();
-        uncompress(body.data(), &size, Compressed().data(),
-                   static_cast<uLong>(Compressed().size()));
+        inflateInto(body);
         benchmark::DoNotOptimize(body.data());
     }
     SetFaults(state, faults);
     SetBytes(state);
 }
 
+// The yardstick for opening: zlib inflating the same stream.
+void BM_ZlibInflate(benchmark::State& state) {
+    TimeInflating(state, [](std::vector<std::uint8_t>& body) {
+        uLongf size = body.size();
+        uncompress(body.data(), &size, Compressed().data(),
+                   static_cast<uLong>(Compressed().size()));
+    });
+}
+
 // The inflating as the loader does it, alone: zlib inflates the raw deflate data behind the
-// two-byte header and libdeflate takes the Adler-32, into the same reused buffer.
+// two-byte header and libdeflate takes the Adler-32.
 void BM_RawInflateFastCheck(benchmark::State& state) {
-    Prepare();
-    std::vector<std::uint8_t> body(Body().size());
-    const long faults = MinorFaults();
-    for (auto _ : state) {
+    TimeInflating(state, [](std::vector<std::uint8_t>& body) {
         z_stream stream{};
         inflateInit2(&stream, -15);
         stream.next_in = const_cast<Bytef*>(Compressed().data()) + 2;
@@ -171,9 +176,7 @@ void BM_RawInflateFastCheck(benchmark::State& state) {
         inflate(&stream, Z_FINISH);
         inflateEnd(&stream);
         benchmark::DoNotOptimize(libdeflate_adler32(1, body.data(), body.size()));
-    }
-    SetFaults(state, faults);
-    SetBytes(state);
+    });
 }
 
 BENCHMARK(BM_SaveLayout)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -16,7 +16,7 @@ import tempfile
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 
-from x11 import Desk, StepFailed, XServer, read_pgm
+from x11 import Desk, StepFailed, read_pgm, run_steps, stopped_at_end
 
 MAIN = "^Veltrano$"
 PRINT = "^Drucken$"
@@ -190,20 +190,12 @@ def main():
     os.makedirs(artefacts)
     with tempfile.TemporaryDirectory(prefix="veltrano-e2e-") as work:
         calibration = Calibration(veltrano, cups_dir, queue, artefacts, work)
-        try:
-            with XServer() as server:
-                try:
-                    run(calibration, server.display)
-                finally:
-                    if calibration.desk is not None:
-                        calibration.desk.screenshot("last")
-                    calibration.stop()
-        except StepFailed as failure:
-            print(f"FAIL in step '{calibration.step_name}': {failure}", flush=True)
-            print(f"screenshots and veltrano.log are in {artefacts}", flush=True)
-            return 1
-    print("calibrate: ok", flush=True)
-    return 0
+
+        def runs(display):
+            with stopped_at_end(calibration):
+                run(calibration, display)
+
+        return run_steps("calibrate", calibration, artefacts, None, runs)
 
 
 if __name__ == "__main__":

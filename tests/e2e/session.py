@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import pictures
 import sheet
-from x11 import Desk, StepFailed, XServer, read_pgm
+from x11 import Desk, StepFailed, read_pgm, run_steps, stopped_at_end
 
 # Where a person clicks, in pixels from the window's top-left corner. The main window places
 # its controls at fixed spots, its grids' rows included; only the menu bar follows the font's
@@ -429,20 +429,13 @@ def main():
     wanted = os.environ.get("VELTRANO_E2E_DISPLAY")
     with tempfile.TemporaryDirectory(prefix="veltrano-e2e-") as work:
         session = Session(veltrano, cli, artefacts, work)
-        try:
-            with XServer(wanted.lstrip(":") if wanted else None) as server:
-                try:
-                    run(session, server.display)
-                finally:
-                    if session.desk is not None:
-                        session.desk.screenshot("last")
-                    session.stop()
-        except StepFailed as failure:
-            print(f"FAIL in step '{session.step_name}': {failure}", flush=True)
-            print(f"screenshots and veltrano.log are in {artefacts}", flush=True)
-            return 1
-    print("session: ok", flush=True)
-    return 0
+
+        def runs(display):
+            with stopped_at_end(session):
+                run(session, display)
+
+        return run_steps("session", session, artefacts, wanted.lstrip(":") if wanted else None,
+                         runs)
 
 
 if __name__ == "__main__":

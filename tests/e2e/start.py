@@ -15,7 +15,7 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source folder clean
 
 from session import LIST_O, MAIN, Session
-from x11 import StepFailed, XServer
+from x11 import StepFailed, run_steps, stopped_at_end
 
 # Per language: the menus' letters, the open item's letter, the open dialog's title, and the quit
 # item's letter.
@@ -80,21 +80,14 @@ def main():
         given = os.path.join(work, "zwei Platinen.pla")
         shutil.copy(layout, given)
         session = Session(veltrano, cli, artefacts, work)
-        try:
-            with XServer(wanted.lstrip(":") if wanted else None) as server:
-                for case in LANGUAGES:
-                    try:
-                        run(session, server.display, given, *case)
-                    finally:
-                        if session.desk is not None:
-                            session.desk.screenshot("last")
-                        session.stop()
-        except StepFailed as failure:
-            print(f"FAIL in step '{session.step_name}': {failure}", flush=True)
-            print(f"screenshots and veltrano.log are in {artefacts}", flush=True)
-            return 1
-    print("start: ok", flush=True)
-    return 0
+
+        def runs(display):
+            for case in LANGUAGES:
+                with stopped_at_end(session):
+                    run(session, display, given, *case)
+
+        return run_steps("start", session, artefacts, wanted.lstrip(":") if wanted else None,
+                         runs)
 
 
 if __name__ == "__main__":

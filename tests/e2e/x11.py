@@ -4,6 +4,7 @@ Everything goes through Xvfb, xdotool and ImageMagick's import as separate proce
 program under test sees only ordinary X input events.
 """
 
+import contextlib
 import os
 import re
 import subprocess
@@ -200,3 +201,30 @@ def read_pgm(path):
         raise StepFailed(f"{path} is not an 8-bit binary PGM")
     width, height = int(fields[1]), int(fields[2])
     return width, height, data[at + 1:at + 1 + width * height]
+
+
+
+def run_steps(name, session, artefacts, display, runs):
+    """Starts an X server (on display, or the first free one) and calls runs(server.display),
+    which drives session through its steps. Prints "name: ok", or the step that failed and where
+    its traces are; returns the exit status."""
+    try:
+        with XServer(display) as server:
+            runs(server.display)
+    except StepFailed as failure:
+        print(f"FAIL in step '{session.step_name}': {failure}", flush=True)
+        print(f"screenshots and veltrano.log are in {artefacts}", flush=True)
+        return 1
+    print(f"{name}: ok", flush=True)
+    return 0
+
+
+@contextlib.contextmanager
+def stopped_at_end(session):
+    """Around one run of a session: whatever happens, a last screenshot and the program stopped."""
+    try:
+        yield session
+    finally:
+        if session.desk is not None:
+            session.desk.screenshot("last")
+        session.stop()
