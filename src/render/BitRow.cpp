@@ -184,6 +184,79 @@ template <int kFactor>
         }
     }
 }
+
+// The same with 256-bit vectors, 32 spread bytes at a time. Every spread byte takes 8 / kFactor
+// neighbouring pixels, which all lie in one nibble of one source byte: a byte shuffle brings
+// that source byte to its place, the nibble is chosen and masked to the pixels, and a second
+// shuffle, as a 16-entry table, turns them into the spread byte.
+template <int kFactor>
+struct WideSpreadTables {
+    std::uint8_t select[kFactor == 8 ? 2 : 1][32];  // source byte of each spread byte
+    std::uint8_t lowMask[32];   // the pixels' bits where they lie in the low nibble, else 0
+    std::uint8_t highMask[32];  // the same for the high nibble, shifted down
+    std::uint8_t lookup[32];    // masked nibble to spread byte, once per 128-bit lane
+
+    constexpr WideSpreadTables() : select{}, lowMask{}, highMask{}, lookup{} {
+        constexpr int kPixels = 8 / kFactor;  // source pixels in one spread byte
+        for (int block = 0; block < (kFactor == 8 ? 2 : 1); ++block) {
+            for (int t = 0; t < 32; ++t) {
+                // Spread word o of the block, little-endian byte b: its source bits begin at
+                // bit 64 - 64 / kFactor * (o % kFactor + 1) + kPixels * b of source word
+                // o / kFactor.
+                const int o = 4 * block + t / 8;
+                const int b = t % 8;
+                const int word = kFactor == 2 ? o / 2 : 0;
+                const int bit = 64 - 64 / kFactor * (o % kFactor + 1) + kPixels * b;
+                select[block][t] = static_cast<std::uint8_t>(8 * word + bit / 8);
+                const int mask = ((1 << kPixels) - 1) << (bit % 4);
+                (bit % 8 < 4 ? lowMask : highMask)[t] = static_cast<std::uint8_t>(mask);
+            }
+        }
+        for (int n = 0; n < 16; ++n) {
+            // A nibble holds the pixels at its low end, at bit 2 (two pixels) or anywhere
+            // (one pixel); spread each of them to kFactor bits.
+            const int shift = kPixels == 2 && n >= 4 ? 2 : 0;
+            int value = 0;
+            for (int i = 0; i < kPixels; ++i) {
+                if (kPixels == 1 ? n != 0 : ((n >> shift) >> i & 1) != 0) {
+                    value |= ((1 << kFactor) - 1) << (kFactor * i);
+                }
+            }
+            lookup[n] = lookup[16 + n] = static_cast<std::uint8_t>(value);
+        }
+    }
+};
+
+template <int kFactor>
+[[gnu::target("avx2")]] std::int64_t SpreadWide(const std::uint64_t* from, std::uint64_t* to,
+                                                std::int64_t first, std::int64_t end) {
+    static constexpr WideSpreadTables<kFactor> kTables;
+    constexpr int kWordsPerLoad = kFactor == 2 ? 2 : 1;
+    const __m256i lowMask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kTables.lowMask));
+    const __m256i highMask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kTables.highMask));
+    const __m256i lookup = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kTables.lookup));
+    std::int64_t k = first;
+    for (; k + kWordsPerLoad <= end; k += kWordsPerLoad) {
+        __m256i source;
+        if constexpr (kFactor == 2) {
+            source = _mm256_broadcastsi128_si256(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+        } else {
+            source = _mm256_set1_epi64x(static_cast<long long>(from[k]));
+        }
+        for (int block = 0; block < (kFactor == 8 ? 2 : 1); ++block) {
+            const __m256i select =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kTables.select[block]));
+            const __m256i bytes = _mm256_shuffle_epi8(source, select);
+            const __m256i index =
+                _mm256_or_si256(_mm256_and_si256(bytes, lowMask),
+                                _mm256_and_si256(_mm256_srli_epi16(bytes, 4), highMask));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + kFactor * k + 4 * block),
+                                _mm256_shuffle_epi8(lookup, index));
+        }
+    }
+    return k;
+}
 #endif
 
 }  // namespace
@@ -195,6 +268,29 @@ void BitRow::Spread(const BitRow& from, const std::array<std::uint64_t, 256>& ta
     const std::int64_t firstWord = begin / 64;
     const std::int64_t endWord = (end + 63) / 64;
 #if defined(__x86_64__)
+    if (WideVectors()) {
+        std::int64_t done = firstWord;
+        switch (factor) {
+            case 2:
+                done = SpreadWide<2>(from.Words(), Words(), firstWord, endWord);
+                break;
+            case 4:
+                done = SpreadWide<4>(from.Words(), Words(), firstWord, endWord);
+                break;
+            case 8:
+                done = SpreadWide<8>(from.Words(), Words(), firstWord, endWord);
+                break;
+            default:
+                break;
+        }
+        if (done == endWord) {
+            return;
+        }
+        if (done > firstWord) {
+            // An odd last word of a factor-2 spread.
+            return SpreadWhole<2>(from.Words(), Words(), table, done, endWord);
+        }
+    }
     if (FastBitDeposit()) {
         switch (factor) {
             case 2:

@@ -48,12 +48,18 @@ void DrawFull(raster::Bitmap& target, const model::TPlatine& pieces, bool black,
 
     const float sx = render::PiecePlacement::ScaleX(target.Width());
     const float sy = render::PiecePlacement::ScaleY(target.Height());
-    render::FullModePainter painter(board, black);
-    for (const model::TPart& part : pieces) {
-        painter.Paint(part, render::PiecePlacement::Of(part, sx, sy));
+    // The bar steps once for every piece, as soon as the piece is drawn.
+    const auto pieceDone = [&progress] {
         progress.Step();
         progress.ProcessMessages();
+    };
+    render::FullModePainter painter(board, black);
+    for (const model::TPart& part : pieces) {
+        if (!painter.Add(part, render::PiecePlacement::Of(part, sx, sy))) {
+            pieceDone();
+        }
     }
+    painter.DrawPending(pieceDone);
     if (!mono) {
         target = scratch.ConvertedTo(target.Format());
     }

@@ -388,45 +388,53 @@ void WordPlan::Combine(const BitRow& base, std::uint8_t* scan, std::size_t bytes
 
 namespace {
 
-// Combines as many whole blocks as fit from the start of the range and returns how many bytes
-// they hold. Always inlined, so that the blocks live in the caller's vector registers.
-template <typename Block>
-[[gnu::always_inline]] inline std::size_t CombineBlocks(std::uint8_t* to, const std::uint8_t* from,
-                                                        std::size_t length, bool orMode) {
+// Combines as many whole blocks as fit from the start of the range into each of `rows` rows,
+// `step` bytes apart, and returns how many bytes of a row they hold. Each block of `from` is
+// read once for all the rows. Always inlined, so that the blocks live in the caller's vector
+// registers.
+template <typename Block, bool kOr>
+[[gnu::always_inline]] inline std::size_t CombineBlocks(std::uint8_t* to, std::size_t step,
+                                                        int rows, const std::uint8_t* from,
+                                                        std::size_t length) {
     std::size_t i = 0;
-#pragma GCC unroll 4
+#pragma GCC unroll 2
     for (; i + sizeof(Block) <= length; i += sizeof(Block)) {
-        Block a;
         Block b;
-        std::memcpy(&a, to + i, sizeof(a));
         std::memcpy(&b, from + i, sizeof(b));
-        a = orMode ? a | b : a & b;
-        std::memcpy(to + i, &a, sizeof(a));
+        std::uint8_t* at = to + i;
+        for (int r = 0; r < rows; ++r, at += step) {
+            Block a;
+            std::memcpy(&a, at, sizeof(a));
+            a = kOr ? a | b : a & b;
+            std::memcpy(at, &a, sizeof(a));
+        }
     }
     return i;
 }
 
 // Two words at a time through the compiler's vector type, so that the loop uses vector
 // registers on any target, then the last word.
-void CombineMemory(std::uint8_t* to, const std::uint8_t* from, std::size_t length, bool orMode) {
+template <bool kOr>
+void CombineMemory(std::uint8_t* to, std::size_t step, int rows, const std::uint8_t* from,
+                   std::size_t length) {
     using Block = std::uint64_t __attribute__((vector_size(16)));
-    const std::size_t done = CombineBlocks<Block>(to, from, length, orMode);
-    CombineBlocks<std::uint64_t>(to + done, from + done, length - done, orMode);
+    const std::size_t done = CombineBlocks<Block, kOr>(to, step, rows, from, length);
+    CombineBlocks<std::uint64_t, kOr>(to + done, step, rows, from + done, length - done);
 }
 
 #if defined(__x86_64__)
 // Four words at a time in 256-bit vectors, where the processor has them (WideVectors); returns
-// how many bytes it combined, whole vectors only.
-[[gnu::target("avx2")]] std::size_t CombineWide(std::uint8_t* to, const std::uint8_t* from,
-                                                std::size_t length, bool orMode) {
-    return CombineBlocks<WordBlock>(to, from, length, orMode);
+// how many bytes of a row it combined, whole vectors only.
+template <bool kOr>
+[[gnu::target("avx2")]] std::size_t CombineWide(std::uint8_t* to, std::size_t step, int rows,
+                                                const std::uint8_t* from, std::size_t length) {
+    return CombineBlocks<WordBlock, kOr>(to, step, rows, from, length);
 }
 #endif
 
-}  // namespace
-
-void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end,
-                       std::uint8_t* scan, std::size_t bytes, bool orMode) {
+template <bool kOr>
+void CombineBuiltRows(const BitRow& built, std::int64_t first, std::int64_t end, std::uint8_t* scan,
+                      std::size_t bytes, int rows, std::size_t step) {
     const std::uint64_t* words = built.Words();
     const std::int64_t whole = std::min<std::int64_t>(end, static_cast<std::int64_t>(bytes / 8));
     if (whole > first) {
@@ -435,20 +443,35 @@ void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end
         auto length = static_cast<std::size_t>(whole - first) * 8;
 #if defined(__x86_64__)
         if (WideVectors()) {
-            const std::size_t done = CombineWide(to, from, length, orMode);
+            const std::size_t done = CombineWide<kOr>(to, step, rows, from, length);
             to += done;
             from += done;
             length -= done;
         }
 #endif
-        CombineMemory(to, from, length, orMode);
+        CombineMemory<kOr>(to, step, rows, from, length);
     }
     // The last word may reach past the scan line's bytes.
     for (std::int64_t k = std::max(whole, first); k < end; ++k) {
         const auto index = static_cast<std::size_t>(k);
         const std::uint64_t value = SwapToBoardOrder(words[k]);
-        const std::uint64_t old = LoadBoardWord(scan, bytes, index);
-        StoreBoardWord(scan, bytes, index, orMode ? old | value : old & value);
+        std::uint8_t* row = scan;
+        for (int r = 0; r < rows; ++r, row += step) {
+            const std::uint64_t old = LoadBoardWord(row, bytes, index);
+            StoreBoardWord(row, bytes, index, kOr ? old | value : old & value);
+        }
+    }
+}
+
+}  // namespace
+
+void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end,
+                       std::uint8_t* scan, std::size_t bytes, int rows, std::size_t step,
+                       bool orMode) {
+    if (orMode) {
+        CombineBuiltRows<true>(built, first, end, scan, bytes, rows, step);
+    } else {
+        CombineBuiltRows<false>(built, first, end, scan, bytes, rows, step);
     }
 }
 

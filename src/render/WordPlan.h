@@ -83,9 +83,11 @@ private:
     bool fits_ = true;
 };
 
-// Combines words [first, end) of a row made by WordPlan::Build into a scan line: a plain AND
-// (or OR) of memory, the scan line's bytes past `bytes` left out.
+// Combines words [first, end) of a row made by WordPlan::Build into `rows` scan lines, the
+// first at `scan` and each `step` bytes after the one before: a plain AND (or OR) of memory,
+// each scan line's bytes past `bytes` left out.
 void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end,
-                       std::uint8_t* scan, std::size_t bytes, bool orMode);
+                       std::uint8_t* scan, std::size_t bytes, int rows, std::size_t step,
+                       bool orMode);
 
 }  // namespace render
