@@ -33,13 +33,19 @@ ColumnShiftMap::ColumnShiftMap(const TwoWayStretchAxis& axis) {
     }
 }
 
+// A segment costs about two word moves; past one per 16 columns the runs are cheaper.
+std::size_t ColumnShiftMap::SegmentLimit(const TwoWayStretchAxis& axis) {
+    return static_cast<std::size_t>(std::max<std::int64_t>((axis.End() - axis.First()) / 16, 4));
+}
+
 // Follows the columns left to right and keeps the current distance to the base bit for as long
 // as the bit it points to still belongs to the column's source pixel.
 bool ColumnShiftMap::PlanSegments(const TwoWayStretchAxis& axis) {
     const std::int64_t n = factor_;
-    const std::int64_t visible = axis.End() - axis.First();
-    // A segment costs about two word moves; past one per 16 columns the runs are cheaper.
-    const std::size_t limit = static_cast<std::size_t>(std::max<std::int64_t>(visible / 16, 4));
+    if (n > 1) {
+        return PlanEnlargedSegments(axis);
+    }
+    const std::size_t limit = SegmentLimit(axis);
     const std::int64_t d = axis.Extent();
     const std::int64_t s = axis.SourceLength();
     // Column index i takes sources from floor(i*s/d); the quotient and its remainder are carried
@@ -80,6 +86,49 @@ bool ColumnShiftMap::PlanSegments(const TwoWayStretchAxis& axis) {
     if (pairBefore) {
         const std::int64_t t = axis.End() - 1;
         segments_.push_back({t, t + 1, t - (t - shift + 1)});
+    }
+    return true;
+}
+
+// The same for a whole factor of two or more, where every column takes one source pixel and
+// each source pixel about n columns: it goes source pixel by source pixel. The columns of
+// source j are indices ceil(j * d / s) to ceil((j + 1) * d / s) - 1; those past the end of j's
+// n base bits each start a segment of their own.
+bool ColumnShiftMap::PlanEnlargedSegments(const TwoWayStretchAxis& axis) {
+    const std::int64_t n = factor_;
+    const std::size_t limit = SegmentLimit(axis);
+    const std::int64_t d = axis.Extent();
+    const std::int64_t s = axis.SourceLength();
+    std::int64_t source = (axis.First() - axis.Origin()) * s / d;
+    // (source + 1) * d as quotient and remainder by s.
+    std::int64_t quotient = (source + 1) * d / s;
+    std::int64_t remainder = (source + 1) * d - quotient * s;
+    std::int64_t shift = 0;
+    for (std::int64_t begin = axis.First(); begin < axis.End(); ++source) {
+        const std::int64_t end =
+            std::min(axis.Origin() + quotient + (remainder > 0 ? 1 : 0), axis.End());
+        const std::int64_t low = n * source;
+        const std::int64_t high = low + n - 1;
+        if (segments_.empty() || begin - shift < low || begin - shift > high) {
+            shift = begin - std::clamp(begin - shift, low, high);
+            segments_.push_back({begin, begin, shift});
+        }
+        for (std::int64_t t = std::max(begin + 1, high + 1 + shift); t < end; ++t) {
+            segments_.back().end = t;
+            shift = t - high;
+            segments_.push_back({t, t, shift});
+        }
+        if (segments_.size() > limit) {
+            return false;
+        }
+        segments_.back().end = end;
+        begin = end;
+        quotient += d / s;
+        remainder += d % s;
+        if (remainder >= s) {
+            remainder -= s;
+            ++quotient;
+        }
     }
     return true;
 }

@@ -39,7 +39,9 @@ public:
     const std::array<std::uint64_t, 256>& SpreadTable() const { return spreadTable_; }
 
 private:
+    static std::size_t SegmentLimit(const TwoWayStretchAxis& axis);
     bool PlanSegments(const TwoWayStretchAxis& axis);
+    bool PlanEnlargedSegments(const TwoWayStretchAxis& axis);
     bool PlanWords();
     void MakeSpreadTable();
 

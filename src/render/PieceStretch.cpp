@@ -30,9 +30,12 @@ void PieceStretch::DrawRows(raster::Bitmap& board, std::int64_t end) {
     const std::int64_t stop = std::min(end, down_.End());
     const std::int64_t firstWord = across_.First() / 64;
     const std::int64_t endWord = (across_.End() + 63) / 64;
-    while (next_ < stop) {
-        const std::int64_t rowBegin = rows_.Begin();
-        const std::int64_t rowEnd = rows_.End();
+    // Walked in locals, which stay in registers, and stored back at the end.
+    TwoWayStretchAxis::Walk rows = rows_;
+    std::int64_t row = next_;
+    while (row < stop) {
+        const std::int64_t rowBegin = rows.Begin();
+        const std::int64_t rowEnd = rows.End();
         // Where the height grows, neighbouring board rows repeat one source row: build it once
         // and combine it into all of them together.
         if (rowBegin != builtBegin_ || rowEnd != builtEnd_) {
@@ -46,12 +49,11 @@ void PieceStretch::DrawRows(raster::Bitmap& board, std::int64_t end) {
             builtEnd_ = rowEnd;
         }
         int repeats = 1;
-        for (rows_.Next();
-             next_ + repeats < stop && rows_.Begin() == rowBegin && rows_.End() == rowEnd;
-             rows_.Next()) {
+        for (rows.Next(); row + repeats < stop && rows.Begin() == rowBegin && rows.End() == rowEnd;
+             rows.Next()) {
             ++repeats;
         }
-        std::uint8_t* scan = board.ScanLine(static_cast<int>(next_));
+        std::uint8_t* scan = board.ScanLine(static_cast<int>(row));
         if (runs_) {
             for (int r = 0; r < repeats; ++r, scan += board.Stride()) {
                 stretched_.CombineInto(scan, board.Stride(), across_.First(), across_.End(),
@@ -65,8 +67,10 @@ void PieceStretch::DrawRows(raster::Bitmap& board, std::int64_t end) {
             CombineBuiltWords(stretched_, firstWord, endWord, scan, board.Stride(), repeats,
                               board.Stride(), black_);
         }
-        next_ += repeats;
+        row += repeats;
     }
+    rows_ = rows;
+    next_ = row;
 }
 
 void PieceStretch::LoadRows(std::int64_t rowBegin, std::int64_t rowEnd) {

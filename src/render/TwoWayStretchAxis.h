@@ -81,4 +81,27 @@ private:
     std::int64_t end_ = 0;
 };
 
+// Inline: the renderer steps once per board row.
+inline void TwoWayStretchAxis::Walk::Next() {
+    if (!mirrored_) {
+        quotient_ = nextQuotient_;
+        remainder_ = nextRemainder_;
+        nextQuotient_ += stepQuotient_;
+        nextRemainder_ += stepRemainder_;
+        if (nextRemainder_ >= d_) {
+            nextRemainder_ -= d_;
+            ++nextQuotient_;
+        }
+        return;
+    }
+    nextQuotient_ = quotient_;
+    nextRemainder_ = remainder_;
+    quotient_ -= stepQuotient_;
+    remainder_ -= stepRemainder_;
+    if (remainder_ < 0) {
+        remainder_ += d_;
+        --quotient_;
+    }
+}
+
 }  // namespace render

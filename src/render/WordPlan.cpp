@@ -388,79 +388,109 @@ void WordPlan::Combine(const BitRow& base, std::uint8_t* scan, std::size_t bytes
 
 namespace {
 
-// Combines as many whole blocks as fit from the start of the range into each of `rows` rows,
-// `step` bytes apart, and returns how many bytes of a row they hold. Each block of `from` is
-// read once for all the rows. Always inlined, so that the blocks live in the caller's vector
-// registers.
-template <typename Block, bool kOr>
-[[gnu::always_inline]] inline std::size_t CombineBlocks(std::uint8_t* to, std::size_t step,
-                                                        int rows, const std::uint8_t* from,
-                                                        std::size_t length) {
+// Combines as many whole blocks as fit from the start of the range into kRows rows, `step`
+// bytes apart, and returns how many bytes of a row they hold. Each block of `from` is read once
+// for all the rows. Always inlined, so that the blocks live in the caller's vector registers.
+template <typename Block, bool kOr, int kRows>
+[[gnu::always_inline]] inline std::size_t CombineBlocksInto(std::uint8_t* to, std::size_t step,
+                                                            const std::uint8_t* from,
+                                                            std::size_t length) {
     std::size_t i = 0;
-#pragma GCC unroll 2
     for (; i + sizeof(Block) <= length; i += sizeof(Block)) {
         Block b;
         std::memcpy(&b, from + i, sizeof(b));
-        std::uint8_t* at = to + i;
-        for (int r = 0; r < rows; ++r, at += step) {
+#pragma GCC unroll 4
+        for (int r = 0; r < kRows; ++r) {
+            std::uint8_t* at = to + static_cast<std::size_t>(r) * step + i;
             Block a;
             std::memcpy(&a, at, sizeof(a));
-            a = kOr ? a | b : a & b;
+            a = static_cast<Block>(kOr ? a | b : a & b);
             std::memcpy(at, &a, sizeof(a));
         }
     }
     return i;
 }
 
+// The same for any number of rows, four at a time: rows repeat by the whole factor of the
+// height, most often 2 or 4.
+template <typename Block, bool kOr>
+[[gnu::always_inline]] inline std::size_t CombineBlocks(std::uint8_t* to, std::size_t step,
+                                                        int rows, const std::uint8_t* from,
+                                                        std::size_t length) {
+    std::size_t done = 0;
+    for (; rows >= 4; rows -= 4, to += 4 * step) {
+        done = CombineBlocksInto<Block, kOr, 4>(to, step, from, length);
+    }
+    switch (rows) {
+        case 3:
+            return CombineBlocksInto<Block, kOr, 3>(to, step, from, length);
+        case 2:
+            return CombineBlocksInto<Block, kOr, 2>(to, step, from, length);
+        case 1:
+            return CombineBlocksInto<Block, kOr, 1>(to, step, from, length);
+        default:
+            return done;
+    }
+}
+
+// Combines `length` bytes into each row, whole blocks first. A last part shorter than a block
+// is combined as the block that ends with the range, over bytes that already hold the result:
+// AND and OR leave those as they are. False, doing nothing, where the range is shorter than a
+// block.
+template <typename Block, bool kOr>
+[[gnu::always_inline]] inline bool CombineRange(std::uint8_t* to, std::size_t step, int rows,
+                                                const std::uint8_t* from, std::size_t length) {
+    if (length < sizeof(Block)) {
+        return false;
+    }
+    if (CombineBlocks<Block, kOr>(to, step, rows, from, length) < length) {
+        const std::size_t last = length - sizeof(Block);
+        CombineBlocks<Block, kOr>(to + last, step, rows, from + last, sizeof(Block));
+    }
+    return true;
+}
+
 // Two words at a time through the compiler's vector type, so that the loop uses vector
-// registers on any target, then the last word.
+// registers on any target; shorter ranges by words or bytes.
 template <bool kOr>
 void CombineMemory(std::uint8_t* to, std::size_t step, int rows, const std::uint8_t* from,
                    std::size_t length) {
     using Block = std::uint64_t __attribute__((vector_size(16)));
-    const std::size_t done = CombineBlocks<Block, kOr>(to, step, rows, from, length);
-    CombineBlocks<std::uint64_t, kOr>(to + done, step, rows, from + done, length - done);
+    if (!CombineRange<Block, kOr>(to, step, rows, from, length) &&
+        !CombineRange<std::uint64_t, kOr>(to, step, rows, from, length)) {
+        CombineBlocks<std::uint8_t, kOr>(to, step, rows, from, length);
+    }
 }
 
 #if defined(__x86_64__)
-// Four words at a time in 256-bit vectors, where the processor has them (WideVectors); returns
-// how many bytes of a row it combined, whole vectors only.
+// Four words at a time in 256-bit vectors, where the processor has them (WideVectors); false
+// for a range shorter than one vector.
 template <bool kOr>
-[[gnu::target("avx2")]] std::size_t CombineWide(std::uint8_t* to, std::size_t step, int rows,
-                                                const std::uint8_t* from, std::size_t length) {
-    return CombineBlocks<WordBlock, kOr>(to, step, rows, from, length);
+[[gnu::target("avx2")]] bool CombineWide(std::uint8_t* to, std::size_t step, int rows,
+                                         const std::uint8_t* from, std::size_t length) {
+    return CombineRange<WordBlock, kOr>(to, step, rows, from, length);
 }
 #endif
 
+// The built row holds the board's bytes in scan line order, so words [first, end) are combined
+// as bytes, up to the end of the scan line.
 template <bool kOr>
 void CombineBuiltRows(const BitRow& built, std::int64_t first, std::int64_t end, std::uint8_t* scan,
                       std::size_t bytes, int rows, std::size_t step) {
-    const std::uint64_t* words = built.Words();
-    const std::int64_t whole = std::min<std::int64_t>(end, static_cast<std::int64_t>(bytes / 8));
-    if (whole > first) {
-        std::uint8_t* to = scan + first * 8;
-        const auto* from = reinterpret_cast<const std::uint8_t*>(words + first);
-        auto length = static_cast<std::size_t>(whole - first) * 8;
+    const auto begin = static_cast<std::size_t>(first) * 8;
+    const std::size_t stop = std::min(static_cast<std::size_t>(end) * 8, bytes);
+    if (stop <= begin) {
+        return;
+    }
+    std::uint8_t* to = scan + begin;
+    const auto* from = reinterpret_cast<const std::uint8_t*>(built.Words()) + begin;
+    const std::size_t length = stop - begin;
 #if defined(__x86_64__)
-        if (WideVectors()) {
-            const std::size_t done = CombineWide<kOr>(to, step, rows, from, length);
-            to += done;
-            from += done;
-            length -= done;
-        }
+    if (WideVectors() && CombineWide<kOr>(to, step, rows, from, length)) {
+        return;
+    }
 #endif
-        CombineMemory<kOr>(to, step, rows, from, length);
-    }
-    // The last word may reach past the scan line's bytes.
-    for (std::int64_t k = std::max(whole, first); k < end; ++k) {
-        const auto index = static_cast<std::size_t>(k);
-        const std::uint64_t value = SwapToBoardOrder(words[k]);
-        std::uint8_t* row = scan;
-        for (int r = 0; r < rows; ++r, row += step) {
-            const std::uint64_t old = LoadBoardWord(row, bytes, index);
-            StoreBoardWord(row, bytes, index, kOr ? old | value : old & value);
-        }
-    }
+    CombineMemory<kOr>(to, step, rows, from, length);
 }
 
 }  // namespace
