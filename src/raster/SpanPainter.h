@@ -28,6 +28,7 @@ public:
     bool ClipEmpty() const { return clip_.left >= clip_.right || clip_.top >= clip_.bottom; }
 
 private:
+    void FillMono(int x0, int y0, int x1, int y1) const;
     void FillRow(std::uint8_t* row, int x0, int x1) const;
 
     Bitmap& target_;
