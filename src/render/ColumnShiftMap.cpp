@@ -152,16 +152,11 @@ bool ColumnShiftMap::PlanWords() {
     return plan_.Finish();
 }
 
+// A byte's spread is its upper seven bits' spread followed by its last bit, factor_ times.
 void ColumnShiftMap::MakeSpreadTable() {
-    for (std::uint64_t byte = 0; byte < 256; ++byte) {
-        std::uint64_t spread = 0;
-        for (int bit = 7; bit >= 0; --bit) {
-            const std::uint64_t value = (byte >> bit) & 1;
-            for (int copy = 0; copy < factor_; ++copy) {
-                spread = (spread << 1) | value;
-            }
-        }
-        spreadTable_[byte] = spread;
+    const std::uint64_t fill = (std::uint64_t{1} << factor_) - 1;
+    for (std::size_t byte = 1; byte < spreadTable_.size(); ++byte) {
+        spreadTable_[byte] = (spreadTable_[byte >> 1] << factor_) | ((byte & 1) != 0 ? fill : 0);
     }
 }
 
