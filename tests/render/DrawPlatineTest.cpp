@@ -148,6 +148,46 @@ TEST(DrawPlatineFull, MatchesPlainReferenceOnRandomBoards) {
     EXPECT_GT(drawn, 3000);
 }
 
+// Pieces take turns on bands of board rows, so on a board taller than a band each piece stops
+// and resumes part way, at any phase of its repeated or merged rows. These pieces are unturned,
+// reach over band edges and mostly take one source column per board column at scale 1, so that
+// every way of drawing a row crosses band edges.
+TEST(DrawPlatineFull, TallBoardsMatchPlainReference) {
+    constexpr int kBoardPerMetreX = 4000;  // 640 x 4200 pixels for 16 x 10 cm
+    constexpr int kBoardPerMetreY = 42000;
+    std::mt19937 random(20261216);
+    std::bernoulli_distribution flag(0.5);
+    const float kScales[] = {1.0f, 1.0f, 0.97f, 2.0f, 3.0f, 1.3f, 0.6f};
+    std::uniform_int_distribution<int> pickScale(0, 6);
+    for (int round = 0; round < 16; ++round) {
+        TPlatine board;
+        for (int n = 0; n < 4; ++n) {
+            const int rows = std::uniform_int_distribution<int>(600, 3000)(random);
+            std::bernoulli_distribution black(
+                std::uniform_real_distribution<double>(0.2, 0.8)(random));
+            TPart part = Piece(MonoArt(std::uniform_int_distribution<int>(1, 200)(random), rows,
+                                       [&](int, int) { return black(random); }),
+                               std::uniform_real_distribution<float>(-2, 12)(random),
+                               std::uniform_real_distribution<float>(-1, 6)(random));
+            part.ResolutionX = std::bernoulli_distribution(0.8)(random) ? kBoardPerMetreX : 3000;
+            part.ResolutionY =
+                static_cast<std::uint32_t>(kBoardPerMetreY / kScales[pickScale(random)]);
+            part.ScaleX = kScales[pickScale(random)];
+            part.MirrorH = std::bernoulli_distribution(0.2)(random);
+            part.MirrorV = flag(random);
+            part.Invert = flag(random);
+            board.push_back(part);
+        }
+        const bool black = flag(random);
+        Bitmap expected(640, 4200, PixelFormat::Mono1);
+        Bitmap actual(expected.Width(), expected.Height(), PixelFormat::Mono1);
+        ReferenceDrawPlatine(expected, board, false, black);
+        NullProgress progress;
+        DrawPlatine(actual, board, false, black, progress);
+        ASSERT_PRED_FORMAT2(SameImage, actual, expected) << Describe(board, expected, black);
+    }
+}
+
 // Scales near 1 and near a whole enlargement are drawn by moving whole words; the random boards
 // above rarely land on them. Here every piece does: scales a hair around 1, 0.97, 1.03, 2 to 5
 // and 8 (so the extent is exactly the whole multiple or a pixel or two off it), at every phase
@@ -429,8 +469,10 @@ TEST(DrawPlatineProgress, StepsAfterEveryPieceInFullModeOnly) {
     invisible.ResolutionX = 0;
     const TPlatine board = {Piece(SolidArt(10, 10, raster::kBlack), 1.0f, 2.0f), invisible,
                             Piece(SolidArt(10, 10, raster::kBlack), 40.0f, 2.0f)};
-    // A target without pixels shows nothing but still counts the pieces.
-    for (const auto& [width, height] : {std::pair{160, 100}, std::pair{0, 0}, std::pair{0, 40}}) {
+    // A target without pixels shows nothing but still counts the pieces; a tall one draws in
+    // several bands.
+    for (const auto& [width, height] :
+         {std::pair{160, 100}, std::pair{0, 0}, std::pair{0, 40}, std::pair{640, 4200}}) {
         Bitmap target(width, height, PixelFormat::Mono1);
         RecordingProgress full;
         DrawPlatine(target, board, false, false, full);
