@@ -17,8 +17,6 @@ constexpr std::int64_t kBandBytes = 128 * 1024;
 FullModePainter::FullModePainter(raster::Bitmap& board, bool black)
     : board_(board), black_(black) {}
 
-FullModePainter::~FullModePainter() = default;
-
 bool FullModePainter::Add(const model::TPart& part, const PiecePlacement& placement) {
     if (!placement.drawable || !part.Bitmap || part.Bitmap->Empty()) {
         return false;

@@ -22,7 +22,6 @@ namespace render {
 class FullModePainter final {
 public:
     FullModePainter(raster::Bitmap& board, bool black);
-    ~FullModePainter();
 
     // Takes a piece in for drawing. False when the piece is already complete: nothing of it
     // shows, or it needed a work image of its own (turned, or artwork not in Mono1) and was

@@ -65,7 +65,7 @@ void PieceStretch::DrawRows(raster::Bitmap& board, std::int64_t end) {
             }
         } else {
             CombineBuiltWords(stretched_, firstWord, endWord, scan, board.Stride(), repeats,
-                              board.Stride(), black_);
+                              black_);
         }
         row += repeats;
     }

@@ -27,9 +27,8 @@ public:
     PieceStretch(const PieceStretch&) = delete;
     PieceStretch& operator=(const PieceStretch&) = delete;
 
-    // The first board row not yet drawn, and the row after the piece's last visible one.
+    // The first board row not yet drawn; done once it lies past the piece's last visible row.
     std::int64_t NextRow() const { return next_; }
-    std::int64_t EndRow() const { return down_.End(); }
     bool Done() const { return next_ >= down_.End(); }
 
     // Draws the piece's rows from NextRow() up to, not including, board row `end`.

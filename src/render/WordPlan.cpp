@@ -476,7 +476,8 @@ template <bool kOr>
 // as bytes, up to the end of the scan line.
 template <bool kOr>
 void CombineBuiltRows(const BitRow& built, std::int64_t first, std::int64_t end, std::uint8_t* scan,
-                      std::size_t bytes, int rows, std::size_t step) {
+                      std::size_t bytes, int rows) {
+    const std::size_t step = bytes;  // the scan lines follow each other
     const auto begin = static_cast<std::size_t>(first) * 8;
     const std::size_t stop = std::min(static_cast<std::size_t>(end) * 8, bytes);
     if (stop <= begin) {
@@ -496,12 +497,11 @@ void CombineBuiltRows(const BitRow& built, std::int64_t first, std::int64_t end,
 }  // namespace
 
 void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end,
-                       std::uint8_t* scan, std::size_t bytes, int rows, std::size_t step,
-                       bool orMode) {
+                       std::uint8_t* scan, std::size_t bytes, int rows, bool orMode) {
     if (orMode) {
-        CombineBuiltRows<true>(built, first, end, scan, bytes, rows, step);
+        CombineBuiltRows<true>(built, first, end, scan, bytes, rows);
     } else {
-        CombineBuiltRows<false>(built, first, end, scan, bytes, rows, step);
+        CombineBuiltRows<false>(built, first, end, scan, bytes, rows);
     }
 }
 

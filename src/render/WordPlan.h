@@ -83,11 +83,10 @@ private:
     bool fits_ = true;
 };
 
-// Combines words [first, end) of a row made by WordPlan::Build into `rows` scan lines, the
-// first at `scan` and each `step` bytes after the one before: a plain AND (or OR) of memory,
-// each scan line's bytes past `bytes` left out.
+// Combines words [first, end) of a row made by WordPlan::Build into `rows` consecutive scan
+// lines of `bytes` bytes, the first at `scan`: a plain AND (or OR) of memory, the words' bytes
+// past a scan line's end left out.
 void CombineBuiltWords(const BitRow& built, std::int64_t first, std::int64_t end,
-                       std::uint8_t* scan, std::size_t bytes, int rows, std::size_t step,
-                       bool orMode);
+                       std::uint8_t* scan, std::size_t bytes, int rows, bool orMode);
 
 }  // namespace render
