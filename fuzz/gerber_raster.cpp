@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             gerber::FrameFor(gerber::BoundsOf(layer), dpi, gerber::kDefaultMargin, "fuzz");
         // Large pictures and many objects cost time without reaching new code.
         if (static_cast<std::uint64_t>(frame.Width) * frame.Height > (1u << 22) ||
-            layer.Objects.size() > 20000) {
+            layer.Objects.size() * static_cast<std::uint64_t>(frame.Height) > (1u << 20)) {
             return 0;
         }
         gerber::RasterizeLayer(layer, frame);

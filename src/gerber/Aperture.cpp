@@ -51,10 +51,10 @@ Aperture Obround(double width, double height) {
 }
 
 Aperture RegularPolygon(const std::vector<double>& values, double diameter) {
-    const int vertices = static_cast<int>(values[1]);
-    if (values[1] != vertices || vertices < 3 || vertices > 12) {
+    if (!(values[1] >= 3 && values[1] <= 12) || values[1] != std::floor(values[1])) {
         throw SyntaxError("Blende P: 3 bis 12 Ecken erwartet");
     }
+    const int vertices = static_cast<int>(values[1]);
     const double rotation = values.size() > 2 ? values[2] : 0.0;
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i < vertices; ++i) {

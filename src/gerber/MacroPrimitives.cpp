@@ -63,10 +63,10 @@ std::vector<ShapePart> Outline(const std::vector<double>& v) {
 }
 
 std::vector<ShapePart> Polygon(const std::vector<double>& v) {
-    const int vertices = static_cast<int>(v[1]);
-    if (v[1] != vertices || vertices < 3 || vertices > 12) {
+    if (!(v[1] >= 3 && v[1] <= 12) || v[1] != std::floor(v[1])) {
         throw SyntaxError("Makro-Grundform 5: 3 bis 12 Ecken erwartet");
     }
+    const int vertices = static_cast<int>(v[1]);
     Points points;
     for (int i = 0; i < vertices; ++i) {
         const double angle = 2 * std::numbers::pi * i / vertices;

@@ -17,6 +17,9 @@ constexpr int kMostPiecesPerArc = 1 << 16;
 int RowOf(double v, bool up) {
     // The row whose centre v lies at or just past (up: just before).
     const double row = up ? std::floor(v - 0.5) : std::ceil(v - 0.5);
+    if (std::isnan(row)) {
+        return up ? -1 : 0;
+    }
     return static_cast<int>(std::clamp(row, -1.0, 2e9));
 }
 
