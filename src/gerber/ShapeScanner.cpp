@@ -105,12 +105,27 @@ void ShapeScanner::AddPathPoints(const Path& path, const RasterFrame& frame) {
 }
 
 void ShapeScanner::AddCapsule(double ax, double ay, double bx, double by) {
-    Capsule capsule{ax, ay, bx, by, radius_, 0, 0};
+    Capsule capsule{ax, ay, bx, by, radius_, 0, 0, 0, 0, 0, 0, 0};
     capsule.First = RowOf(std::min(ay, by) - radius_, false);
     capsule.Last = RowOf(std::max(ay, by) + radius_, true);
-    if (capsule.First <= capsule.Last) {
-        capsules_.push_back(capsule);
+    if (capsule.First > capsule.Last) {
+        return;
     }
+    const double dx = bx - ax, dy = by - ay;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) {
+        capsule.Body = 0;
+    } else if (dy == 0) {
+        capsule.Body = 1;
+    } else {
+        // Across: |dx (v - Ay) - dy (x - Ax)| <= r L; along: 0 <= dx (x - Ax) + dy (v - Ay) <= L^2.
+        capsule.AcrossSlope = dx / dy;
+        capsule.AcrossHalf = std::fabs(radius_ * length / dy);
+        capsule.Body = dx == 0 ? 2 : 3;
+        capsule.AlongSlope = dx == 0 ? 0 : -dy / dx;
+        capsule.AlongSpan = dx == 0 ? length * length / dy : length * length / dx;
+    }
+    capsules_.push_back(capsule);
 }
 
 void ShapeScanner::AddEdge(double x0, double y0, double x1, double y1) {
@@ -134,12 +149,24 @@ void ShapeScanner::RowSpans(int row, Spans& out) {
     }
 }
 
+bool ShapeScanner::ToSpan(double low, double high, Span& span) const {
+    // Pixel i is in when low <= i + 1/2 <= high. Clamped to the row first, the bounds are
+    // small and non-negative, so truncation rounds them without a call to ceil or floor.
+    const double first = std::max(low - 0.5, 0.0);
+    const double last = std::min(high - 0.5, static_cast<double>(width_) - 1);
+    if (!(first <= last)) {
+        return false;
+    }
+    span.Begin = static_cast<int>(first);
+    span.Begin += static_cast<double>(span.Begin) < first ? 1 : 0;
+    span.End = static_cast<int>(last) + 1;
+    return span.Begin < span.End;
+}
+
 void ShapeScanner::Push(double low, double high, Spans& out) const {
-    // Pixel i is in when low <= i + 1/2 <= high.
-    const double first = std::max(std::ceil(low - 0.5), 0.0);
-    const double last = std::min(std::floor(high - 0.5), static_cast<double>(width_) - 1);
-    if (first <= last) {
-        out.push_back({static_cast<int>(first), static_cast<int>(last) + 1});
+    Span span{};
+    if (ToSpan(low, high, span)) {
+        out.push_back(span);
     }
 }
 
@@ -155,30 +182,31 @@ bool ShapeScanner::Interval(const Capsule& c, double v, double& low, double& hig
             high = std::max(high, x + h);
         }
     }
-    // The body: points within the radius of the line whose foot lies between the ends.
-    const double dx = c.Bx - c.Ax, dy = c.By - c.Ay;
-    const double length = std::hypot(dx, dy);
-    if (length > 0 && dy != 0) {
-        const double ox = v - c.Ay;
-        // Across: |(-dy (x - Ax) + dx ox)| / L <= r; along: 0 <= dx (x - Ax) + dy ox <= L^2.
-        const double acrossA = c.Ax + (dx * ox - c.Radius * length) / dy;
-        const double acrossB = c.Ax + (dx * ox + c.Radius * length) / dy;
-        double lo = std::min(acrossA, acrossB), hi = std::max(acrossA, acrossB);
-        if (dx != 0) {
-            const double alongA = c.Ax + (0 - dy * ox) / dx;
-            const double alongB = c.Ax + (length * length - dy * ox) / dx;
+    const double ov = v - c.Ay;
+    double lo = 1e300, hi = -1e300;
+    if (c.Body == 1) {
+        if (std::fabs(ov) <= c.Radius) {
+            lo = std::min(c.Ax, c.Bx);
+            hi = std::max(c.Ax, c.Bx);
+        }
+    } else if (c.Body >= 2) {
+        const double mid = c.Ax + c.AcrossSlope * ov;
+        lo = mid - c.AcrossHalf;
+        hi = mid + c.AcrossHalf;
+        if (c.Body == 3) {
+            const double alongA = c.Ax + c.AlongSlope * ov;
+            const double alongB = alongA + c.AlongSpan;
             lo = std::max(lo, std::min(alongA, alongB));
             hi = std::min(hi, std::max(alongA, alongB));
-        } else if (ox * dy < 0 || ox * dy > length * length) {
-            hi = lo - 1;
+        } else {
+            // A vertical segment: the foot lies between the ends when the row does.
+            const double t = ov / c.AlongSpan;
+            hi = t >= 0 && t <= 1 ? hi : lo - 1;
         }
-        if (lo <= hi) {
-            low = std::min(low, lo);
-            high = std::max(high, hi);
-        }
-    } else if (length > 0 && std::fabs(v - c.Ay) <= c.Radius) {
-        low = std::min(low, std::min(c.Ax, c.Bx));
-        high = std::max(high, std::max(c.Ax, c.Bx));
+    }
+    if (lo <= hi) {
+        low = std::min(low, lo);
+        high = std::max(high, hi);
     }
     return low <= high;
 }

@@ -25,10 +25,23 @@ public:
     // The part's pixels in the row, sorted and disjoint, within the frame.
     void RowSpans(int row, Spans& out);
 
+    // A stroke of one straight piece (a pad, a track's segment) has one span per row at most;
+    // most objects of a board are such, and take this shorter way.
+    bool SingleCapsule() const { return !fill_ && capsules_.size() == 1; }
+    // That span, or false when the row has none.
+    bool CapsuleSpan(int row, Span& span) const {
+        double low = 0, high = 0;
+        return Interval(capsules_[0], row + 0.5, low, high) && ToSpan(low, high, span);
+    }
+
 private:
+    // A segment swept by the pen, with what each row needs worked out once: the band across the
+    // segment and the band along it are both linear in the row's height.
     struct Capsule {
         double Ax, Ay, Bx, By, Radius;
         int First, Last;
+        int Body;  // 0 none (a dot), 1 horizontal, 2 vertical, 3 slanted
+        double AcrossSlope, AcrossHalf, AlongSlope, AlongSpan;
     };
     struct Edge {
         double X0, Y0, Slope, Y1;
@@ -42,6 +55,7 @@ private:
     void EdgeSpans(int row, Spans& out);
     bool Interval(const Capsule& capsule, double v, double& low, double& high) const;
     void Push(double low, double high, Spans& out) const;
+    bool ToSpan(double low, double high, Span& span) const;
 
     bool fill_ = false;
     double radius_ = 0;
