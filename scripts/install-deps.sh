@@ -13,6 +13,8 @@ packages=(
     desktop-file-utils xdg-utils libxml2-utils shared-mime-info python3
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     clang libclang-rt-dev clang-format
+    # The independent reference the Gerber import is compared with (tests/cli/gerbv.sh).
+    gerbv
 )
 # The print system the print tests start privately (tests/cups). Its recommended extras are
 # network daemons (avahi, colord) that nothing here needs, so they are left out.
