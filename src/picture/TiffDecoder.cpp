@@ -115,9 +115,68 @@ struct Layout {
     std::uint16_t photometric = PHOTOMETRIC_MINISWHITE;
 };
 
+bool IsGreyPhotometric(const Layout& layout) {
+    return layout.photometric == PHOTOMETRIC_MINISBLACK ||
+           layout.photometric == PHOTOMETRIC_MINISWHITE;
+}
+
 bool IsGrey(const Layout& layout) {
-    return layout.samples == 1 && (layout.photometric == PHOTOMETRIC_MINISBLACK ||
-                                   layout.photometric == PHOTOMETRIC_MINISWHITE);
+    return layout.samples == 1 && IsGreyPhotometric(layout);
+}
+
+// Grey with one extra sample, which writers use for alpha (libtiff's RGBA reader ignores it
+// at 16 bits and when its kind is unstated).
+bool IsGreyAlpha(TIFF* tiff, const Layout& layout) {
+    std::uint16_t planar = PLANARCONFIG_CONTIG;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    return layout.samples == 2 && IsGreyPhotometric(layout) && planar == PLANARCONFIG_CONTIG &&
+           (layout.bits == 8 || layout.bits == 16) && !TIFFIsTiled(tiff);
+}
+
+bool AlphaIsAssociated(TIFF* tiff) {
+    std::uint16_t count = 0;
+    std::uint16_t* kinds = nullptr;
+    return TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) == 1 && count >= 1 &&
+           kinds[0] == EXTRASAMPLE_ASSOCALPHA;
+}
+
+// One grey+alpha row laid over white into 8-bit greys; samples of 16 bits count by their high
+// byte, as the grey rows do.
+void ComposeGreyAlphaRow(const std::uint8_t* line, std::uint8_t* row, const Layout& layout,
+                         bool associated) {
+    const std::size_t step = layout.bits / 8;
+    const bool whiteIsZero = layout.photometric == PHOTOMETRIC_MINISWHITE;
+    for (std::uint32_t x = 0; x < layout.width; ++x) {
+        const std::uint8_t* pixel = line + 2 * step * x;
+        unsigned grey = pixel[step - 1];
+        unsigned alpha = pixel[2 * step - 1];
+        if (step == 2) {
+            std::uint16_t samples[2];
+            std::memcpy(samples, pixel, 4);
+            grey = samples[0] >> 8;
+            alpha = samples[1] >> 8;
+        }
+        grey = whiteIsZero ? 255 - grey : grey;
+        row[x] = static_cast<std::uint8_t>(associated
+                                               ? std::min(255u, grey + 255 - alpha)
+                                               : (grey * alpha + 255 * (255 - alpha) + 127) / 255);
+    }
+}
+
+void ReadGreyAlphaRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
+                       raster::Bitmap& bitmap) {
+    const tmsize_t lineSize = TIFFScanlineSize(tiff);
+    if (lineSize < static_cast<tmsize_t>(2 * (layout.bits / 8) * std::size_t{layout.width})) {
+        Fail(input, "Zeilengröße");
+    }
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
+    const bool associated = AlphaIsAssociated(tiff);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        if (TIFFReadScanline(tiff, line.data(), static_cast<std::uint32_t>(y), 0) < 0) {
+            Fail(input, "Zeile nicht lesbar");
+        }
+        ComposeGreyAlphaRow(line.data(), bitmap.ScanLine(y), layout, associated);
+    }
 }
 
 // Makes the bits x .. x + count - 1 of a 1-bit row black (0).
@@ -259,9 +318,9 @@ void ReadRgbaBands(TIFF* tiff, const MemoryTiff& input, raster::Bitmap& bitmap) 
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t abgr = source[x];
                 const unsigned alpha = TIFFGetA(abgr);
-                const auto over = [alpha](unsigned c) {
-                    return (c * alpha + 255 * (255 - alpha) + 127) / 255;
-                };
+                // libtiff hands colours with alpha premultiplied, so white adds what the
+                // pixel lets through.
+                const auto over = [alpha](unsigned c) { return std::min(255u, c + 255 - alpha); };
                 row[x] =
                     over(TIFFGetR(abgr)) << 16 | over(TIFFGetG(abgr)) << 8 | over(TIFFGetB(abgr));
             }
@@ -280,8 +339,8 @@ Picture DecodeTiff(std::span<const std::uint8_t> file) {
     // libtiff's own buffers (strips, tiles, tables) stay within the decoding limit as well.
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(),
                                         static_cast<tmsize_t>(raster::kMaxPictureBytes));
-    TiffHandle tiff(TIFFClientOpenExt("TIFF", "rm", &input, ReadProc, WriteProc, SeekProc,
-                                      CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
+    TiffHandle tiff(TIFFClientOpenExt("TIFF", "r", &input, ReadProc, WriteProc, SeekProc, CloseProc,
+                                      SizeProc, MapProc, UnmapProc, options.get()));
     if (!tiff) {
         Fail(input, "kein lesbarer Kopf");
     }
@@ -294,15 +353,18 @@ Picture DecodeTiff(std::span<const std::uint8_t> file) {
     if (layout.width == 0 || layout.height == 0) {
         Fail(input, "Bildgröße 0");
     }
-    const bool rows = !TIFFIsTiled(tiff.get()) && IsGrey(layout) &&
-                      (layout.bits == 1 || layout.bits == 8 || layout.bits == 16);
+    const bool greyAlpha = IsGreyAlpha(tiff.get(), layout);
+    const bool rows = greyAlpha || (!TIFFIsTiled(tiff.get()) && IsGrey(layout) &&
+                                    (layout.bits == 1 || layout.bits == 8 || layout.bits == 16));
     const raster::PixelFormat format = !rows              ? raster::PixelFormat::Rgb32
                                        : layout.bits == 1 ? raster::PixelFormat::Mono1
                                                           : raster::PixelFormat::Indexed8;
     const PictureSize size = CheckDecodedSize(layout.width, layout.height, format);
     Picture picture{raster::Bitmap::Unfilled(size.Width, size.Height, format),
                     ResolutionOf(tiff.get())};
-    if (rows) {
+    if (greyAlpha) {
+        ReadGreyAlphaRows(tiff.get(), input, layout, picture.Bitmap);
+    } else if (rows) {
         ReadGreyRows(tiff.get(), input, layout, picture.Bitmap);
         WhitenMonoPadding(picture.Bitmap);
     } else {
