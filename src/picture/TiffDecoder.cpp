@@ -24,7 +24,14 @@ struct MemoryTiff {
     std::span<const std::uint8_t> bytes;
     toff_t offset = 0;
     std::string error;
+    bool ended = false;  // the data of a strip or tile end before its rows do
 };
+
+// libtiff says so in words only: a fax row that runs out of codes, a strip past the file's end.
+bool SaysDataEnded(const char* format) {
+    return std::strstr(format, "Premature EOF") != nullptr ||
+           std::strstr(format, "Read error on") != nullptr;
+}
 
 tmsize_t ReadProc(thandle_t handle, void* out, tmsize_t size) {
     auto& input = *static_cast<MemoryTiff*>(handle);
@@ -67,6 +74,7 @@ void UnmapProc(thandle_t, void*, toff_t) {}
 
 int OnError(TIFF*, void* user, const char*, const char* format, va_list args) {
     auto& input = *static_cast<MemoryTiff*>(user);
+    input.ended = input.ended || SaysDataEnded(format);
     if (input.error.empty()) {
         char text[256];
         std::vsnprintf(text, sizeof text, format, args);
@@ -75,7 +83,9 @@ int OnError(TIFF*, void* user, const char*, const char* format, va_list args) {
     return 1;
 }
 
-int OnWarning(TIFF*, void*, const char*, const char*, va_list) {
+int OnWarning(TIFF*, void* user, const char*, const char* format, va_list) {
+    auto& input = *static_cast<MemoryTiff*>(user);
+    input.ended = input.ended || SaysDataEnded(format);
     return 1;
 }
 
@@ -84,8 +94,18 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
-[[noreturn]] void Fail(const MemoryTiff& input, const char* fallback) {
-    ThrowDamaged("TIFF", input.error.empty() ? fallback : input.error);
+[[noreturn]] void Fail(const MemoryTiff& input) {
+    if (input.ended) {
+        ThrowIncomplete("TIFF");
+    }
+    ThrowDamaged("TIFF", input.error);
+}
+
+// A row libtiff read only by filling in for data that ended is no row of the picture.
+void CheckRowRead(const MemoryTiff& input, bool read) {
+    if (!read || input.ended) {
+        Fail(input);
+    }
 }
 
 PictureResolution ResolutionOf(TIFF* tiff) {
@@ -167,14 +187,13 @@ void ReadGreyAlphaRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout
                        raster::Bitmap& bitmap) {
     const tmsize_t lineSize = TIFFScanlineSize(tiff);
     if (lineSize < static_cast<tmsize_t>(2 * (layout.bits / 8) * std::size_t{layout.width})) {
-        Fail(input, "Zeilengröße");
+        Fail(input);
     }
     std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
     const bool associated = AlphaIsAssociated(tiff);
     for (int y = 0; y < bitmap.Height(); ++y) {
-        if (TIFFReadScanline(tiff, line.data(), static_cast<std::uint32_t>(y), 0) < 0) {
-            Fail(input, "Zeile nicht lesbar");
-        }
+        CheckRowRead(input,
+                     TIFFReadScanline(tiff, line.data(), static_cast<std::uint32_t>(y), 0) >= 0);
         ComposeGreyAlphaRow(line.data(), bitmap.ScanLine(y), layout, associated);
     }
 }
@@ -245,7 +264,7 @@ void ReadGreyRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
                   raster::Bitmap& bitmap) {
     const tmsize_t lineSize = TIFFScanlineSize(tiff);
     if (lineSize <= 0) {
-        Fail(input, "Zeilengröße");
+        Fail(input);
     }
     const std::size_t bytes = layout.bits == 1 ? (layout.width + 7) / 8 : layout.width;
     const bool direct = layout.bits != 16 && static_cast<std::size_t>(lineSize) == bytes &&
@@ -259,10 +278,8 @@ void ReadGreyRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
     }
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::uint8_t* row = bitmap.ScanLine(y);
-        if (TIFFReadScanline(tiff, direct ? row : line.data(), static_cast<std::uint32_t>(y), 0) <
-            0) {
-            Fail(input, "Zeile nicht lesbar");
-        }
+        CheckRowRead(input, TIFFReadScanline(tiff, direct ? row : line.data(),
+                                             static_cast<std::uint32_t>(y), 0) >= 0);
         if (!direct && layout.bits == 16) {
             // 16-bit samples arrive in the machine's byte order; the high byte is the grey.
             for (std::uint32_t x = 0; x < layout.width && 2 * x + 1 < line.size(); ++x) {
@@ -294,7 +311,7 @@ void ReadRgbaBands(TIFF* tiff, const MemoryTiff& input, raster::Bitmap& bitmap) 
     char message[1024] = "";
     TIFFRGBAImage image;
     if (!TIFFRGBAImageOK(tiff, message) || !TIFFRGBAImageBegin(&image, tiff, 0, message)) {
-        ThrowDamaged("TIFF", message[0] ? message : input.error);
+        ThrowDamaged("TIFF", input.error.empty() ? message : input.error);
     }
     struct End {
         TIFFRGBAImage* image;
@@ -308,10 +325,8 @@ void ReadRgbaBands(TIFF* tiff, const MemoryTiff& input, raster::Bitmap& bitmap) 
         const int rows = std::min(kBand, bitmap.Height() - top);
         image.row_offset = top;
         image.col_offset = 0;
-        if (!TIFFRGBAImageGet(&image, band.data(), static_cast<std::uint32_t>(width),
-                              static_cast<std::uint32_t>(rows))) {
-            Fail(input, "Bilddaten nicht lesbar");
-        }
+        CheckRowRead(input, TIFFRGBAImageGet(&image, band.data(), static_cast<std::uint32_t>(width),
+                                             static_cast<std::uint32_t>(rows)) != 0);
         for (int r = 0; r < rows; ++r) {
             auto* row = reinterpret_cast<std::uint32_t*>(bitmap.ScanLine(top + r));
             const std::uint32_t* source = band.data() + static_cast<std::size_t>(r) * width;
@@ -342,7 +357,7 @@ Picture DecodeTiff(std::span<const std::uint8_t> file) {
     TiffHandle tiff(TIFFClientOpenExt("TIFF", "r", &input, ReadProc, WriteProc, SeekProc, CloseProc,
                                       SizeProc, MapProc, UnmapProc, options.get()));
     if (!tiff) {
-        Fail(input, "kein lesbarer Kopf");
+        Fail(input);
     }
     Layout layout;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &layout.width);
@@ -351,7 +366,7 @@ Picture DecodeTiff(std::span<const std::uint8_t> file) {
     TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &layout.samples);
     TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &layout.photometric);
     if (layout.width == 0 || layout.height == 0) {
-        Fail(input, "Bildgröße 0");
+        Fail(input);
     }
     const bool greyAlpha = IsGreyAlpha(tiff.get(), layout);
     const bool rows = greyAlpha || (!TIFFIsTiled(tiff.get()) && IsGrey(layout) &&
