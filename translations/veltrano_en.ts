@@ -91,32 +91,6 @@
     </message>
 </context>
 <context>
-    <name>picture::PdfRenderer</name>
-    <message>
-        <source>Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
-        <translation>The PDF file is damaged and cannot be read.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.</source>
-        <translation>The PDF file is encrypted and cannot be read without a password.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei hat keine Seite %1.</source>
-        <translation>The PDF file has no page %1.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Seite kann nicht gezeichnet werden.</source>
-        <translation>The PDF page cannot be drawn.</translation>
-    </message>
-</context>
-<context>
-    <name>picture::SvgRenderer</name>
-    <message>
-        <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
-        <translation>The SVG file is damaged and cannot be read.</translation>
-    </message>
-</context>
-<context>
     <name>ui::AnsiTextValidator</name>
     <message>
         <source>„%1“</source>
@@ -232,8 +206,40 @@
         <translation>The layout is too large for a layout file (4 GB or more)</translation>
     </message>
     <message>
-        <source>Die %1-Datei ist fehlerhaft: %2</source>
-        <translation>The %1 file is damaged: %2</translation>
+        <source>Die %1-Datei ist fehlerhaft.</source>
+        <translation>The %1 file is damaged.</translation>
+    </message>
+    <message>
+        <source>Die %1-Datei ist unvollständig.</source>
+        <translation>The %1 file is incomplete.</translation>
+    </message>
+    <message>
+        <source>kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG).</source>
+        <translation>not a supported picture format (BMP, PNG, TIFF, JPEG, PDF, SVG).</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ist entpackt größer als 256 MB.</source>
+        <translation>The SVG file unpacks to more than 256 MB.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
+        <translation>The PDF file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.</source>
+        <translation>The PDF file is encrypted and cannot be read without a password.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei hat keine Seite %1.</source>
+        <translation>The PDF file has no page %1.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Seite kann nicht gezeichnet werden.</source>
+        <translation>The PDF page cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
+        <translation>The SVG file is damaged and cannot be read.</translation>
     </message>
 </context>
 <context>

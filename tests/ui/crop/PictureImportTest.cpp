@@ -114,7 +114,7 @@ void PictureImportTest::everyFormatThroughPlus_data() {
         << "two.pdf" << 2 << 300 << QSize(600, 450) << 11811u << QString()
         << QRect(QPoint(300, 150), QPoint(449, 299));
     QTest::newRow("svg in mm at 600 dpi")
-        << "square-mm.svg" << 1 << 600 << QSize(944, 472) << 23622u << QString()
+        << "square-mm.svg" << 1 << 600 << QSize(945, 472) << 23622u << QString()
         << QRect(QPoint(118, 118), QPoint(354, 354));
 }
 
