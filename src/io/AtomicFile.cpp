@@ -12,6 +12,7 @@
 
 #include "base/Error.h"
 #include "io/FollowLinks.h"
+#include "io/StaleTempFiles.h"
 
 namespace io {
 
@@ -61,6 +62,8 @@ AtomicFile::AtomicFile(const std::string& path, SystemCalls& calls) : calls_(cal
     if (exists && !S_ISREG(old.st_mode)) {
         FailToCreate();
     }
+    // What a save killed earlier left here goes first, so it does not pile up.
+    RemoveStaleTempFiles(FolderOf(target_));
     fd_ = calls_.OpenUnnamed(FolderOf(target_), kNewFileMode);
     if (fd_ < 0) {
         if (!RefusesUnnamedFiles(errno)) {

@@ -1,11 +1,15 @@
 #include "io/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -181,3 +185,59 @@ TEST(AtomicFile, SignalRemovesTheNamedTemporaryFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A process that has ended and been reaped: its PID is free.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+void Touch(const std::string& path, std::time_t modified) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fclose(file);
+    const timeval times[2] = {{modified, 0}, {modified, 0}};
+    utimes(path.c_str(), times);
+}
+
+}  // namespace
+
+// A killed save leaves its named temporary file; the next save to the folder removes it once its
+// writer is gone, and leaves every file a live writer or another program may still want.
+TEST(AtomicFile, NextSaveRemovesStaleTemporaryFiles) {
+    const TempFolder folder;
+    const std::time_t now = std::time(nullptr);
+    const pid_t ended = EndedProcess();
+    pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string gone = "." + std::string("other.pla.") + std::to_string(ended) + "-77-0.tmp";
+    // A running process younger than the file wrote it no more than a gone one did.
+    const std::string reused = ".board.pla." + std::to_string(running) + "-5-1.tmp";
+    const std::string live = ".board.pla." + std::to_string(running) + "-6-0.tmp";
+    const std::string mine = ".board.pla." + std::to_string(getpid()) + "-7-0.tmp";
+    const std::string foreign = ".board.pla.tmp";
+    const std::string odd = ".board.pla." + std::to_string(ended) + "-x-0.tmp";
+    Touch(folder.File(gone), now);
+    Touch(folder.File(reused), now - 100000);
+    Touch(folder.File(live), now + 100);
+    Touch(folder.File(mine), now - 100000);
+    Touch(folder.File(foreign), now - 100000);
+    Touch(folder.File(odd), now - 100000);
+    io::SystemCalls calls;
+    EXPECT_EQ(SaveError(folder.File("board.pla"), calls), "(no error)");
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    std::vector<std::string> want = {foreign, odd, live, mine, "board.pla"};
+    std::sort(want.begin(), want.end());
+    std::vector<std::string> got = folder.Entries();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+}
