@@ -106,6 +106,13 @@
     </message>
 </context>
 <context>
+    <name>ui::BoardControls</name>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+</context>
+<context>
     <name>ui::BoardPanel</name>
     <message>
         <source>Eigenschaft ändern</source>
@@ -412,7 +419,7 @@
     </message>
 </context>
 <context>
-    <name>ui::TForm1</name>
+    <name>ui::SheetTextFields</name>
     <message>
         <source>Titel des Projekts</source>
         <translation>Project title</translation>
@@ -425,10 +432,9 @@
         <source>Fußnote klein</source>
         <translation>Small footnote</translation>
     </message>
-    <message>
-        <source>Schwarz</source>
-        <translation>Black</translation>
-    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
