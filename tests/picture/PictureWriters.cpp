@@ -11,6 +11,7 @@
 #include <tiffio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -141,6 +142,71 @@ std::vector<std::uint8_t> WriteJpeg(int width, int height, int unit, int xDensit
     jpeg_destroy_compress(&info);
     std::free(buffer);
     return bytes;
+}
+
+namespace {
+
+void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
+}
+
+// The coded strip of a one-strip Group 4 file written by libtiff.
+std::vector<std::uint8_t> G4Strip(int width, int height) {
+    const std::string path =
+        ::testing::TempDir() + "veltrano-g4-" + std::to_string(getpid()) + ".tif";
+    TIFF* tiff = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+    std::vector<std::uint8_t> row((static_cast<std::size_t>(width) + 7) / 8);
+    for (int y = 0; y < height; ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = y % width; x < std::min(width, y % width + 40); ++x) {
+            row[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
+        }
+        TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0);
+    }
+    TIFFClose(tiff);
+    tiff = TIFFOpen(path.c_str(), "r");
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(TIFFRawStripSize(tiff, 0)));
+    TIFFReadRawStrip(tiff, 0, strip.data(), static_cast<tmsize_t>(strip.size()));
+    TIFFClose(tiff);
+    std::remove(path.c_str());
+    return strip;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteG4DirectoryFirst(int width, int height) {
+    const std::vector<std::uint8_t> strip = G4Strip(width, height);
+    // Tag, type (3 short, 4 long), value; the strip follows the directory.
+    const std::uint32_t entries[][3] = {
+        {256, 4, static_cast<std::uint32_t>(width)},
+        {257, 4, static_cast<std::uint32_t>(height)},
+        {258, 3, 1},
+        {259, 3, COMPRESSION_CCITTFAX4},
+        {262, 3, PHOTOMETRIC_MINISWHITE},
+        {273, 4, 8 + 2 + 8 * 12 + 4},
+        {278, 4, static_cast<std::uint32_t>(height)},
+        {279, 4, static_cast<std::uint32_t>(strip.size())},
+    };
+    std::vector<std::uint8_t> out = {'I', 'I', 42, 0};
+    Put(out, 8, 4);
+    Put(out, 8, 2);
+    for (const auto& [tag, type, value] : entries) {
+        Put(out, tag, 2);
+        Put(out, type, 2);
+        Put(out, 1, 4);
+        Put(out, value, 4);
+    }
+    Put(out, 0, 4);
+    out.insert(out.end(), strip.begin(), strip.end());
+    return out;
 }
 
 }  // namespace picture::fixtures

@@ -31,4 +31,8 @@ std::vector<std::uint8_t> WritePng(int width, std::uint32_t xPerUnit, std::uint3
 // A grey JPEG of width x height with the given JFIF density (unit 0, 1 dpi or 2 dpcm).
 std::vector<std::uint8_t> WriteJpeg(int width, int height, int unit, int xDensity, int yDensity);
 
+// A Group 4 TIFF of width x height with a black diagonal band, its directory first and its one
+// strip behind it, as scanners write them: cutting the file cuts only the picture's data.
+std::vector<std::uint8_t> WriteG4DirectoryFirst(int width, int height);
+
 }  // namespace picture::fixtures
