@@ -213,6 +213,34 @@
         <translation>The layout is too large for a layout file (4 GB or more)</translation>
     </message>
     <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist nur lesbar</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr frei</source>
+        <translation>no space left</translation>
+    </message>
+    <message>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>dort ist ein Ordner</source>
+        <translation>a folder is in the way</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>die Verknüpfung führt zu keiner Datei</source>
+        <translation>the link leads to no file</translation>
+    </message>
+    <message>
         <source>Die %1-Datei ist fehlerhaft.</source>
         <translation>The %1 file is damaged.</translation>
     </message>

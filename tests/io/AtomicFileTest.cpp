@@ -125,9 +125,11 @@ TEST(AtomicFile, FailingStepKeepsTheOldFileAlone) {
         const char* failing;
         const char* text;
     } cases[] = {
-        {"write", "Stream write error"},     {"fsync", "Stream write error"},
-        {"link", "Cannot create file %s"},   {"close", "Stream write error"},
-        {"rename", "Cannot create file %s"},
+        {"write", "Stream write error"},
+        {"fsync", "Stream write error"},
+        {"link", "Cannot create file %s: Input/output error"},
+        {"close", "Stream write error"},
+        {"rename", "Cannot create file %s: Input/output error"},
     };
     for (const bool refuseUnnamed : {false, true}) {
         for (const auto& c : cases) {

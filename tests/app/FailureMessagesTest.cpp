@@ -1,11 +1,13 @@
-// What the error box says when an import fails, in both languages: the file named first, our
-// own words, and a library's words only on a second line.
+// What the error box says when an import or a save fails, in both languages: the file named
+// first, our own words, and a library's words only on a second line.
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <string>
 
 #include "app/Language.h"
+#include "base/CreateFailure.h"
 #include "controls/ErrorReport.h"
 #include "picture/PictureFile.h"
 #include "ui/TestMain.h"
@@ -61,14 +63,16 @@ QByteArray Gzip(const QByteArray& text) {
 
 }  // namespace
 
-class ImportMessagesTest : public QObject {
+class FailureMessagesTest : public QObject {
     Q_OBJECT
 private slots:
     void failuresNameTheFileInTheInterfaceLanguage_data();
     void failuresNameTheFileInTheInterfaceLanguage();
+    void cannotCreateSaysWhy_data();
+    void cannotCreateSaysWhy();
 };
 
-void ImportMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
+void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("german");
@@ -109,7 +113,7 @@ void ImportMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
                                 << "cut.svg: The SVG file is damaged and cannot be read.";
 }
 
-void ImportMessagesTest::failuresNameTheFileInTheInterfaceLanguage() {
+void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage() {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, german);
@@ -124,5 +128,42 @@ void ImportMessagesTest::failuresNameTheFileInTheInterfaceLanguage() {
     QCOMPARE(Shown(failure), english);
 }
 
-VELTRANO_TEST_MAIN(ImportMessagesTest)
-#include "ImportMessagesTest.moc"
+void FailureMessagesTest::cannotCreateSaysWhy_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("english");
+    const QString start = QStringLiteral("Cannot create file /nix/a.pla: ");
+    QTest::newRow("EACCES") << EACCES << start + "keine Berechtigung." << start + "no permission.";
+    QTest::newRow("EROFS") << EROFS << start + "das Dateisystem ist nur lesbar."
+                           << start + "the file system is read-only.";
+    QTest::newRow("ENOSPC") << ENOSPC << start + "kein Platz mehr frei."
+                            << start + "no space left.";
+    QTest::newRow("ENOENT") << ENOENT << start + "der Ordner existiert nicht."
+                            << start + "the folder does not exist.";
+    QTest::newRow("broken link") << base::kBrokenLink
+                                 << start + "die Verknüpfung führt zu keiner Datei."
+                                 << start + "the link leads to no file.";
+    QTest::newRow("none") << 0 << QStringLiteral("Cannot create file /nix/a.pla.")
+                          << QStringLiteral("Cannot create file /nix/a.pla.");
+}
+
+void FailureMessagesTest::cannotCreateSaysWhy() {
+    QFETCH(int, error);
+    QFETCH(QString, german);
+    QFETCH(QString, english);
+    std::string failure;
+    try {
+        base::ThrowCannotCreate("/nix/a.pla", error);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    {
+        const app::Translations translations(QStringLiteral("de"));
+        QCOMPARE(Shown(failure), german);
+    }
+    const app::Translations translations(QStringLiteral("en"));
+    QCOMPARE(Shown(failure), english);
+}
+
+VELTRANO_TEST_MAIN(FailureMessagesTest)
+#include "FailureMessagesTest.moc"
