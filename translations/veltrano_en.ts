@@ -213,6 +213,26 @@
         <translation>The layout is too large for a layout file (4 GB or more)</translation>
     </message>
     <message>
+        <source>Kalibrierseite</source>
+        <translation>Calibration Page</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 × %2 dpi</source>
+        <translation>Resolution: %1 × %2 dpi</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Messen Sie mit einem genauen Lineal die Länge des waagerechten Lineals von 0 bis 180 mm und die des senkrechten von 0 bis 270 mm, jeweils von der Mitte des Striches bei 0 bis zur Mitte des letzten Striches, und geben Sie beide Längen im Dialog „Drucker kalibrieren“ ein. Drucken Sie diese Seite ohne Anpassung an die Seitengröße (100 %).</source>
+        <translation>With an accurate ruler, measure the length of the horizontal ruler from 0 to 180 mm and that of the vertical one from 0 to 270 mm, each from the middle of the tick at 0 to the middle of the last tick, and enter both lengths in the “Calibrate Printer” dialog. Print this page without fitting it to the page size (100 %).</translation>
+    </message>
+    <message>
         <source>keine Berechtigung</source>
         <translation>no permission</translation>
     </message>

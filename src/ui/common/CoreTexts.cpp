@@ -16,6 +16,16 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Dekomprimieren ..."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Drucke Platine %1 ..."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Das Bild ist zu groß (%1 × %2 Bildpunkte)."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Kalibrierseite"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Drucker: %1"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Auflösung: %1 × %2 dpi"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Datum: %1"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts",
+                      "Messen Sie mit einem genauen Lineal die Länge des waagerechten Lineals von "
+                      "0 bis 180 mm und die des senkrechten von 0 bis 270 mm, jeweils von der "
+                      "Mitte des Striches bei 0 bis zur Mitte des letzten Striches, und geben Sie "
+                      "beide Längen im Dialog „Drucker kalibrieren“ ein. Drucken Sie diese Seite "
+                      "ohne Anpassung an die Seitengröße (100 %)."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "keine Berechtigung"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "das Dateisystem ist nur lesbar"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "kein Platz mehr frei"),
