@@ -186,6 +186,38 @@ TEST(AtomicFile, SignalRemovesTheNamedTemporaryFile) {
     }
 }
 
+// A signal the program was started to ignore (nohup ignores SIGHUP) stays ignored: the save
+// neither ends nor loses its temporary file when it comes, and finishes.
+TEST(AtomicFile, IgnoredSignalStaysIgnored) {
+    TempFolder folder;
+    const std::string path = folder.File("old.pla");
+    WriteAll(path, kOld);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGHUP, SIG_IGN);
+        io::RemoveTempFilesOnSignal();
+        struct sigaction now {};
+        // Exit status 4: the handler took the place of the ignoring.
+        if (sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_IGN) {
+            _exit(4);
+        }
+        ScriptedCalls calls;
+        calls.refuseUnnamed = true;
+        io::AtomicFile file(path, calls);
+        file.Write({kNew.data(), kNew.size()});
+        raise(SIGHUP);
+        file.Commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadAll(path), kNew);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
+}
+
 }  // namespace
 
 namespace {
