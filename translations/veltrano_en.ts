@@ -335,8 +335,8 @@
         <translation>Do you really want to remove this piece from the board?</translation>
     </message>
     <message>
-        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)</source>
-        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg);;Bitmaps (*.bmp)</translation>
+        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)</source>
+        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>

@@ -34,9 +34,9 @@ PartCommands::~PartCommands() = default;
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)");
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {

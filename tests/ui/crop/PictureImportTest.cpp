@@ -250,7 +250,7 @@ void PictureImportTest::thresholdStartsAsLastChosenPerKind() {
 void PictureImportTest::filterOffersEveryKind() {
     const QStringList filters = PartCommands::PictureFilter().split(QStringLiteral(";;"));
     QCOMPARE(filters.first(),
-             QString("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg)"));
+             QString("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz)"));
     QCOMPARE(filters.last(), QString("Bitmaps (*.bmp)"));
     QCOMPARE(filters.size(), 7);
 }
