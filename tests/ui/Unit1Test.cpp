@@ -17,10 +17,10 @@
 #include "raster/Bmp.h"
 #include "support/GreyProbe.h"
 #include "support/Pieces.h"
-#include "ui/Cutting.h"
-#include "ui/Progress.h"
-#include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
+#include "ui/crop/Cutting.h"
+#include "ui/progress/Progress.h"
+#include "ui/widgets/TPaintBox.h"
 
 using namespace model;
 using namespace controls;
@@ -425,7 +425,7 @@ void Unit1Test::failedSaveKeepsTheCurrentFile() {
     form_->Speichernunter1->trigger();
 
     QCOMPARE(dialogs_.boxes.size(), size_t{1});
-    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Cannot create file %1.").arg(path));
+    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Cannot create file %1: der Ordner existiert nicht.").arg(path));
     QCOMPARE(dialogs_.boxes[0].caption, QStringLiteral("Veltrano"));
     QCOMPARE(form_->OpenDialog1.FileName, QStringLiteral("/tmp/vorher.pla"));
     QVERIFY(!progress_->isVisible());
