@@ -14,7 +14,6 @@
 
 #include "controls/cmpPropertyListBox.h"
 #include "io/LayoutFile.h"
-#include "model/Ansi.h"
 #include "ui/EditMenu.h"
 #include "ui/FileDrops.h"
 #include "ui/HelpMenu.h"
@@ -34,6 +33,7 @@
 #include "ui/files/RememberedFolders.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/print/PrintedSheet.h"
 #include "ui/progress/Progress.h"
 #include "ui/sheet/SheetTextFields.h"
 #include "ui/widgets/SplitProportion.h"
@@ -95,14 +95,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
 TForm1::~TForm1() = default;
 
 render::PrintSheet TForm1::Sheet() const {
-    io::Layout layout = StoredLayout();
-    return {std::move(layout.PlatineO),
-            std::move(layout.PlatineU),
-            ImgO->Tag == 1,
-            ImgU->Tag == 1,
-            model::AnsiToUtf8(layout.Title),
-            model::AnsiToUtf8(layout.Foot1),
-            model::AnsiToUtf8(layout.Foot2)};
+    return PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1);
 }
 
 void TForm1::Drucken1Click() {
@@ -341,8 +334,6 @@ void TForm1::FormCreate() {
     OpenPictureDialog1.FolderKey = RememberedFolders::kPictures;
 }
 
-// ---- Panel proportion -------------------------------------------------------------------------
-
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
@@ -368,8 +359,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
 }
-
-// ---- Board views ------------------------------------------------------------------------------
 
 void TForm1::ShowBoard(TPaintBox& box, const model::TPlatine& board) {
     ShowPlatine(box, board, DrawFast->isChecked(), Progress());
@@ -401,8 +390,6 @@ void TForm1::Neu1Click() {
     document_->Restart(QString());
     RepaintClick();
 }
-
-// ---- Layout files -----------------------------------------------------------------------------
 
 void TForm1::CreateFileCommands() {
     files_ = std::make_unique<LayoutFileCommands>(LayoutFileHost{
