@@ -466,6 +466,10 @@
         <translation>Print</translation>
     </message>
     <message>
+        <source>1 Teil ragt über die Platine hinaus. Trotzdem drucken?</source>
+        <translation>1 piece reaches past the board. Print anyway?</translation>
+    </message>
+    <message>
         <source>%1 Teile ragen über die Platine hinaus. Trotzdem drucken?</source>
         <translation>%1 pieces reach past the board. Print anyway?</translation>
     </message>

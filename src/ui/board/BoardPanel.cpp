@@ -68,7 +68,17 @@ void BoardPanel::PropertyChanged() {
 }
 
 void BoardPanel::Paint() {
-    ShowPlatine(*controls_.Img, pieces_, host_.Fast(), host_.Progress());
+    Show();
+}
+
+// Through the window's redraw, so that what follows every drawing (the status line naming the
+// pieces past the board) follows this one too.
+void BoardPanel::Show() {
+    if (host_.Parts.Redraw) {
+        host_.Parts.Redraw(*controls_.Img, pieces_);
+    } else {
+        ShowPlatine(*controls_.Img, pieces_, host_.Fast(), host_.Progress());
+    }
 }
 
 void BoardPanel::SchwarzClick() {
@@ -96,7 +106,7 @@ void BoardPanel::EditSelected(const QString& text,
     host_.Document.RecordBoardChange(index_, text, [&] {
         change(pieces_[static_cast<std::size_t>(index)]);
         ListClick();
-        host_.Parts.Redraw(*controls_.Img, pieces_);
+        Show();
     });
 }
 
@@ -104,7 +114,7 @@ void BoardPanel::AddCopy(const model::TPart& piece, const QString& text) {
     host_.Document.RecordBoardChange(index_, text, [&] {
         PieceEdits::AppendCopy(pieces_, *controls_.List, piece);
         ListClick();
-        host_.Parts.Redraw(*controls_.Img, pieces_);
+        Show();
     });
 }
 
@@ -202,9 +212,7 @@ void BoardPanel::ShowPieceMenu(int index, QPoint global) {
 
 PanelHost BoardPanel::PropertyHost() {
     return PanelHost{&host_.Window, host_.Dialogs, host_.Fast(), [this] { ListClick(); },
-                     [this](TPaintBox& box, const model::TPlatine& board, bool fast) {
-                         ShowPlatine(box, board, fast, host_.Progress());
-                     }};
+                     [this](TPaintBox&, const model::TPlatine&, bool) { Show(); }};
 }
 
 }  // namespace ui

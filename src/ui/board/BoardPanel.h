@@ -69,6 +69,8 @@ public:
 
 private:
     PanelHost PropertyHost();
+    // Draws the board's view anew.
+    void Show();
     int Selected() const;
     bool HasFocus() const;
     // Records change of the selected piece as one step named text, then shows it.

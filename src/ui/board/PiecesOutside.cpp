@@ -86,9 +86,10 @@ bool PiecesOutside::ConfirmPrint(DialogService& dialogs, QWidget& window,
     if (count == 0) {
         return true;
     }
-    return dialogs.Question(
-        &window, tr("Drucken"),
-        tr("%1 Teile ragen über die Platine hinaus. Trotzdem drucken?").arg(count));
+    const QString text =
+        count == 1 ? tr("1 Teil ragt über die Platine hinaus. Trotzdem drucken?")
+                   : tr("%1 Teile ragen über die Platine hinaus. Trotzdem drucken?").arg(count);
+    return dialogs.Question(&window, tr("Drucken"), text);
 }
 
 }  // namespace ui

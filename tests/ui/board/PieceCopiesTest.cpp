@@ -155,12 +155,19 @@ void PieceCopiesTest::pieceMenuCentresAndToggles() {
     QCOMPARE(form_->PropertiesO->Properties().Items(10).DisplayText(), QStringLiteral("6,000 cm"));
 }
 
-// Moved half off the board, the piece is outlined in red on the screen (the canvas, which is
-// what the drawing shows, stays as drawn), named in the status line, and printing asks first.
+// Moved half off the board in the grid, the piece is outlined in red on the screen (the
+// canvas, which is what the drawing shows, stays as drawn), named in the status line, and
+// printing asks first.
 void PieceCopiesTest::pieceOutsideIsOutlinedNamedAndAskedAbout() {
     const QImage inside = form_->ImgO->grab().toImage();
     QCOMPARE(RedPixels(inside, inside.rect()), 0);
-    form_->Document().MovePiece(0, 0, 14.0f, 2.0f);
+    form_->PropertiesO->SetItemIndex(10);  // "PositionX"
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor != nullptr && form_->PropertiesO->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("14"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(form_->PlatineO[0].PosX, 14.0f);
     const QImage outside = form_->ImgO->grab().toImage();
     const QRect place = FitBoard(form_->ImgO->width(), form_->ImgO->height());
     const QRect footprint = PieceFootprint(form_->PlatineO[0], place);
@@ -176,7 +183,7 @@ void PieceCopiesTest::pieceOutsideIsOutlinedNamedAndAskedAbout() {
     form_->Seitenansicht1->trigger();
     QCOMPARE(dialogs_.boxes.size(), std::size_t{1});
     QCOMPARE(dialogs_.boxes[0].text,
-             QStringLiteral("1 Teile ragen über die Platine hinaus. Trotzdem drucken?"));
+             QStringLiteral("1 Teil ragt über die Platine hinaus. Trotzdem drucken?"));
     form_->Drucken1->trigger();
     QCOMPARE(dialogs_.boxes.size(), std::size_t{2});
     QCOMPARE(dialogs_.printAsks, 0);  // "No" prints nothing
