@@ -33,6 +33,7 @@ public:
     std::function<bool(QPrinter&)> printAnswer;
     std::function<bool(QPrinter&)> setupAnswer;
     int printAsks = 0;
+    QWidget* printOver = nullptr;  // the parent of the last print dialog
     int setupAsks = 0;
     // Answers "Drucker kalibrieren", given the printer's name and what is stored for it; none:
     // cancelled.
@@ -77,8 +78,9 @@ public:
         return answer;
     }
 
-    bool ExecutePrint(QWidget*, QPrinter& printer) override {
+    bool ExecutePrint(QWidget* parent, QPrinter& printer) override {
         ++printAsks;
+        printOver = parent;
         return printAnswer && printAnswer(printer);
     }
     bool ExecutePrinterSetup(QWidget*, QPrinter& printer) override {

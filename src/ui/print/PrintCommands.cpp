@@ -39,19 +39,23 @@ PrintCommands::PrintCommands(QWidget& mainWindow, DialogService& dialogs)
 PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::Print(const render::PrintSheet& sheet, model::ProgressSink& progress,
-                          const QString& title) {
-    if (!dialogs_.ExecutePrint(&mainWindow_, *printer_)) {
+                          const QString& title, QWidget* over) {
+    // Started from the preview, the dialogs and the wait belong to it: a dialog of the main
+    // window would open behind the modal preview, and the end of the wait would raise the main
+    // window over it.
+    QWidget& owner = over != nullptr ? *over : mainWindow_;
+    if (!dialogs_.ExecutePrint(&owner, *printer_)) {
         return;
     }
     const QString name = PrinterCorrections::NameOf(*printer_);
-    const render::PrintCorrection correction = CorrectionFor(name);
+    const render::PrintCorrection correction = CorrectionFor(name, owner);
     if (render::IsActive(correction)) {
         ShowStatus(
             Tr(QT_TRANSLATE_NOOP("PrintCommands", "Korrektur für den Drucker „%1“ aktiv: %2"))
                 .arg(name, FactorsText(correction)));
     }
     const int copies = std::max(printer_->copyCount(), 1);
-    PrintJob(*printer_, progress, mainWindow_).Run(sheet, correction, title);
+    PrintJob(*printer_, progress, owner).Run(sheet, correction, title);
     // The correction's words also name the printer; they stay, as they matter more.
     if (!render::IsActive(correction)) {
         ShowStatus(SentText(copies));
@@ -103,12 +107,12 @@ void PrintCommands::Calibrate() {
     }
 }
 
-render::PrintCorrection PrintCommands::CorrectionFor(const QString& printer) {
+render::PrintCorrection PrintCommands::CorrectionFor(const QString& printer, QWidget& owner) {
     const StoredCorrection stored = PrinterCorrections::Load(printer);
     if (stored.damaged && !reportedDamage_.contains(printer)) {
         reportedDamage_.insert(printer);
         dialogs_.Warning(
-            &mainWindow_, Tr(QT_TRANSLATE_NOOP("PrintCommands", "Drucker kalibrieren")),
+            &owner, Tr(QT_TRANSLATE_NOOP("PrintCommands", "Drucker kalibrieren")),
             Tr(QT_TRANSLATE_NOOP("PrintCommands",
                                  "Die gespeicherte Korrektur für den Drucker „%1“ ist ungültig und "
                                  "wird nicht verwendet. Kalibrieren Sie den Drucker mit „Datei“ → "
@@ -141,7 +145,7 @@ void PrintCommands::Preview(const render::PrintSheet& sheet, model::ProgressSink
     }
     preview.SetPageBitmap(std::move(page));
     preview.FitToWindow();
-    preview.OnPrint = [&] { Print(sheet, progress, title); };
+    preview.OnPrint = [&] { Print(sheet, progress, title, &preview); };
     preview.exec();
     preview.OnPrint = nullptr;
 }

@@ -29,9 +29,10 @@ public:
     // dialog is cancelled. The chosen printer's stored correction is applied, and the main
     // window's status line says so.
     // The job is named title; afterwards the status line says how many copies went where,
-    // unless it names the active correction.
+    // unless it names the active correction. over: the window the dialogs and the wait belong
+    // to while it is open (the preview); the main window when null.
     void Print(const render::PrintSheet& sheet, model::ProgressSink& progress,
-               const QString& title = QString());
+               const QString& title = QString(), QWidget* over = nullptr);
     // "Drucker &kalibrieren ...": the print dialog, the calibration page printed on the chosen
     // printer, then "Drucker kalibrieren", whose answer is stored for that printer. Cancelling
     // either dialog stores nothing.
@@ -48,7 +49,7 @@ public:
 private:
     // The chosen printer's correction: none when nothing usable is stored, and a damaged entry
     // is reported once per printer and run.
-    render::PrintCorrection CorrectionFor(const QString& printer);
+    render::PrintCorrection CorrectionFor(const QString& printer, QWidget& owner);
     void ShowStatus(const QString& text);
     // "3 Kopien an „Laser“ gesendet", or the PDF file's name for a file.
     QString SentText(int copies) const;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
@@ -82,6 +83,7 @@ private slots:
     void cancelledDialogStartsNoJob();
     void failureAbortsTheJobAndGivesTheWindowBack();
     void previewComposesTheCurrentSheetEachTime();
+    void previewPrintsOverItself();
 };
 
 void PrintTest::oneJobHasOnePagePerCopy_data() {
@@ -210,6 +212,42 @@ void PrintTest::previewComposesTheCurrentSheetEachTime() {
         QVERIFY(*shown == expected);
         sheet.Black1 = true;  // the second opening shows the changed layout
     }
+}
+
+// "Drucken..." in the preview prints the sheet shown, with the print dialog over the preview
+// (over the main window it would open behind the modal preview), which stays open and usable.
+void PrintTest::previewPrintsOverItself() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    Fixture f;
+    bool shownWhileAsked = false;
+    f.dialogs.printAnswer = [&](QPrinter& printer) {
+        shownWhileAsked = f.preview.isVisible();
+        return PrintToPdf(pdf, 1)(printer);
+    };
+    bool printed = false;
+    QTimer clicker;
+    connect(&clicker, &QTimer::timeout, &f.preview, [&] {
+        if (!f.preview.isVisible()) {
+            return;
+        }
+        if (!printed) {
+            printed = true;
+            f.preview.Drucken->click();
+            QVERIFY(f.preview.isVisible() && f.preview.isEnabled());
+        }
+        f.preview.accept();
+    });
+    clicker.start(10);
+    f.commands.Preview(SheetWithOnePiece(), f.progress, f.preview);
+    QCOMPARE(f.dialogs.printAsks, 1);
+    QCOMPARE(f.dialogs.printOver, &f.preview);
+    QVERIFY(shownWhileAsked);
+    QVERIFY(f.mainWindow.isEnabled());
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Platinen\\n"))),
+             qPrintable(info));
 }
 
 VELTRANO_TEST_MAIN(PrintTest)
