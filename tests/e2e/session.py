@@ -2,8 +2,10 @@
 import two pictures through the picture dialog and the crop dialog, place and turn a piece in
 the property grid, black out board 2, type the sheet texts, save, start anew, open again, look
 at the preview and print two copies to a PDF file; then drag a piece on its board, undo and
-redo the move, and quit, which asks about the unsaved move. Each step is checked as a person would see
-it (a window appears or goes, a list fills or empties) and the results are checked from outside:
+redo the move, and quit, which asks about the unsaved move. A second start imports a picture
+with Ctrl+I, copies the piece to board 2 through its menu and prints from the preview's
+"Drucken…". Each step is checked as a person would see it (a window appears or goes, a list
+fills or empties) and the results are checked from outside:
 the saved files through veltrano-cli, the PDF by measuring its rasterised pages.
 
 Usage: session.py VELTRANO VELTRANO_CLI ARTEFACT_DIR
@@ -50,6 +52,11 @@ MAIN = "Veltrano$"
 QUESTION = "^Veltrano$"  # the message boxes carry the program's name
 PROGRESS = "^Bitte warten"
 CROP = "^Zurechtschneiden$"
+PREVIEW = "^Druckvorschau$"
+# The preview's buttons, from the left end of its bottom panel, half way down the panel.
+PREVIEW_FERTIG_X = 45
+PREVIEW_DRUCKEN_X = 240
+PREVIEW_BUTTON_ABOVE_BOTTOM = 17
 
 PPM_300_DPI = 11811
 
@@ -73,7 +80,10 @@ class Session:
 
     def start(self, display, arguments=(), language=None):
         """Starts the program with arguments; language sets LANGUAGE, which otherwise is unset."""
+        earlier = self.desk
         self.desk = Desk(display, self.artefacts)
+        if earlier is not None:
+            self.desk.shot_count = earlier.shot_count  # a second start keeps the first's shots
         env = dict(self.desk.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    HOME=self.work, XDG_RUNTIME_DIR=self.work, XDG_CONFIG_HOME=self.work,
                    # No CUPS server may offer a real printer: the print dialog offers only the
@@ -189,6 +199,35 @@ class Session:
         self.desk.wait_gone(CROP, f"crop dialog for {what} closing on Fertig")
         self.idle(f"import of {what}")
 
+    def import_by_key(self, path, what):
+        """Ctrl+I, the picture, and the crop dialog's Fertig with the whole picture."""
+        self.alive()
+        self.desk.focus(self.main)
+        self.desk.key("ctrl+i")
+        self.file_dialog(None, path, f"picture dialog for {what}")
+        dialog = self.desk.wait_window(CROP, f"crop dialog for {what}")
+        self.desk.screenshot(f"crop-{what}")
+        self.desk.click_in(dialog, *CROP_FERTIG)
+        self.desk.wait_gone(CROP, f"crop dialog for {what} closing on Fertig")
+        self.idle(f"import of {what}")
+
+    def piece_menu(self, at, item, what):
+        """Right-clicks into the main window and picks the item'th line of the menu that opens."""
+        self.alive()
+        before = self.desk.count_of_class("veltrano")
+        x, y, _, _ = self.desk.geometry(self.main)
+        self.desk.right_click(x + at[0], y + at[1])
+        self.desk.wait_for(lambda: self.desk.count_of_class("veltrano") > before,
+                           f"{what}: the piece menu opening")
+        self.desk.screenshot(what.replace(" ", "-"))
+        self.desk.key(*(["Down"] * item), "Return")
+        self.desk.wait_for(lambda: self.desk.count_of_class("veltrano") == before,
+                           f"{what}: the piece menu closing")
+
+    def click_preview(self, preview, x):
+        _, _, _, height = self.desk.geometry(preview)
+        self.desk.click_in(preview, x, height - PREVIEW_BUTTON_ABOVE_BOTTOM)
+
     def edit_grid_row(self, row, text):
         """Clicks a row of board 1's grid and replaces its text; the next row change commits."""
         self.click((GRID_O_VALUE_X, GRID_O_ROW0_Y + row * GRID_ROW_HEIGHT + 1))
@@ -286,7 +325,7 @@ def run(session, display):
     session.step("import a picture onto board 1 and crop it")
     expect(session.dark_in(LIST_O) == 0, "board 1's list is not empty at start")
     session.import_piece(ADD_O, oben, (10, 20, 209, 119), "board-1")
-    expect(session.dark_in(LIST_O) > 0, "board 1's list shows no piece after the import")
+    desk.wait_for(lambda: session.dark_in(LIST_O) > 0, "board 1's list showing the piece")
     desk.screenshot("imported-board-1")
 
     session.step("turn, scale and place the piece in board 1's grid")
@@ -302,7 +341,7 @@ def run(session, display):
 
     session.step("import a picture onto board 2 and tick Schwarz")
     session.import_piece(ADD_U, unten, None, "board-2")
-    expect(session.dark_in(LIST_U) > 0, "board 2's list shows no piece after the import")
+    desk.wait_for(lambda: session.dark_in(LIST_U) > 0, "board 2's list showing the piece")
     black_before = session.dark_in(VIEW_U)
     session.click(SCHWARZ_U)
     desk.wait_for(lambda: session.dark_in(VIEW_U) > black_before + 10000,
@@ -338,7 +377,7 @@ def run(session, display):
     session.idle("opening")
     desk.wait_for(lambda: session.dark_in(LIST_O) > 0 and session.dark_in(LIST_U) > 0,
                   "both lists filling again after opening")
-    expect(session.dark_in(TITLE_TEXT) > 0, "the title field stays empty after opening")
+    desk.wait_for(lambda: session.dark_in(TITLE_TEXT) > 0, "the title field filling on opening")
     desk.screenshot("opened")
 
     session.step("save the opened layout under a new name: it equals the first save")
@@ -348,17 +387,18 @@ def run(session, display):
 
     session.step("look at the print preview and close it with Fertig")
     session.menu("a", "Seitenansicht")
-    preview = desk.wait_window("^Druckvorschau$", "print preview", timeout=120)
+    preview = desk.wait_window(PREVIEW, "print preview", timeout=120)
     desk.screenshot("preview")
-    _, _, _, height = desk.geometry(preview)
-    desk.click_in(preview, 45, height - 33 + 16)
-    desk.wait_gone("^Druckvorschau$", "print preview closing on Fertig")
+    session.click_preview(preview, PREVIEW_FERTIG_X)
+    desk.wait_gone(PREVIEW, "print preview closing on Fertig")
     session.idle("closing the preview")
 
     session.step("print two copies to a PDF file through the print dialog")
     session.menu("d", "Drucken")
     # Qt's own dialog speaks the program's language.
     dialog = desk.wait_window("^Drucken$", "print dialog")
+    # The keys must reach the dialog, not the main window, however late it takes the focus.
+    desk.focus(dialog)
     desk.key("alt+d")  # "Ausgabe&datei"
     desk.replace_text(pdf)
     # "&Einstellungen >>" shows the copies; its letter is also that of "&Eigenschaften", so the
@@ -422,6 +462,88 @@ def run(session, display):
            f"the saved piece lies at {moved['posX']}, {moved['posY']}, want {wanted}")
 
 
+def check_copied_pdf(pdf, artefacts):
+    """One A4 page on which both boards carry the imported block at the same place."""
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+    expect("Pages:           1" in info, f"the PDF does not hold 1 page:\n{info}")
+    dpi = 300
+    prefix = os.path.join(artefacts, "copied-page")
+    subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", pdf, prefix], check=True)
+    page = sheet.Page(*read_pgm(f"{prefix}-1.pgm"), dpi)
+    inset = round(page.px(0.1))
+    # The block: 180 x 80 of the picture's 300 x 200 pixels at 300 dpi, 60 pixels in from its
+    # top-left corner, which lies on the board's.
+    wanted = [60 * 2.54 / 300, 60 * 2.54 / 300, 180 * 2.54 / 300, 80 * 2.54 / 300]
+    for number, board in enumerate(sheet.boards(page)):
+        box = sheet.dark_box(page, round(board.left) + inset, round(board.top) + inset,
+                             round(board.right) - inset, round(board.bottom) - inset)
+        expect(box is not None, f"board {number + 1} is printed empty")
+        placed = [page.cm(box[0] - board.left), page.cm(box[1] - board.top),
+                  page.cm(box[2] - box[0]), page.cm(box[3] - box[1])]
+        print(f"  block on board {number + 1}: at {placed[0]:.3f}, {placed[1]:.3f} cm, "
+              f"{placed[2]:.3f} cm x {placed[3]:.3f} cm", flush=True)
+        expect(all(near(p, w, 0.03) for p, w in zip(placed, wanted)),
+               f"block on board {number + 1} at/size {placed}, want {wanted}")
+
+
+def run_copy(session, display):
+    """A second start: Ctrl+I onto board 1, the piece copied to board 2 by its menu, and the
+    sheet printed from the preview's "Drucken…" to a PDF file."""
+    work = session.work
+    kupfer = os.path.join(work, "kupfer.bmp")
+    pictures.write_bmp(kupfer, 300, 200, lambda x, y: 60 <= x < 240 and 60 <= y < 140,
+                       PPM_300_DPI)
+    pdf = os.path.join(work, "kopie.pdf")
+
+    session.step("start again and import a picture with Ctrl+I")
+    session.start(display)
+    desk = session.desk
+    expect(session.dark_in(LIST_O) == 0 and session.dark_in(LIST_U) == 0,
+           "the lists are not empty at the second start")
+    session.import_by_key(kupfer, "ctrl-i")
+    desk.wait_for(lambda: session.dark_in(LIST_O) > 0, "board 1's list showing the piece")
+    expect(session.dark_in(LIST_U) == 0, "Ctrl+I put a piece onto board 2")
+
+    session.step("copy the piece to board 2 with its menu")
+    # The list's first line is the piece; "Auf andere Platine kopieren" heads its menu.
+    session.piece_menu((LIST_O[0] + 40, LIST_O[1] + 7), 1, "piece menu")
+    desk.wait_for(lambda: session.dark_in(LIST_U) > 0, "board 2's list showing the copy")
+    desk.screenshot("copied")
+
+    session.step("print from the preview's Drucken… to a PDF file")
+    session.menu("a", "Seitenansicht")
+    preview = desk.wait_window(PREVIEW, "print preview", timeout=120)
+    desk.screenshot("preview-before-print")
+    session.click_preview(preview, PREVIEW_DRUCKEN_X)
+    dialog = desk.wait_window("^Drucken$", "print dialog from the preview")
+    expect(desk.transient_for(dialog) == preview,
+           f"the print dialog belongs to window {desk.transient_for(dialog)}, "
+           f"not to the preview {preview}")
+    desk.focus(dialog)
+    desk.key("alt+d")  # "Ausgabe&datei"
+    desk.replace_text(pdf)
+    desk.screenshot("print-dialog-from-preview")
+    desk.key("Return")
+    desk.wait_gone("^Drucken$", "print dialog closing on Drucken")
+    desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
+        ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
+    expect(preview in desk.find(PREVIEW), "the preview closed on printing")
+    session.click_preview(preview, PREVIEW_FERTIG_X)
+    desk.wait_gone(PREVIEW, "print preview closing on Fertig")
+    session.idle("closing the preview")
+    desk.screenshot("printed-from-preview")
+    shutil.copy(pdf, session.artefacts)
+
+    session.step("measure the page printed from the preview")
+    check_copied_pdf(pdf, session.artefacts)
+
+    session.step("quit without saving")
+    session.menu("b", "Beenden")
+    session.answer_question("alt+v", "question at Beenden, discarding")
+    desk.wait_for(lambda: session.program.poll() is not None, "the program ending")
+    expect(session.program.returncode == 0, f"exit code {session.program.returncode}")
+
+
 def main():
     veltrano, cli, artefacts = sys.argv[1:4]
     shutil.rmtree(artefacts, ignore_errors=True)
@@ -433,6 +555,8 @@ def main():
         def runs(display):
             with stopped_at_end(session):
                 run(session, display)
+            with stopped_at_end(session):
+                run_copy(session, display)
 
         return run_steps("session", session, artefacts, wanted.lstrip(":") if wanted else None,
                          runs)

@@ -97,7 +97,7 @@ class Desk:
         deadline = time.monotonic() + (timeout or self.timeout)
         while time.monotonic() < deadline:
             ids = self.find(title_pattern)
-            if ids:
+            if ids and self.viewable(ids[-1]):
                 time.sleep(0.5)  # let the window lay itself out and take the focus
                 return ids[-1]
             time.sleep(0.25)
@@ -120,6 +120,23 @@ class Desk:
                 return
             time.sleep(0.25)
         raise StepFailed(f"{what} did not happen within {timeout or self.timeout} s")
+
+    def viewable(self, wid):
+        """Whether the window is mapped on the screen, not only found by its title."""
+        out = _run(["xwininfo", "-id", wid], self.env).stdout
+        return "Map State: IsViewable" in out
+
+    def transient_for(self, wid):
+        """The id of the window that wid is a dialog of, or None."""
+        out = _run(["xprop", "-id", wid, "WM_TRANSIENT_FOR"], self.env).stdout
+        found = re.search(r"window id # (0x[0-9a-fA-F]+)", out)
+        return str(int(found.group(1), 16)) if found else None
+
+    def right_click(self, x, y):
+        self.xdotool("mousemove", "--sync", x, y)
+        time.sleep(0.1)
+        self.xdotool("click", 3)
+        time.sleep(0.3)
 
     def visible_titles(self):
         titles = []
