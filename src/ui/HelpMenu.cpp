@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -32,10 +33,38 @@ QString LibraryLines() {
     return lines;
 }
 
-// The guide is a page to keep open beside the window while working, so it does not block it.
+// Beside the window where the screen has room, right before left, so that the boards stay in
+// sight while reading; else where the window system puts it.
+void PlaceBeside(QWidget& guide, const QWidget& window) {
+    constexpr int kGap = 8;
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    // The guide's own frame is not known before it shows; the window's stands in for it.
+    const int width = guide.width() + frame.width() - window.width();
+    if (frame.right() + kGap + width <= room.right()) {
+        guide.move(frame.right() + kGap, frame.top());
+    } else if (frame.left() - kGap - width >= room.left()) {
+        guide.move(frame.left() - kGap - width, frame.top());
+    }
+}
+
+// The guide is a page to keep open beside the window while working, so it does not block it;
+// asking again brings the open one forward instead of opening a second.
 void ShowGuide(QWidget& window) {
+    auto* open =
+        window.findChild<QDialog*>(QLatin1String(HelpMenu::kGuideName), Qt::FindDirectChildrenOnly);
+    // A guide just closed is still there until the event loop deletes it.
+    if (open != nullptr && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto* guide = new QDialog(&window);
-    guide->setObjectName(QStringLiteral("Kurzanleitung"));
+    guide->setObjectName(QLatin1String(HelpMenu::kGuideName));
     guide->setAttribute(Qt::WA_DeleteOnClose);
     guide->setWindowTitle(HelpMenu::tr("Kurzanleitung"));
     auto* column = new QVBoxLayout(guide);
@@ -46,6 +75,7 @@ void ShowGuide(QWidget& window) {
     QObject::connect(buttons, &QDialogButtonBox::rejected, guide, &QDialog::close);
     column->addWidget(buttons);
     guide->resize(520, 460);
+    PlaceBeside(*guide, window);
     guide->show();
 }
 

@@ -17,6 +17,9 @@ public:
     // Appended to menuBar; the boxes are modal to window.
     static QMenu* Add(QMenuBar& menuBar, QWidget& window);
 
+    // The object name of the open guide, a child of the window.
+    static constexpr const char* kGuideName = "Kurzanleitung";
+
     // What the two items show, as rich text.
     static QString AboutText();
     static QString GuideText();
