@@ -323,7 +323,8 @@ def run(session, display):
     desk = session.desk
 
     session.step("import a picture onto board 1 and crop it")
-    expect(session.dark_in(LIST_O) == 0, "board 1's list is not empty at start")
+    # A window just mapped may not be painted yet, and unpainted pixels are dark.
+    desk.wait_for(lambda: session.dark_in(LIST_O) == 0, "board 1's list showing empty at start")
     session.import_piece(ADD_O, oben, (10, 20, 209, 119), "board-1")
     desk.wait_for(lambda: session.dark_in(LIST_O) > 0, "board 1's list showing the piece")
     desk.screenshot("imported-board-1")
@@ -498,8 +499,8 @@ def run_copy(session, display):
     session.step("start again and import a picture with Ctrl+I")
     session.start(display)
     desk = session.desk
-    expect(session.dark_in(LIST_O) == 0 and session.dark_in(LIST_U) == 0,
-           "the lists are not empty at the second start")
+    desk.wait_for(lambda: session.dark_in(LIST_O) == 0 and session.dark_in(LIST_U) == 0,
+                  "both lists showing empty at the second start")
     session.import_by_key(kupfer, "ctrl-i")
     desk.wait_for(lambda: session.dark_in(LIST_O) > 0, "board 1's list showing the piece")
     expect(session.dark_in(LIST_U) == 0, "Ctrl+I put a piece onto board 2")
