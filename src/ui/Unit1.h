@@ -39,6 +39,7 @@ class PieceDragger;
 class TBevel;
 class PrintCommands;
 class RecentLayoutsMenu;
+class SessionEnd;
 class TForm2;
 class TForm4;
 class TPaintBox;
@@ -64,6 +65,9 @@ public:
     // caller may go on (nothing changed, saved, or let go); false when the user cancelled or
     // the save did not happen.
     bool ConfirmUnsavedChanges();
+    // The desktop session is ending: asks as ConfirmUnsavedChanges does where the session lets
+    // the program ask, holds the end back on a cancel, and asks no more on closing after a yes.
+    void SessionEnding(SessionEnd& session);
     // Both boards, the texts, the current file and the history of changes.
     LayoutDocument& Document() { return *document_; }
     // The sheet as printed now: both boards, their black modes and the three texts.

@@ -1,11 +1,11 @@
 #include "ui/document/UnsavedChanges.h"
 
 #include <QCoreApplication>
-#include <QSessionManager>
 
 #include "ui/common/Application.h"
 #include "ui/common/DialogService.h"
 #include "ui/document/LayoutDocument.h"
+#include "ui/document/SessionEnd.h"
 
 namespace ui {
 
@@ -41,16 +41,16 @@ bool UnsavedChanges::Confirm() {
     return !document_.IsModified();
 }
 
-void UnsavedChanges::CommitData(QSessionManager& session) {
-    if (!document_.IsModified() || !session.allowsInteraction()) {
+void UnsavedChanges::CommitData(SessionEnd& session) {
+    if (!document_.IsModified() || !session.AllowsInteraction()) {
         return;
     }
     const bool goOn = Confirm();
-    session.release();
+    session.Release();
     if (goOn) {
         letGo_ = true;
     } else {
-        session.cancel();
+        session.Cancel();
     }
 }
 
