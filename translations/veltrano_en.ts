@@ -132,6 +132,32 @@
     </message>
 </context>
 <context>
+    <name>ui::BoardControls</name>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardPanel</name>
+    <message>
+        <source>Eigenschaft ändern</source>
+        <translation>Change Property</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Platinenstück hinzufügen</source>
+        <translation>Add Piece</translation>
+    </message>
+    <message>
+        <source>Platinenstück entfernen</source>
+        <translation>Remove Piece</translation>
+    </message>
+</context>
+<context>
     <name>ui::CalibrationDialog</name>
     <message>
         <source>Drucker kalibrieren</source>
@@ -387,7 +413,7 @@
     </message>
 </context>
 <context>
-    <name>ui::TForm1</name>
+    <name>ui::SheetTextFields</name>
     <message>
         <source>Titel des Projekts</source>
         <translation>Project title</translation>
@@ -400,10 +426,9 @@
         <source>Fußnote klein</source>
         <translation>Small footnote</translation>
     </message>
-    <message>
-        <source>Schwarz</source>
-        <translation>Black</translation>
-    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
@@ -465,24 +490,8 @@
         <translation>Save Layout</translation>
     </message>
     <message>
-        <source>Eigenschaft ändern</source>
-        <translation>Change Property</translation>
-    </message>
-    <message>
-        <source>%1 ändern</source>
-        <translation>Change %1</translation>
-    </message>
-    <message>
         <source>Drucker &amp;kalibrieren ...</source>
         <translation>&amp;Calibrate Printer...</translation>
-    </message>
-    <message>
-        <source>Platinenstück hinzufügen</source>
-        <translation>Add Piece</translation>
-    </message>
-    <message>
-        <source>Platinenstück entfernen</source>
-        <translation>Remove Piece</translation>
     </message>
     <message>
         <source>Titel ändern</source>

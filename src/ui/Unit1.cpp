@@ -3,45 +3,40 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include "controls/cmpPropertyListBox.h"
 #include "io/LayoutFile.h"
-#include "io/LayoutFormat.h"
 #include "model/Ansi.h"
-#include "ui/AnsiTextValidator.h"
-#include "ui/Application.h"
 #include "ui/EditMenu.h"
 #include "ui/FileDrops.h"
 #include "ui/KeyboardShortcuts.h"
-#include "ui/LayoutDocument.h"
-#include "ui/LayoutText.h"
-#include "ui/PartCommands.h"
-#include "ui/PartProperties.h"
-#include "ui/PieceDragger.h"
-#include "ui/Preview.h"
-#include "ui/PrintCommands.h"
-#include "ui/Progress.h"
-#include "ui/ProgressSession.h"
-#include "ui/PropertyRows.h"
-#include "ui/RecentLayoutsMenu.h"
-#include "ui/RememberedFolders.h"
-#include "ui/ShowPlatine.h"
-#include "ui/TBevel.h"
-#include "ui/TPaintBox.h"
-#include "ui/UiFont.h"
-#include "ui/UnsavedChanges.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/board/PartCommands.h"
+#include "ui/board/PieceDragger.h"
+#include "ui/board/ShowPlatine.h"
+#include "ui/common/Application.h"
+#include "ui/common/LayoutText.h"
+#include "ui/document/LayoutDocument.h"
+#include "ui/document/UnsavedChanges.h"
+#include "ui/files/LayoutFileCommands.h"
+#include "ui/files/RecentLayoutsMenu.h"
+#include "ui/files/RememberedFolders.h"
+#include "ui/print/Preview.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/progress/Progress.h"
+#include "ui/sheet/SheetTextFields.h"
+#include "ui/widgets/SplitProportion.h"
+#include "ui/widgets/TBevel.h"
+#include "ui/widgets/TPaintBox.h"
+#include "ui/widgets/UiFont.h"
 
 namespace ui {
 
@@ -50,48 +45,7 @@ namespace {
 constexpr int kPanel1Height = 30;
 constexpr int kObenMinHeight = 220;
 constexpr int kSplitterWidth = 5;
-// The side panel holds its controls at fixed places: the grid ends at 161 + 212, plus the
-// border of 4 pixels.
-constexpr int kOptionsWidth = 161 + 212 + 4;
-// The grids' designed line step: their twelve rows fill the 204 pixels inside the border.
-constexpr int kGridRowHeight = 17;
-
-void FillList(QListWidget& list, const model::TPlatine& board) {
-    list.clear();
-    for (const model::TPart& part : board) {
-        list.addItem(FromLayoutText(part.Name));
-    }
-}
-
-QFrame* CreateBoardPanel(const char* name, QWidget* parent) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    panel->setLineWidth(2);
-    return panel;
-}
-
-// The history names a grid change after its row: "PositionX ändern".
-QString PropertyStepText(const controls::TPropertyListBox& grid) {
-    const int row = grid.ItemIndex();
-    if (row < 0 || row >= grid.Properties().Count()) {
-        return TForm1::tr("Eigenschaft ändern");
-    }
-    return TForm1::tr("%1 ändern").arg(grid.Properties().Items(row).PropertyName());
-}
-
 }  // namespace
-
-struct TForm1::BoardControls {
-    TPaintBox* Img;
-    TBevel* Bevel;
-    QWidget* Options;
-    TListBox* List;
-    QPushButton* Add;
-    QPushButton* Del;
-    QCheckBox* Schwarz;
-    controls::TPropertyListBox* Properties;
-};
 
 TForm1::TForm1(DialogService& dialogs, QWidget* parent)
     : QMainWindow(parent), rememberingDialogs_(dialogs), dialogs_(rememberingDialogs_) {
@@ -109,11 +63,21 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
     CreateBoards();
     column->addWidget(Panel1);
     column->addWidget(Splitter1, 1);
+    proportion_ =
+        std::make_unique<SplitProportion>(*Splitter1, *Oben, *client, kPanel1Height, SplitRatio);
     CreateDocument();
     CreateMenu();
-    ConnectHandlers();
     ConnectPartCommands();
-    AddKeyboardShortcuts(*this);
+    ConnectHandlers();
+    AddKeyboardShortcuts({*Neu1,
+                          *ffnen1,
+                          *Speichern1,
+                          *Speichernunter1,
+                          *Drucken1,
+                          *Beenden1,
+                          *Repaint,
+                          {*ListO, [this] { AddOClick(); }, [this] { DelOClick(); }},
+                          {*ListU, [this] { AddUClick(); }, [this] { DelUClick(); }}});
     client->installEventFilter(this);
     printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
 
@@ -172,35 +136,13 @@ void TForm1::CreatePanel1() {
     Bevel3 = new TBevel(TBevel::Shape::TopLine, Panel1);
     Bevel3->setObjectName(QStringLiteral("Bevel3"));
     Bevel3->setGeometry(0, 0, 4000, 2);
-
-    struct Field {
-        const char* label;
-        int labelX;
-        const char* name;
-        int editX;
-        QLineEdit** edit;
-    };
-    const Field fields[] = {
-        {QT_TR_NOOP("Titel des Projekts"), 8, "Title", 96, &Title},
-        {QT_TR_NOOP("Fußnote groß"), 264, "Foot1", 336, &Foot1},
-        {QT_TR_NOOP("Fußnote klein"), 504, "Foot2", 576, &Foot2},
-    };
-    for (const Field& field : fields) {
-        auto* label = new QLabel(tr(field.label), Panel1);
-        label->move(field.labelX, 10);
-        label->adjustSize();
-        auto* edit = new QLineEdit(Panel1);
-        edit->setObjectName(QString::fromLatin1(field.name));
-        edit->setGeometry(field.editX, 6, 153, 21);
-        // A layout file holds at most 255 characters per text; longer input would be cut on saving.
-        edit->setMaxLength(static_cast<int>(io::kMaxTextLength));
-        AcceptOnlyStorableText(*edit);
-        label->setBuddy(edit);
-        *field.edit = edit;
-    }
+    const SheetTextFields texts = CreateSheetTextFields(*Panel1);
+    Title = texts.Title;
+    Foot1 = texts.Foot1;
+    Foot2 = texts.Foot2;
 }
 
-void TForm1::CreateBoards() {
+void TForm1::CreateSplitter() {
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setHandleWidth(kSplitterWidth);
@@ -208,18 +150,22 @@ void TForm1::CreateBoards() {
     // The panels follow the splitter when it is released, as the ratio is taken then.
     Splitter1->setOpaqueResize(false);
 
-    Oben = CreateBoardPanel("Oben", Splitter1);
+    Oben = CreateBoardFrame("Oben", Splitter1);
     Oben->setMinimumHeight(kObenMinHeight);
-    Unten = CreateBoardPanel("Unten", Splitter1);
+    Unten = CreateBoardFrame("Unten", Splitter1);
     Unten->setMinimumHeight(30);
     Splitter1->addWidget(Oben);
     Splitter1->addWidget(Unten);
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({kObenMinHeight, 1000});
+}
 
+void TForm1::CreateBoards() {
+    CreateSplitter();
     const BoardControls upper =
-        CreateBoard(Oben, QStringLiteral("O"), QStringLiteral("OptionsO"), 96);
+        CreateBoardControls(*Oben, QStringLiteral("O"), QStringLiteral("OptionsO"), 96);
+    upper_ = upper;
     ImgO = upper.Img;
     Bevel1 = upper.Bevel;
     OptionsO = upper.Options;
@@ -229,7 +175,7 @@ void TForm1::CreateBoards() {
     SchwarzO = upper.Schwarz;
     PropertiesO = upper.Properties;
     const BoardControls lower =
-        CreateBoard(Unten, QStringLiteral("U"), QStringLiteral("Panel2"), 92);
+        CreateBoardControls(*Unten, QStringLiteral("U"), QStringLiteral("Panel2"), 92);
     ImgU = lower.Img;
     Bevel2 = lower.Bevel;
     Panel2 = lower.Options;
@@ -238,48 +184,9 @@ void TForm1::CreateBoards() {
     DelU = lower.Del;
     SchwarzU = lower.Schwarz;
     PropertiesU = lower.Properties;
+    lower_ = lower;
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
-}
-
-TForm1::BoardControls TForm1::CreateBoard(QFrame* panel, const QString& suffix,
-                                          const QString& optionsName, int schwarzX) {
-    BoardControls board{};
-    board.Img = new TPaintBox(panel);
-    board.Img->setObjectName(QStringLiteral("Img") + suffix);
-    board.Bevel = new TBevel(TBevel::Shape::RightLine, panel);
-    board.Bevel->setFixedWidth(7);
-    board.Options = new QWidget(panel);
-    board.Options->setObjectName(optionsName);
-    board.Options->setFixedWidth(kOptionsWidth);
-
-    auto* row = new QHBoxLayout(panel);
-    // Two pixels of frame and two of border width around the contents.
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(0);
-    row->addWidget(board.Img, 1);
-    row->addWidget(board.Bevel);
-    row->addWidget(board.Options);
-
-    board.List = new TListBox(board.Options);
-    board.List->setObjectName(QStringLiteral("List") + suffix);
-    board.List->setGeometry(4, 4, 153, 181);
-    board.Add = new QPushButton(QStringLiteral("+"), board.Options);
-    board.Add->setObjectName(QStringLiteral("Add") + suffix);
-    board.Add->setGeometry(8, 188, 41, 21);
-    board.Del = new QPushButton(QStringLiteral("-"), board.Options);
-    board.Del->setObjectName(QStringLiteral("Del") + suffix);
-    board.Del->setGeometry(48, 188, 41, 21);
-    board.Schwarz = new QCheckBox(tr("Schwarz"), board.Options);
-    board.Schwarz->setObjectName(QStringLiteral("Schwarz") + suffix);
-    board.Schwarz->setGeometry(schwarzX, 192, 65, 17);
-    board.Properties = new controls::TPropertyListBox(board.Options);
-    board.Properties->setObjectName(QStringLiteral("Properties") + suffix);
-    board.Properties->setGeometry(161, 4, 212, 206);
-    board.Properties->SetRowHeight(kGridRowHeight);
-    AddPropertyRows(*board.Properties, suffix == QStringLiteral("U"));
-    LockGridWhileNoLineSelected(*board.List, *board.Properties);
-    return board;
 }
 
 QAction* TForm1::AddMenuItem(QMenu* menu, const QString& caption, const char* name,
@@ -302,11 +209,8 @@ void TForm1::CreateMenu() {
     Speichernunter1 = AddMenuItem(datei, tr("Speichern &unter ..."), "Speichernunter1",
                                   &TForm1::Speichernunter1Click);
     Recent = new RecentLayoutsMenu(*datei, *this, dialogs_);
-    Recent->OnOpen = [this](const QString& path) {
-        if (ConfirmUnsavedChanges()) {
-            OpenLayoutFile(path);
-        }
-    };
+    Recent->OnOpen = [this](const QString& path) { OpenLayoutAfterAsking(path); };
+    CreateFileCommands();
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",
@@ -336,6 +240,16 @@ void TForm1::ConnectHandlers() {
     }
     connect(Splitter1, &QSplitter::splitterMoved, this,
             [this] { Guarded([&] { Splitter1Moved(); }); });
+    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
+        {AddO, &TForm1::AddOClick},
+        {AddU, &TForm1::AddUClick},
+        {DelO, &TForm1::DelOClick},
+        {DelU, &TForm1::DelUClick},
+    };
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    }
     ListO->OnClick = [this] { Guarded([&] { ListOClick(); }); };
     ListU->OnClick = [this] { Guarded([&] { ListUClick(); }); };
     // The grid runs its change handler under its own error report.
@@ -354,66 +268,22 @@ void TForm1::ConnectPartCommands() {
         ShowBoard(box, board);
     };
     partCommands_->ListClick = [this](QListWidget& list) {
-        if (&list == ListO) {
-            ListOClick();
-        } else if (&list == ListU) {
-            ListUClick();
-        }
+        &list == ListO ? ListOClick() : ListUClick();
     };
-    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
-        {AddO, &TForm1::AddOClick},
-        {AddU, &TForm1::AddUClick},
-        {DelO, &TForm1::DelOClick},
-        {DelU, &TForm1::DelUClick},
-    };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
-    }
+    const BoardPanelHost host{*this,
+                              dialogs_,
+                              *document_,
+                              *partCommands_,
+                              [this] { return DrawFast->isChecked(); },
+                              [this]() -> model::ProgressSink& { return Progress(); }};
+    boardO_ = std::make_unique<BoardPanel>(0, PlatineO, upper_, host);
+    boardU_ = std::make_unique<BoardPanel>(1, PlatineU, lower_, host);
     // A picture dropped onto a board's view or list goes the way of its "+" after the picture
     // dialog; a layout file dropped anywhere opens.
     drops_ = new FileDrops(
-        *this,
-        [this](const QString& path) {
-            Guarded([&] {
-                if (ConfirmUnsavedChanges()) {
-                    OpenLayoutFile(path);
-                }
-            });
-        },
-        {{{ImgO, ListO}, [this](const QString& path) { AddDroppedPicture(0, path); }},
-         {{ImgU, ListU}, [this](const QString& path) { AddDroppedPicture(1, path); }}});
-}
-
-void TForm1::AddDroppedPicture(int board, const QString& path) {
-    model::TPlatine& platine = board == 0 ? PlatineO : PlatineU;
-    TListBox& list = board == 0 ? *ListO : *ListU;
-    TPaintBox& box = board == 0 ? *ImgO : *ImgU;
-    Guarded([&] {
-        document_->RecordBoardChange(board, tr("Platinenstück hinzufügen"), [&] {
-            partCommands_->AddPictureFile(platine, list, box, path);
-        });
-    });
-}
-
-void TForm1::AddOClick() {
-    document_->RecordBoardChange(0, tr("Platinenstück hinzufügen"),
-                                 [this] { partCommands_->AddPart(PlatineO, *ListO, *ImgO); });
-}
-
-void TForm1::AddUClick() {
-    document_->RecordBoardChange(1, tr("Platinenstück hinzufügen"),
-                                 [this] { partCommands_->AddPart(PlatineU, *ListU, *ImgU); });
-}
-
-void TForm1::DelOClick() {
-    document_->RecordBoardChange(0, tr("Platinenstück entfernen"),
-                                 [this] { partCommands_->DeletePart(PlatineO, *ListO, *ImgO); });
-}
-
-void TForm1::DelUClick() {
-    document_->RecordBoardChange(1, tr("Platinenstück entfernen"),
-                                 [this] { partCommands_->DeletePart(PlatineU, *ListU, *ImgU); });
+        *this, [this](const QString& path) { Guarded([&] { OpenLayoutAfterAsking(path); }); },
+        {{{ImgO, ListO}, [this](const QString& path) { boardO_->AddDroppedPicture(path); }},
+         {{ImgU, ListU}, [this](const QString& path) { boardU_->AddDroppedPicture(path); }}});
 }
 
 // Every change of the boards, the texts and the black modes goes through the document, which
@@ -456,17 +326,6 @@ void TForm1::FormCreate() {
 
 // ---- Panel proportion -------------------------------------------------------------------------
 
-int TForm1::ClientHeight() const {
-    return centralWidget()->height();
-}
-
-void TForm1::SetObenHeight(int height) {
-    const int shared = Splitter1->height() - Splitter1->handleWidth();
-    // The window system keeps Oben at its minimum height; Unten takes the rest.
-    height = std::max(height, Oben->minimumHeight());
-    Splitter1->setSizes({height, std::max(shared - height, 0)});
-}
-
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
@@ -493,75 +352,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FormShow() {
-    SplitRatio = 0.5f;
-    SetObenHeight((ClientHeight() - kPanel1Height) / 2);
-}
-
-void TForm1::FormResize() {
-    SetObenHeight(
-        static_cast<int>(static_cast<float>(ClientHeight() - kPanel1Height) * SplitRatio));
-}
-
-void TForm1::Splitter1Moved() {
-    const int shared = ClientHeight() - kPanel1Height;
-    if (shared > 0) {
-        SplitRatio = static_cast<float>(Oben->height()) / static_cast<float>(shared);
-    }
-}
-
 // ---- Board views ------------------------------------------------------------------------------
 
 void TForm1::ShowBoard(TPaintBox& box, const model::TPlatine& board) {
     ShowPlatine(box, board, DrawFast->isChecked(), Progress());
 }
 
-// ---- Property panels --------------------------------------------------------------------------
-
-PanelHost TForm1::BoardPanelHost(void (TForm1::*listClick)()) {
-    return PanelHost{this, dialogs_, DrawFast->isChecked(),
-                     [this, listClick] { (this->*listClick)(); },
-                     [this](TPaintBox& box, const model::TPlatine& board, bool fast) {
-                         ShowPlatine(box, board, fast, Progress());
-                     }};
-}
-
-void TForm1::ListOClick() {
-    ShowPartProperties(PlatineO, *ListO, *PropertiesO);
-}
-
-void TForm1::ListUClick() {
-    ShowPartProperties(PlatineU, *ListU, *PropertiesU);
-}
-
-void TForm1::PropertiesOPropertyChanged() {
-    document_->RecordBoardChange(0, PropertyStepText(*PropertiesO), [this] {
-        ApplyPropertyChange(PlatineO, *ListO, *PropertiesO, *ImgO,
-                            BoardPanelHost(&TForm1::ListOClick));
-    });
-}
-
-void TForm1::PropertiesUPropertyChanged() {
-    document_->RecordBoardChange(1, PropertyStepText(*PropertiesU), [this] {
-        ApplyPropertyChange(PlatineU, *ListU, *PropertiesU, *ImgU,
-                            BoardPanelHost(&TForm1::ListUClick));
-    });
-}
-
-void TForm1::ImgOPaint() {
-    ShowBoard(*ImgO, PlatineO);
-}
-
-void TForm1::ImgUPaint() {
-    ShowBoard(*ImgU, PlatineU);
-}
-
 void TForm1::SchwarzUClick(QObject* sender) {
-    if (sender == SchwarzO) {
-        document_->SetBlack(0, SchwarzO->isChecked());
-    } else if (sender == SchwarzU) {
-        document_->SetBlack(1, SchwarzU->isChecked());
-    }
+    sender == SchwarzO ? boardO_->SchwarzClick() : boardU_->SchwarzClick();
 }
 
 // The menu item has already changed its check mark when this runs.
@@ -588,35 +386,34 @@ void TForm1::Neu1Click() {
 
 // ---- Layout files -----------------------------------------------------------------------------
 
+void TForm1::CreateFileCommands() {
+    files_ = std::make_unique<LayoutFileCommands>(LayoutFileHost{
+        *this, dialogs_, *document_, *Recent, OpenDialog1, SaveDialog1,
+        [this]() -> model::ProgressSink& { return Progress(); }, [this] { return StoredLayout(); },
+        [this](io::Layout&& layout) { ApplyOpenedLayout(std::move(layout)); }});
+}
+
 void TForm1::ffnen1Click() {
-    if (!ConfirmUnsavedChanges()) {
-        return;
+    if (ConfirmUnsavedChanges()) {
+        files_->Open();
     }
-    FileDialogSettings chosen = OpenDialog1;
-    if (!dialogs_.ExecuteOpen(this, chosen)) {
-        return;
-    }
-    OpenLayoutFile(chosen.FileName);
 }
 
 void TForm1::OpenLayoutFile(const QString& path) {
-    // The name becomes the current file only once the file has been read, so that a failed
-    // open leaves everything as it was.
-    io::Layout layout;
-    {
-        ProgressSession session(Progress(), *this);
-        layout = io::LoadLayout(QFile::encodeName(path).toStdString(), Progress());
+    files_->OpenFile(path);
+}
+
+void TForm1::OpenLayoutAfterAsking(const QString& path) {
+    if (ConfirmUnsavedChanges()) {
+        OpenLayoutFile(path);
     }
-    ApplyOpenedLayout(std::move(layout));
-    document_->Restart(path);
-    Recent->Add(path);
 }
 
 void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
     PlatineO = std::move(layout.PlatineO);
     PlatineU = std::move(layout.PlatineU);
-    FillList(*ListO, PlatineO);
-    FillList(*ListU, PlatineU);
+    boardO_->FillList();
+    boardU_->FillList();
     Foot1->setText(FromLayoutText(layout.Foot1));
     Foot2->setText(FromLayoutText(layout.Foot2));
     Title->setText(FromLayoutText(layout.Title));
@@ -625,20 +422,11 @@ void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
 }
 
 void TForm1::Speichern1Click() {
-    if (!OpenDialog1.FileName.isEmpty() && QFileInfo::exists(OpenDialog1.FileName)) {
-        SaveLayoutTo(OpenDialog1.FileName);
-        document_->Saved(OpenDialog1.FileName);
-    } else {
-        Speichernunter1Click();
-    }
+    files_->Save();
 }
 
 void TForm1::Speichernunter1Click() {
-    if (!dialogs_.ExecuteSave(this, SaveDialog1)) {
-        return;
-    }
-    SaveLayoutTo(SaveDialog1.FileName);
-    document_->Saved(SaveDialog1.FileName);
+    files_->SaveAs();
 }
 
 io::Layout TForm1::StoredLayout() const {
@@ -649,13 +437,6 @@ io::Layout TForm1::StoredLayout() const {
     layout.Foot2 = ToLayoutText(Foot2->text());
     layout.Title = ToLayoutText(Title->text());
     return layout;
-}
-
-void TForm1::SaveLayoutTo(const QString& path) {
-    const io::Layout layout = StoredLayout();
-    ProgressSession session(Progress(), *this);
-    io::SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
-    Recent->Add(path);
 }
 
 }  // namespace ui

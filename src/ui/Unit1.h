@@ -6,10 +6,12 @@
 #include "model/Part.h"
 #include "model/ProgressSink.h"
 #include "render/PrintSheet.h"
-#include "ui/DialogService.h"
-#include "ui/PanelHost.h"
-#include "ui/RememberingDialogs.h"
-#include "ui/TListBox.h"
+#include "ui/board/BoardControls.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/common/DialogService.h"
+#include "ui/files/RememberingDialogs.h"
+#include "ui/widgets/SplitProportion.h"
+#include "ui/widgets/TListBox.h"
 
 class QAction;
 class QCheckBox;
@@ -28,7 +30,9 @@ struct Layout;
 
 namespace ui {
 
+class BoardPanel;
 class FileDrops;
+class LayoutFileCommands;
 class LayoutDocument;
 class PartCommands;
 class PieceDragger;
@@ -66,16 +70,16 @@ public:
     render::PrintSheet Sheet() const;
     PrintCommands& Printing() { return *printing_; }
 
-    // Handlers.
-    void FormShow();
-    void FormResize();
-    void Splitter1Moved();
-    void ImgOPaint();
-    void ImgUPaint();
-    void ListOClick();
-    void ListUClick();
-    void PropertiesOPropertyChanged();
-    void PropertiesUPropertyChanged();
+    // Handlers; those of one board hand the work to that board's BoardPanel.
+    void FormShow() { proportion_->Reset(); }
+    void FormResize() { proportion_->Follow(); }
+    void Splitter1Moved() { proportion_->Take(); }
+    void ImgOPaint() { boardO_->Paint(); }
+    void ImgUPaint() { boardU_->Paint(); }
+    void ListOClick() { boardO_->ListClick(); }
+    void ListUClick() { boardU_->ListClick(); }
+    void PropertiesOPropertyChanged() { boardO_->PropertyChanged(); }
+    void PropertiesUPropertyChanged() { boardU_->PropertyChanged(); }
     void SchwarzUClick(QObject* sender);
     void DrawFastClick();
     void RepaintClick();
@@ -87,10 +91,10 @@ public:
     void Druckereinrichten1Click();
     void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
-    void AddOClick();
-    void AddUClick();
-    void DelOClick();
-    void DelUClick();
+    void AddOClick() { boardO_->AddClick(); }
+    void AddUClick() { boardU_->AddClick(); }
+    void DelOClick() { boardO_->DelClick(); }
+    void DelUClick() { boardU_->DelClick(); }
 
     // The layout; the three sheet texts live in the edit fields.
     model::TPlatine PlatineO;
@@ -151,30 +155,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct BoardControls;
-
     void FormCreate();
     void CreatePanel1();
+    void CreateSplitter();
     void CreateBoards();
-    BoardControls CreateBoard(QFrame* panel, const QString& suffix, const QString& optionsName,
-                              int schwarzX);
     void CreateMenu();
     void CreateDocument();
     QAction* AddMenuItem(QMenu* menu, const QString& caption, const char* name,
                          void (TForm1::*handler)());
     void ConnectHandlers();
     void ConnectPartCommands();
-    // Imports a picture dropped onto board 0 (Oben) or 1 (Unten) as one undoable step.
-    void AddDroppedPicture(int board, const QString& path);
+    void CreateFileCommands();
+    // Opens a layout file named from outside the "Ö&ffnen" dialog, after the question about
+    // unsaved changes.
+    void OpenLayoutAfterAsking(const QString& path);
 
-    int ClientHeight() const;
-    void SetObenHeight(int height);
     void ShowBoard(TPaintBox& box, const model::TPlatine& board);
-    PanelHost BoardPanelHost(void (TForm1::*listClick)());
     // Both boards and the three texts as a layout file holds them; saving writes it and the
     // sheet shows it, so that file, screen and print agree.
     io::Layout StoredLayout() const;
-    void SaveLayoutTo(const QString& path);
     void ApplyOpenedLayout(io::Layout&& layout);
 
     // File dialogs start in the folder remembered for them.
@@ -190,6 +189,12 @@ private:
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<PieceDragger> draggerO_;
     std::unique_ptr<PieceDragger> draggerU_;
+    std::unique_ptr<BoardPanel> boardO_;
+    std::unique_ptr<BoardPanel> boardU_;
+    std::unique_ptr<LayoutFileCommands> files_;
+    std::unique_ptr<SplitProportion> proportion_;
+    BoardControls upper_{};
+    BoardControls lower_{};
     FileDrops* drops_ = nullptr;  // child of the window
 };
 
