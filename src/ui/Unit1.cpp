@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -32,6 +35,8 @@
 #include "ui/print/Preview.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/progress/Progress.h"
+#include "ui/sheet/LayoutSideState.h"
+#include "ui/sheet/SheetMarksMenu.h"
 #include "ui/sheet/SheetTextFields.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TBevel.h"
@@ -43,7 +48,8 @@ namespace ui {
 namespace {
 
 constexpr int kPanel1Height = 30;
-constexpr int kObenMinHeight = 220;
+// The side panel's controls end at 234, with the process and side above the grid.
+constexpr int kObenMinHeight = 244;
 constexpr int kSplitterWidth = 5;
 }  // namespace
 
@@ -93,13 +99,24 @@ TForm1::~TForm1() = default;
 
 render::PrintSheet TForm1::Sheet() const {
     io::Layout layout = StoredLayout();
-    return {std::move(layout.PlatineO),
-            std::move(layout.PlatineU),
-            ImgO->Tag == 1,
-            ImgU->Tag == 1,
-            model::AnsiToUtf8(layout.Title),
-            model::AnsiToUtf8(layout.Foot1),
-            model::AnsiToUtf8(layout.Foot2)};
+    render::PrintSheet sheet{std::move(layout.PlatineO),
+                             std::move(layout.PlatineU),
+                             ImgO->Tag == 1,
+                             ImgU->Tag == 1,
+                             model::AnsiToUtf8(layout.Title),
+                             model::AnsiToUtf8(layout.Foot1),
+                             model::AnsiToUtf8(layout.Foot2)};
+    sheet.Process1 = document_->Use(0).Process;
+    sheet.Side1 = document_->Use(0).Side;
+    sheet.Process2 = document_->Use(1).Process;
+    sheet.Side2 = document_->Use(1).Side;
+    sheet.Registration = Marks->Registration();
+    sheet.ProofMarks = Marks->ProofMarks();
+    sheet.FileName = QFileInfo(document_->FileName()).fileName().toStdString();
+    sheet.Printed = QLocale::system()
+                        .toString(QDateTime::currentDateTime(), QLocale::ShortFormat)
+                        .toStdString();
+    return sheet;
 }
 
 void TForm1::Drucken1Click() {
@@ -229,6 +246,8 @@ void TForm1::CreateMenu() {
     DrawFast->setCheckable(true);
     DrawFast->setChecked(true);
     Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
+    ansicht->addSeparator();
+    Marks = std::make_unique<SheetMarksMenu>(*ansicht);
 }
 
 void TForm1::ConnectHandlers() {
@@ -299,6 +318,7 @@ void TForm1::CreateDocument() {
         board == 0 ? ShowBoard(*ImgO, PlatineO) : ShowBoard(*ImgU, PlatineU);
     };
     document_->ShowSelected = [this](int board) { board == 0 ? ListOClick() : ListUClick(); };
+    document_->ShowUse = [this](int board) { (board == 0 ? boardO_ : boardU_)->ShowUse(); };
     const auto fast = [this] { return DrawFast->isChecked(); };
     draggerO_ = std::make_unique<PieceDragger>(*ImgO, *document_, 0, fast);
     draggerU_ = std::make_unique<PieceDragger>(*ImgU, *document_, 1, fast);
@@ -380,6 +400,8 @@ void TForm1::Neu1Click() {
     PlatineU.clear();
     ListO->clear();
     ListU->clear();
+    document_->ApplyUse(0, DefaultUse(0));
+    document_->ApplyUse(1, DefaultUse(1));
     document_->Restart(QString());
     RepaintClick();
 }
@@ -390,7 +412,9 @@ void TForm1::CreateFileCommands() {
     files_ = std::make_unique<LayoutFileCommands>(LayoutFileHost{
         *this, dialogs_, *document_, *Recent, OpenDialog1, SaveDialog1,
         [this]() -> model::ProgressSink& { return Progress(); }, [this] { return StoredLayout(); },
-        [this](io::Layout&& layout) { ApplyOpenedLayout(std::move(layout)); }});
+        [this](io::Layout&& layout) { ApplyOpenedLayout(std::move(layout)); },
+        [this](const QString& path) { RecallSideState(path); },
+        [this](const QString& path) { RememberSideState(path); }});
 }
 
 void TForm1::ffnen1Click() {
@@ -419,6 +443,29 @@ void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
     Title->setText(FromLayoutText(layout.Title));
     // Qt keeps the old pictures of the views, so they are drawn anew to show the opened boards.
     RepaintClick();
+}
+
+void TForm1::RememberSideState(const QString& path) const {
+    LayoutSideState state;
+    for (int b = 0; b < 2; ++b) {
+        state.Black[b] = document_->IsBlack(b);
+        state.Use[b] = document_->Use(b);
+    }
+    state.ProofMarks = Marks->ProofMarks();
+    ui::RememberSideState(path, state);
+}
+
+void TForm1::RecallSideState(const QString& path) {
+    const std::optional<LayoutSideState> state = ui::RecallSideState(path);
+    for (int b = 0; b < 2; ++b) {
+        document_->ApplyUse(b, state ? state->Use[b] : DefaultUse(b));
+        if (state) {
+            document_->ApplyBlack(b, state->Black[b]);
+        }
+    }
+    if (state) {
+        Marks->SetProofMarks(state->ProofMarks);
+    }
 }
 
 void TForm1::Speichern1Click() {

@@ -39,6 +39,7 @@ class PieceDragger;
 class TBevel;
 class PrintCommands;
 class RecentLayoutsMenu;
+class SheetMarksMenu;
 class TForm2;
 class TForm4;
 class TPaintBox;
@@ -143,6 +144,8 @@ public:
     QAction* Repaint;
     // "Zuletzt geöffnet", after "Speichern &unter ...".
     RecentLayoutsMenu* Recent;
+    // "Prüfmarken drucken" and "Passkreuze drucken" in "&Ansicht".
+    std::unique_ptr<SheetMarksMenu> Marks;
 
     // The file dialogs' settings; OpenDialog1's file name is the current layout file.
     FileDialogSettings OpenDialog1;
@@ -175,6 +178,10 @@ private:
     // sheet shows it, so that file, screen and print agree.
     io::Layout StoredLayout() const;
     void ApplyOpenedLayout(io::Layout&& layout);
+    // What the layout file cannot hold, remembered beside it when it is written and given back
+    // when it is opened; a layout without it starts from the defaults.
+    void RememberSideState(const QString& path) const;
+    void RecallSideState(const QString& path);
 
     // File dialogs start in the folder remembered for them.
     RememberingDialogs rememberingDialogs_;

@@ -1,6 +1,7 @@
 #include "ui/board/BoardPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 
 #include "controls/cmpPropertyListBox.h"
 #include "ui/board/PanelHost.h"
@@ -30,12 +31,43 @@ QString PropertyStepText(const controls::TPropertyListBox& grid) {
 
 BoardPanel::BoardPanel(int index, model::TPlatine& pieces, const BoardControls& controls,
                        BoardPanelHost host)
-    : index_(index), pieces_(pieces), controls_(controls), host_(std::move(host)) {}
+    : index_(index), pieces_(pieces), controls_(controls), host_(std::move(host)) {
+    for (QComboBox* box : {controls_.Process, controls_.Side}) {
+        QObject::connect(box, &QComboBox::activated, controls_.Options,
+                         [this] { Guarded([this] { UseChosen(); }); });
+    }
+}
 
 void BoardPanel::AddClick() {
     host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [this] {
+        const std::size_t before = pieces_.size();
         host_.Parts.AddPart(pieces_, *controls_.List, *controls_.Img);
+        GivePresetFlags(before);
     });
+}
+
+void BoardPanel::GivePresetFlags(std::size_t first) {
+    if (first >= pieces_.size() ||
+        !model::PresetFor(host_.Document.Use(index_).Process, host_.Document.Use(index_).Side)) {
+        return;
+    }
+    for (std::size_t i = first; i < pieces_.size(); ++i) {
+        host_.Document.GivePresetFlags(index_, pieces_[i]);
+    }
+    ListClick();
+    Paint();
+}
+
+void BoardPanel::UseChosen() {
+    const BoardUse use{static_cast<model::Process>(controls_.Process->currentData().toInt()),
+                       static_cast<model::Side>(controls_.Side->currentData().toInt())};
+    host_.Document.SetUse(index_, use);
+}
+
+void BoardPanel::ShowUse() {
+    const BoardUse use = host_.Document.Use(index_);
+    controls_.Process->setCurrentIndex(controls_.Process->findData(static_cast<int>(use.Process)));
+    controls_.Side->setCurrentIndex(controls_.Side->findData(static_cast<int>(use.Side)));
 }
 
 void BoardPanel::DelClick() {
@@ -47,7 +79,9 @@ void BoardPanel::DelClick() {
 void BoardPanel::AddDroppedPicture(const QString& path) {
     Guarded([&] {
         host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [&] {
+            const std::size_t before = pieces_.size();
             host_.Parts.AddPictureFile(pieces_, *controls_.List, *controls_.Img, path);
+            GivePresetFlags(before);
         });
     });
 }

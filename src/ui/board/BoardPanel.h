@@ -48,11 +48,17 @@ public:
     void PropertyChanged();
     void Paint();
     void SchwarzClick();
+    // The user chose a process or a side in the drop-downs.
+    void UseChosen();
+    // Shows the document's process and side of the board in the drop-downs.
+    void ShowUse();
     // Fills the list anew from the pieces, after the pieces were replaced.
     void FillList();
 
 private:
     PanelHost PropertyHost();
+    // Pieces from `first` on were just added: they get the board's preset and are shown.
+    void GivePresetFlags(std::size_t first);
 
     int index_;
     model::TPlatine& pieces_;

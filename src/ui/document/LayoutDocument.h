@@ -9,6 +9,7 @@
 #include "model/Part.h"
 #include "ui/document/BoardState.h"
 #include "ui/document/BoardStateTarget.h"
+#include "ui/document/BoardUse.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -49,6 +50,8 @@ public:
     std::function<void(int board)> Redraw;
     // Shows the piece selected in a board's list in its grid, as the list's click does.
     std::function<void(int board)> ShowSelected;
+    // Shows a board's process and side in its drop-downs.
+    std::function<void(int board)> ShowUse;
 
     QUndoStack& History() { return history_; }
     const DocumentBoard& Board(int board) const { return boards_.at(board); }
@@ -72,6 +75,18 @@ public:
     void SetBlack(int board, bool black);
     // What a black mode step does and undoes: the box, the view's Tag and the drawing.
     void ApplyBlack(int board, bool black) override;
+    bool IsBlack(int board) const;
+
+    // A board's process and side.
+    BoardUse Use(int board) const { return uses_.at(static_cast<std::size_t>(board)); }
+    // Sets them as one step "Verfahren ändern": with a process, its preset goes onto every
+    // piece (mirroring pieces about the board's centre line where their mirroring changes) and
+    // sets the board's black mode. Choosing what the board has already records nothing.
+    void SetUse(int board, const BoardUse& use);
+    // Puts them into the document and the drop-downs, without a step.
+    void ApplyUse(int board, const BoardUse& use) override;
+    // Gives a piece just added to the board the flags of the board's preset, if it has one.
+    void GivePresetFlags(int board, model::TPart& part) const;
 
     // Changed since the last opening, saving or emptying; undoing back to then counts as
     // unchanged.
@@ -97,6 +112,7 @@ private:
     FileDialogSettings& currentFile_;
     QUndoStack history_;
     std::vector<DocumentBoard> boards_;
+    std::vector<BoardUse> uses_;
     struct TextField {
         QLineEdit* Edit;
         QString Known;    // the text before the edit being made

@@ -34,6 +34,9 @@ void LayoutFileCommands::OpenFile(const QString& path) {
     host_.ShowLayout(std::move(layout));
     host_.Document.Restart(path);
     host_.Recent.Add(path);
+    if (host_.Opened) {
+        host_.Opened(path);
+    }
 }
 
 void LayoutFileCommands::Save() {
@@ -60,6 +63,9 @@ void LayoutFileCommands::SaveTo(const QString& path) {
     ProgressSession session(progress, host_.Window);
     io::SaveLayout(QFile::encodeName(path).toStdString(), layout, progress);
     host_.Recent.Add(path);
+    if (host_.Written) {
+        host_.Written(path);
+    }
 }
 
 }  // namespace ui
