@@ -19,4 +19,7 @@ double LineWidthRadius(int micrometres, std::uint32_t pixelsPerMetre);
 Bitmap CompensateLineWidth(const Bitmap& mono, int micrometres, std::uint32_t pixelsPerMetreX,
                            std::uint32_t pixelsPerMetreY);
 
+// Whether a Mono1 bitmap has any black pixel: a piece shrunk to none has vanished.
+bool AnyBlack(const Bitmap& mono);
+
 }  // namespace raster

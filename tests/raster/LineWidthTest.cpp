@@ -130,6 +130,17 @@ TEST(LineWidthTest, DiskFollowsTheEuclideanRule) {
     EXPECT_TRUE(InkDisk(0.9, 0.9, 10, 10).IsSinglePixel());
 }
 
+TEST(LineWidthTest, TellsWhetherAnyBlackIsLeft) {
+    for (const int width : {1, 63, 64, 65, 130}) {
+        Bitmap mono(width, 3, PixelFormat::Mono1);
+        EXPECT_FALSE(AnyBlack(mono)) << width;
+        mono.SetPixel(width - 1, 2, kBlack);
+        EXPECT_TRUE(AnyBlack(mono)) << width;
+        // A thin line shrunk by more than half its width is gone.
+        EXPECT_FALSE(AnyBlack(CompensateLineWidth(mono, -200, k1200Dpi, k1200Dpi))) << width;
+    }
+}
+
 TEST(LineWidthTest, RefusesWhatItCannotChange) {
     const Bitmap colour(4, 4, PixelFormat::Rgb32);
     EXPECT_THROW(CompensateLineWidth(colour, 100, k1200Dpi, k1200Dpi), base::Error);
