@@ -139,6 +139,10 @@ void TForm1::Seitenansicht1Click() {
     printing_->Preview(Sheet(), Progress(), *preview_);
 }
 
+void TForm1::Vervielfaeltigen1Click() {
+    (activeBoard_ == 0 ? boardO_ : boardU_)->Repeat();
+}
+
 model::ProgressSink& TForm1::Progress() {
     if (progress_ != nullptr) {
         return *progress_;
@@ -240,7 +244,10 @@ void TForm1::CreateMenu() {
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 
-    AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1);
+    QMenu* edit = AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1);
+    edit->addSeparator();
+    Vervielfaeltigen1 = AddMenuItem(edit, tr("&Vervielfältigen…"), "Vervielfaeltigen1",
+                                    &TForm1::Vervielfaeltigen1Click);
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
     DrawFast->setCheckable(true);

@@ -77,8 +77,14 @@ public:
     void Splitter1Moved() { proportion_->Take(); }
     void ImgOPaint() { boardO_->Paint(); }
     void ImgUPaint() { boardU_->Paint(); }
-    void ListOClick() { boardO_->ListClick(); }
-    void ListUClick() { boardU_->ListClick(); }
+    void ListOClick() {
+        activeBoard_ = 0;
+        boardO_->ListClick();
+    }
+    void ListUClick() {
+        activeBoard_ = 1;
+        boardU_->ListClick();
+    }
     void PropertiesOPropertyChanged() { boardO_->PropertyChanged(); }
     void PropertiesUPropertyChanged() { boardU_->PropertyChanged(); }
     void SchwarzUClick(QObject* sender);
@@ -92,6 +98,8 @@ public:
     void Druckereinrichten1Click();
     void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
+    // "Vervielfältigen…" on the piece selected in the board whose list was used last.
+    void Vervielfaeltigen1Click();
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
@@ -140,6 +148,7 @@ public:
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;
+    QAction* Vervielfaeltigen1;
     QAction* DrawFast;
     QAction* Repaint;
     // "Zuletzt geöffnet", after "Speichern &unter ...".
@@ -203,6 +212,7 @@ private:
     BoardControls upper_{};
     BoardControls lower_{};
     FileDrops* drops_ = nullptr;  // child of the window
+    int activeBoard_ = 0;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/board/PartProperties.h"
 #include "ui/board/ShowPlatine.h"
 #include "ui/common/Application.h"
+#include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/document/LayoutDocument.h"
 #include "ui/widgets/TListBox.h"
@@ -110,6 +111,49 @@ void BoardPanel::FillList() {
     for (const model::TPart& part : pieces_) {
         controls_.List->addItem(FromLayoutText(part.Name));
     }
+}
+
+void BoardPanel::Repeat() {
+    const int line = SelectedLine(*controls_.List);
+    if (line < 0 || line >= static_cast<int>(pieces_.size())) {
+        return;
+    }
+    model::RepeatGrid grid = lastGrid_;
+    if (!host_.Dialogs.AskRepeat(&host_.Window, grid)) {
+        return;
+    }
+    lastGrid_ = grid;
+    const model::TPart piece = pieces_[static_cast<std::size_t>(line)];
+    const model::RepeatGrid fits = model::FittingGrid(piece, grid);
+    if (!AcceptFittingGrid(grid, fits)) {
+        return;
+    }
+    const std::vector<model::TPart> copies = model::RepeatCopies(piece, fits);
+    host_.Document.RecordBoardChange(index_, tr("Vervielfältigen"), [&] {
+        pieces_.insert(pieces_.end(), copies.begin(), copies.end());
+        FillList();
+        controls_.List->setCurrentRow(line);
+        ListClick();
+        Paint();
+    });
+}
+
+bool BoardPanel::AcceptFittingGrid(const model::RepeatGrid& asked, const model::RepeatGrid& fits) {
+    if (fits == asked) {
+        return fits.Columns * fits.Rows > 1;
+    }
+    if (fits.Columns * fits.Rows <= 1) {
+        host_.Dialogs.Warning(&host_.Window, tr("Vervielfältigen"),
+                              tr("Neben dem Platinenstück passt keine Kopie auf die Platine."));
+        return false;
+    }
+    return host_.Dialogs.Question(
+        &host_.Window, tr("Vervielfältigen"),
+        tr("%1 × %2 Stück passen nicht auf die Platine, %3 × %4 Stück passen. So viele setzen?")
+            .arg(asked.Columns)
+            .arg(asked.Rows)
+            .arg(fits.Columns)
+            .arg(fits.Rows));
 }
 
 PanelHost BoardPanel::PropertyHost() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "model/Part.h"
+#include "model/StepRepeat.h"
 #include "ui/board/BoardControls.h"
 
 class QString;
@@ -54,14 +55,21 @@ public:
     void ShowUse();
     // Fills the list anew from the pieces, after the pieces were replaced.
     void FillList();
+    // "Vervielfältigen": copies of the selected piece in a grid from its place, as one step;
+    // a grid too large for the board is offered at the size that fits.
+    void Repeat();
 
 private:
     PanelHost PropertyHost();
     // Pieces from `first` on were just added: they get the board's preset and are shown.
     void GivePresetFlags(std::size_t first);
 
+    // Asks whether the grid that fits may stand in for the one asked; false: do nothing.
+    bool AcceptFittingGrid(const model::RepeatGrid& asked, const model::RepeatGrid& fits);
+
     int index_;
     model::TPlatine& pieces_;
+    model::RepeatGrid lastGrid_{2, 1, 0.2};
     BoardControls controls_;
     BoardPanelHost host_;
 };
