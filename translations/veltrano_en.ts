@@ -76,6 +76,10 @@
         <source>Unbekannte Sprache „%1“, bekannt sind de und en.</source>
         <translation>Unknown language “%1”; choose de or en.</translation>
     </message>
+    <message>
+        <source>Lizenz: GPL-3.0-or-later, GNU General Public License Version 3 oder neuer &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;</source>
+        <translation>License: GPL-3.0-or-later, GNU General Public License version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>app::StartFiles</name>
