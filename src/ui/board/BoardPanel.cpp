@@ -48,8 +48,8 @@ void BoardPanel::AddClick() {
 }
 
 void BoardPanel::GivePresetFlags(std::size_t first) {
-    if (first >= pieces_.size() ||
-        !model::PresetFor(host_.Document.Use(index_).Process, host_.Document.Use(index_).Side)) {
+    const BoardUse use = host_.Document.Use(index_);
+    if (first >= pieces_.size() || !model::PresetFor(use.Process, use.Side)) {
         return;
     }
     for (std::size_t i = first; i < pieces_.size(); ++i) {

@@ -230,6 +230,10 @@ void SheetProcessTest::sheetCarriesProcessesAndMarks() {
     const TForm1 next(dialogs_);
     QVERIFY(next.Marks->ProofMarks());
     QVERIFY(!next.Marks->Registration());
+    // A damaged value counts as none: the default.
+    QSettings().setValue(QStringLiteral("Sheet/ProofMarks"), QStringLiteral("vielleicht"));
+    const TForm1 damaged(dialogs_);
+    QVERIFY(!damaged.Marks->ProofMarks());
 }
 
 QString SheetProcessTest::SaveLayout(const QString& name) {
