@@ -18,6 +18,7 @@
 #include "ui/Unit1.h"
 #include "ui/crop/Cutting.h"
 #include "ui/document/LayoutDocument.h"
+#include "ui/print/Preview.h"
 #include "ui/sheet/SheetMarksMenu.h"
 #include "ui/widgets/TPaintBox.h"
 
@@ -84,6 +85,7 @@ private slots:
     void presetsSetEveryPieceInOneStep();
     void piecesAddedLaterGetTheFlags();
     void sheetCarriesProcessesAndMarks();
+    void previewShowsTheProofMarks();
     void stateComesBackBesideTheFile();
     void changedOrDamagedStateIsForgotten();
 
@@ -234,6 +236,28 @@ void SheetProcessTest::sheetCarriesProcessesAndMarks() {
     QSettings().setValue(QStringLiteral("Sheet/ProofMarks"), QStringLiteral("vielleicht"));
     const TForm1 damaged(dialogs_);
     QVERIFY(!damaged.Marks->ProofMarks());
+}
+
+// At 300 dpi board 1's bar across starts with its long zero tick at page pixel (413, 1517).
+void SheetProcessTest::previewShowsTheProofMarks() {
+    TForm4 preview;
+    form_->UsePreviewWindow(preview);
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &preview, [&preview] {
+        if (preview.isVisible()) {
+            preview.accept();
+        }
+    });
+    closer.start(10);
+    bool black[2] = {};
+    for (const bool marks : {false, true}) {
+        form_->Marks->SetProofMarks(marks);
+        form_->Seitenansicht1Click();
+        QVERIFY(preview.PageBitmap() != nullptr);
+        black[marks ? 1 : 0] = preview.PageBitmap()->Pixel(413, 1525) == raster::kBlack;
+    }
+    QVERIFY(!black[0]);
+    QVERIFY(black[1]);
 }
 
 QString SheetProcessTest::SaveLayout(const QString& name) {
