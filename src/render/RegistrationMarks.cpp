@@ -27,6 +27,10 @@ void AddPieces(BoxCm& box, const model::TPlatine& board, bool mirrored) {
         const double x2 = x1 + model::FootprintWidthCm(part);
         const double y1 = part.PosY;
         const double y2 = y1 + model::FootprintHeightCm(part);
+        // A damaged file's piece without a size (resolution 0) has no place to go around.
+        if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2)) {
+            continue;
+        }
         const double left = mirrored ? kBoardWidthCm - std::max(x1, x2) : std::min(x1, x2);
         box.left = std::min(box.left, left);
         box.right = std::max(box.right, left + std::abs(x2 - x1));

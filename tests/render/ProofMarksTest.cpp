@@ -4,6 +4,7 @@
 
 #include "render/PageGeometry.h"
 #include "render/ProofMarks.h"
+#include "render/RegistrationMarks.h"
 #include "render/SheetBitmap.h"
 #include "support/ImageAssertions.h"
 #include "support/Pieces.h"
@@ -190,6 +191,18 @@ TEST(ProofMarks, RegistrationCrossesLieMirroredOnTheTwoBoards) {
             EXPECT_EQ(InkOf(BoardArea(off, g, 15.7f, false, board), cross).count, 0);
         }
     }
+}
+
+TEST(ProofMarks, CrossesLeaveOutPiecesWithoutASize) {
+    TPart sized = Piece(SolidArt(254, 127, raster::kBlack), 5.0f, 3.0f);
+    TPart damaged = sized;
+    damaged.ResolutionX = 0;  // only a damaged file holds it
+    damaged.PosX = 0.0f;
+    const std::vector<CrossCentre> centres = RegistrationCentres({damaged}, {sized});
+    ASSERT_EQ(centres.size(), 3u);
+    EXPECT_FLOAT_EQ(centres[0].x, 4.8f);
+    EXPECT_FLOAT_EQ(centres[1].x, 7.74f);
+    EXPECT_TRUE(RegistrationCentres({damaged}, {}).empty());
 }
 
 }  // namespace
