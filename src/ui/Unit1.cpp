@@ -3,12 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -17,13 +14,15 @@
 
 #include "controls/cmpPropertyListBox.h"
 #include "io/LayoutFile.h"
-#include "model/Ansi.h"
 #include "ui/EditMenu.h"
 #include "ui/FileDrops.h"
+#include "ui/HelpMenu.h"
 #include "ui/KeyboardShortcuts.h"
 #include "ui/board/BoardPanel.h"
+#include "ui/board/OutsideStatus.h"
 #include "ui/board/PartCommands.h"
 #include "ui/board/PieceDragger.h"
+#include "ui/board/PiecesOutside.h"
 #include "ui/board/ShowPlatine.h"
 #include "ui/common/Application.h"
 #include "ui/common/LayoutText.h"
@@ -34,9 +33,9 @@
 #include "ui/files/RememberedFolders.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/print/PrintedSheet.h"
 #include "ui/progress/Progress.h"
-#include "ui/sheet/LayoutSideState.h"
-#include "ui/sheet/SheetMarksMenu.h"
+#include "ui/sheet/SheetChoices.h"
 #include "ui/sheet/SheetTextFields.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TBevel.h"
@@ -48,8 +47,7 @@ namespace ui {
 namespace {
 
 constexpr int kPanel1Height = 30;
-// The side panel's controls end at 234, with the process and side above the grid.
-constexpr int kObenMinHeight = 244;
+constexpr int kObenMinHeight = 244;  // the side panel's controls end at 234
 constexpr int kSplitterWidth = 5;
 }  // namespace
 
@@ -98,29 +96,13 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
 TForm1::~TForm1() = default;
 
 render::PrintSheet TForm1::Sheet() const {
-    io::Layout layout = StoredLayout();
-    render::PrintSheet sheet{std::move(layout.PlatineO),
-                             std::move(layout.PlatineU),
-                             ImgO->Tag == 1,
-                             ImgU->Tag == 1,
-                             model::AnsiToUtf8(layout.Title),
-                             model::AnsiToUtf8(layout.Foot1),
-                             model::AnsiToUtf8(layout.Foot2)};
-    sheet.Process1 = document_->Use(0).Process;
-    sheet.Side1 = document_->Use(0).Side;
-    sheet.Process2 = document_->Use(1).Process;
-    sheet.Side2 = document_->Use(1).Side;
-    sheet.Registration = Marks->Registration();
-    sheet.ProofMarks = Marks->ProofMarks();
-    sheet.FileName = QFileInfo(document_->FileName()).fileName().toStdString();
-    sheet.Printed = QLocale::system()
-                        .toString(QDateTime::currentDateTime(), QLocale::ShortFormat)
-                        .toStdString();
-    return sheet;
+    return Choices->Completed(PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1));
 }
 
 void TForm1::Drucken1Click() {
-    printing_->Print(Sheet(), Progress());
+    if (PiecesOutside::ConfirmPrint(dialogs_, *this, PlatineO, PlatineU)) {
+        printing_->Print(Sheet(), Progress(), document_->DisplayName());
+    }
 }
 
 void TForm1::Druckereinrichten1Click() {
@@ -132,15 +114,14 @@ void TForm1::Druckerkalibrieren1Click() {
 }
 
 void TForm1::Seitenansicht1Click() {
+    if (!PiecesOutside::ConfirmPrint(dialogs_, *this, PlatineO, PlatineU)) {
+        return;
+    }
     if (preview_ == nullptr) {
         ownPreview_ = std::make_unique<TForm4>();
         preview_ = ownPreview_.get();
     }
-    printing_->Preview(Sheet(), Progress(), *preview_);
-}
-
-void TForm1::Vervielfaeltigen1Click() {
-    (activeBoard_ == 0 ? boardO_ : boardU_)->Repeat();
+    printing_->Preview(Sheet(), Progress(), *preview_, document_->DisplayName());
 }
 
 model::ProgressSink& TForm1::Progress() {
@@ -232,6 +213,10 @@ void TForm1::CreateMenu() {
     Recent = new RecentLayoutsMenu(*datei, *this, dialogs_);
     Recent->OnOpen = [this](const QString& path) { OpenLayoutAfterAsking(path); };
     CreateFileCommands();
+    datei->addSeparator()->setObjectName(QStringLiteral("N4"));
+    Importieren1 =
+        AddMenuItem(datei, tr("Vorlage &importieren…"), "Importieren1", &TForm1::Importieren1Click);
+    Importieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",
@@ -244,17 +229,17 @@ void TForm1::CreateMenu() {
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1);
-    edit->addSeparator();
-    Vervielfaeltigen1 = AddMenuItem(edit, tr("&Vervielfältigen…"), "Vervielfaeltigen1",
-                                    &TForm1::Vervielfaeltigen1Click);
+    AddPieceItems(
+        *AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1),
+        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); },
+        [this] { Vervielfaeltigen1Click(); });
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
     DrawFast->setCheckable(true);
     DrawFast->setChecked(true);
     Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
-    ansicht->addSeparator();
-    Marks = std::make_unique<SheetMarksMenu>(*ansicht);
+    Choices = std::make_unique<SheetChoices>(*ansicht, *document_);
+    HelpMenu::Add(*menuBar(), *this);
 }
 
 void TForm1::ConnectHandlers() {
@@ -304,6 +289,8 @@ void TForm1::ConnectPartCommands() {
                               [this]() -> model::ProgressSink& { return Progress(); }};
     boardO_ = std::make_unique<BoardPanel>(0, PlatineO, upper_, host);
     boardU_ = std::make_unique<BoardPanel>(1, PlatineU, lower_, host);
+    BoardPanel::Pair(*boardO_, *boardU_);
+    outside_ = std::make_unique<OutsideStatus>(*this, PlatineO, PlatineU);
     // A picture dropped onto a board's view or list goes the way of its "+" after the picture
     // dialog; a layout file dropped anywhere opens.
     drops_ = new FileDrops(
@@ -325,7 +312,6 @@ void TForm1::CreateDocument() {
         board == 0 ? ShowBoard(*ImgO, PlatineO) : ShowBoard(*ImgU, PlatineU);
     };
     document_->ShowSelected = [this](int board) { board == 0 ? ListOClick() : ListUClick(); };
-    document_->ShowUse = [this](int board) { (board == 0 ? boardO_ : boardU_)->ShowUse(); };
     const auto fast = [this] { return DrawFast->isChecked(); };
     draggerO_ = std::make_unique<PieceDragger>(*ImgO, *document_, 0, fast);
     draggerU_ = std::make_unique<PieceDragger>(*ImgU, *document_, 1, fast);
@@ -350,8 +336,6 @@ void TForm1::FormCreate() {
     SaveDialog1.FolderKey = RememberedFolders::kLayouts;
     OpenPictureDialog1.FolderKey = RememberedFolders::kPictures;
 }
-
-// ---- Panel proportion -------------------------------------------------------------------------
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -379,10 +363,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// ---- Board views ------------------------------------------------------------------------------
-
 void TForm1::ShowBoard(TPaintBox& box, const model::TPlatine& board) {
     ShowPlatine(box, board, DrawFast->isChecked(), Progress());
+    outside_->Update();
 }
 
 void TForm1::SchwarzUClick(QObject* sender) {
@@ -407,21 +390,15 @@ void TForm1::Neu1Click() {
     PlatineU.clear();
     ListO->clear();
     ListU->clear();
-    document_->ApplyUse(0, DefaultUse(0));
-    document_->ApplyUse(1, DefaultUse(1));
     document_->Restart(QString());
     RepaintClick();
 }
-
-// ---- Layout files -----------------------------------------------------------------------------
 
 void TForm1::CreateFileCommands() {
     files_ = std::make_unique<LayoutFileCommands>(LayoutFileHost{
         *this, dialogs_, *document_, *Recent, OpenDialog1, SaveDialog1,
         [this]() -> model::ProgressSink& { return Progress(); }, [this] { return StoredLayout(); },
-        [this](io::Layout&& layout) { ApplyOpenedLayout(std::move(layout)); },
-        [this](const QString& path) { RecallSideState(path); },
-        [this](const QString& path) { RememberSideState(path); }});
+        [this](io::Layout&& layout) { ApplyOpenedLayout(std::move(layout)); }});
 }
 
 void TForm1::ffnen1Click() {
@@ -450,29 +427,6 @@ void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
     Title->setText(FromLayoutText(layout.Title));
     // Qt keeps the old pictures of the views, so they are drawn anew to show the opened boards.
     RepaintClick();
-}
-
-void TForm1::RememberSideState(const QString& path) const {
-    LayoutSideState state;
-    for (int b = 0; b < 2; ++b) {
-        state.Black[b] = document_->IsBlack(b);
-        state.Use[b] = document_->Use(b);
-    }
-    state.ProofMarks = Marks->ProofMarks();
-    ui::RememberSideState(path, state);
-}
-
-void TForm1::RecallSideState(const QString& path) {
-    const std::optional<LayoutSideState> state = ui::RecallSideState(path);
-    for (int b = 0; b < 2; ++b) {
-        document_->ApplyUse(b, state ? state->Use[b] : DefaultUse(b));
-        if (state) {
-            document_->ApplyBlack(b, state->Black[b]);
-        }
-    }
-    if (state) {
-        Marks->SetProofMarks(state->ProofMarks);
-    }
 }
 
 void TForm1::Speichern1Click() {

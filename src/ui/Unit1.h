@@ -35,11 +35,12 @@ class FileDrops;
 class LayoutFileCommands;
 class LayoutDocument;
 class PartCommands;
+class OutsideStatus;
 class PieceDragger;
 class TBevel;
 class PrintCommands;
 class RecentLayoutsMenu;
-class SheetMarksMenu;
+class SheetChoices;
 class TForm2;
 class TForm4;
 class TPaintBox;
@@ -77,14 +78,8 @@ public:
     void Splitter1Moved() { proportion_->Take(); }
     void ImgOPaint() { boardO_->Paint(); }
     void ImgUPaint() { boardU_->Paint(); }
-    void ListOClick() {
-        activeBoard_ = 0;
-        boardO_->ListClick();
-    }
-    void ListUClick() {
-        activeBoard_ = 1;
-        boardU_->ListClick();
-    }
+    void ListOClick() { boardO_->ListClick(); }
+    void ListUClick() { boardU_->ListClick(); }
     void PropertiesOPropertyChanged() { boardO_->PropertyChanged(); }
     void PropertiesUPropertyChanged() { boardU_->PropertyChanged(); }
     void SchwarzUClick(QObject* sender);
@@ -98,12 +93,15 @@ public:
     void Druckereinrichten1Click();
     void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
-    // "Vervielfältigen…" on the piece selected in the board whose list was used last.
-    void Vervielfaeltigen1Click();
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
     void DelUClick() { boardU_->DelClick(); }
+    // "Vorlage &importieren…" onto the board whose list has the focus, else board 1.
+    void Importieren1Click() { BoardPanel::Active(*boardO_, *boardU_, false).AddClick(); }
+    void CopyToOtherClick() { BoardPanel::Active(*boardO_, *boardU_, true).CopyToOther(); }
+    void DuplicateClick() { BoardPanel::Active(*boardO_, *boardU_, true).Duplicate(); }
+    void Vervielfaeltigen1Click() { BoardPanel::Active(*boardO_, *boardU_, true).Repeat(); }
 
     // The layout; the three sheet texts live in the edit fields.
     model::TPlatine PlatineO;
@@ -141,6 +139,7 @@ public:
     QAction* ffnen1;
     QAction* Speichern1;
     QAction* Speichernunter1;
+    QAction* Importieren1;
     QAction* Drucken1;
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
@@ -148,13 +147,13 @@ public:
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;
-    QAction* Vervielfaeltigen1;
     QAction* DrawFast;
     QAction* Repaint;
     // "Zuletzt geöffnet", after "Speichern &unter ...".
     RecentLayoutsMenu* Recent;
-    // "Prüfmarken drucken" and "Passkreuze drucken" in "&Ansicht".
-    std::unique_ptr<SheetMarksMenu> Marks;
+    // Processes, sides, proof marks and registration crosses on the printed sheet, and what of
+    // them is remembered beside the layout file.
+    std::unique_ptr<SheetChoices> Choices;
 
     // The file dialogs' settings; OpenDialog1's file name is the current layout file.
     FileDialogSettings OpenDialog1;
@@ -187,10 +186,6 @@ private:
     // sheet shows it, so that file, screen and print agree.
     io::Layout StoredLayout() const;
     void ApplyOpenedLayout(io::Layout&& layout);
-    // What the layout file cannot hold, remembered beside it when it is written and given back
-    // when it is opened; a layout without it starts from the defaults.
-    void RememberSideState(const QString& path) const;
-    void RecallSideState(const QString& path);
 
     // File dialogs start in the folder remembered for them.
     RememberingDialogs rememberingDialogs_;
@@ -209,10 +204,10 @@ private:
     std::unique_ptr<BoardPanel> boardU_;
     std::unique_ptr<LayoutFileCommands> files_;
     std::unique_ptr<SplitProportion> proportion_;
+    std::unique_ptr<OutsideStatus> outside_;
     BoardControls upper_{};
     BoardControls lower_{};
     FileDrops* drops_ = nullptr;  // child of the window
-    int activeBoard_ = 0;
 };
 
 }  // namespace ui

@@ -6,7 +6,9 @@
 #include "model/Part.h"
 #include "model/StepRepeat.h"
 #include "ui/board/BoardControls.h"
+#include "ui/board/PieceEdits.h"
 
+class QPoint;
 class QString;
 class QWidget;
 namespace model {
@@ -59,19 +61,42 @@ public:
     // a grid too large for the board is offered at the size that fits.
     void Repeat();
 
+    // The selected piece's commands, each one step; nothing without a selection. A copy keeps
+    // the artwork, the head (scale, flags, position) and the name.
+    void CopyToOther();
+    void Duplicate();
+    void Centre();
+    void Toggle(PieceFlag flag);
+
+    // Lets each of two boards copy onto the other and opens the piece menu on a right click
+    // into either board's view or list.
+    static void Pair(BoardPanel& upper, BoardPanel& lower);
+    // The board the user works on: the one whose list, view or grid has the keyboard focus;
+    // else, when bySelection, the first with a selected piece; else the upper one.
+    static BoardPanel& Active(BoardPanel& upper, BoardPanel& lower, bool bySelection);
+
 private:
     PanelHost PropertyHost();
-    // Pieces from `first` on were just added: they get the board's preset and are shown.
+    // Pieces from `first` on were just added: they get the board's preset (false: it has none),
+    // and with GivePresetFlags are shown.
+    bool SetPresetFlags(std::size_t first);
     void GivePresetFlags(std::size_t first);
 
-    // Asks whether the grid that fits may stand in for the one asked; false: do nothing.
-    bool AcceptFittingGrid(const model::RepeatGrid& asked, const model::RepeatGrid& fits);
+    int Selected() const;
+    bool HasFocus() const;
+    // Records change of the selected piece as one step named text, then shows it.
+    void EditSelected(const QString& text, const std::function<void(model::TPart&)>& change);
+    // Appends a copy of piece as one step named text, selects and shows it.
+    void AddCopy(const model::TPart& piece, const QString& text);
+    void EnablePieceMenu();
+    void ShowPieceMenu(int index, QPoint global);
 
     int index_;
     model::TPlatine& pieces_;
     model::RepeatGrid lastGrid_{2, 1, 0.2};
     BoardControls controls_;
     BoardPanelHost host_;
+    BoardPanel* other_ = nullptr;
 };
 
 }  // namespace ui

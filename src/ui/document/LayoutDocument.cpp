@@ -236,9 +236,7 @@ void LayoutDocument::SetUse(int board, const BoardUse& use) {
 
 void LayoutDocument::ApplyUse(int board, const BoardUse& use) {
     uses_.at(static_cast<std::size_t>(board)) = use;
-    if (ShowUse) {
-        ShowUse(board);
-    }
+    emit UseChanged(board);
 }
 
 void LayoutDocument::GivePresetFlags(int board, model::TPart& part) const {
@@ -255,13 +253,23 @@ QString LayoutDocument::FileName() const {
 void LayoutDocument::Restart(const QString& path) {
     currentFile_.FileName = path;
     history_.clear();
+    for (std::size_t board = 0; board < uses_.size(); ++board) {
+        ApplyUse(static_cast<int>(board), DefaultUse(static_cast<int>(board)));
+    }
     UpdateCaption();
+    emit LayoutOpened(path);
 }
 
 void LayoutDocument::Saved(const QString& path) {
     currentFile_.FileName = path;
     history_.setClean();
     UpdateCaption();
+    emit LayoutSaved(path);
+}
+
+QString LayoutDocument::DisplayName() const {
+    return currentFile_.FileName.isEmpty() ? tr("Unbenannt")
+                                           : QFileInfo(currentFile_.FileName).fileName();
 }
 
 QString LayoutDocument::Caption() const {
@@ -269,10 +277,7 @@ QString LayoutDocument::Caption() const {
     if (currentFile_.FileName.isEmpty() && !IsModified()) {
         return kProgramName;
     }
-    const QString name = currentFile_.FileName.isEmpty()
-                             ? tr("Unbenannt")
-                             : QFileInfo(currentFile_.FileName).fileName();
-    return mark + name + QStringLiteral(" – ") + kProgramName;
+    return mark + DisplayName() + QStringLiteral(" – ") + kProgramName;
 }
 
 void LayoutDocument::UpdateCaption() {

@@ -50,8 +50,6 @@ public:
     std::function<void(int board)> Redraw;
     // Shows the piece selected in a board's list in its grid, as the list's click does.
     std::function<void(int board)> ShowSelected;
-    // Shows a board's process and side in its drop-downs.
-    std::function<void(int board)> ShowUse;
 
     QUndoStack& History() { return history_; }
     const DocumentBoard& Board(int board) const { return boards_.at(board); }
@@ -92,12 +90,22 @@ public:
     // unchanged.
     bool IsModified() const { return !history_.isClean(); }
     QString FileName() const;
-    // A layout was opened from path, or the boards were emptied (empty path): a new history.
+    // The current file's name without its folder, or "Unbenannt" before the first save.
+    QString DisplayName() const;
+    // A layout was opened from path, or the boards were emptied (empty path): a new history,
+    // and both boards "Frei" until something remembered says otherwise.
     void Restart(const QString& path);
     // The layout was saved to path, which is the current file from now on.
     void Saved(const QString& path);
     // "Veltrano", "name.pla – Veltrano", with a leading "*" while changed.
     QString Caption() const;
+
+signals:
+    // A board's process or side changed.
+    void UseChanged(int board);
+    // Restart and Saved have made path the current file (empty after emptying the boards).
+    void LayoutOpened(const QString& path);
+    void LayoutSaved(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

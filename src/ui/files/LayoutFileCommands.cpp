@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/Error.h"
 #include "io/LayoutFile.h"
 #include "io/LayoutFormat.h"
 #include "ui/common/DialogService.h"
 #include "ui/document/LayoutDocument.h"
+#include "ui/files/ForeignFile.h"
 #include "ui/files/RecentLayoutsMenu.h"
 #include "ui/progress/ProgressSession.h"
 
@@ -25,6 +27,10 @@ void LayoutFileCommands::Open() {
 void LayoutFileCommands::OpenFile(const QString& path) {
     // The name becomes the current file only once the file has been read, so that a failed
     // open leaves everything as it was.
+    const QString foreign = ForeignFile::Explain(path);
+    if (!foreign.isEmpty()) {
+        throw base::Error(foreign.toStdString());
+    }
     io::Layout layout;
     {
         model::ProgressSink& progress = host_.Progress();
@@ -34,9 +40,6 @@ void LayoutFileCommands::OpenFile(const QString& path) {
     host_.ShowLayout(std::move(layout));
     host_.Document.Restart(path);
     host_.Recent.Add(path);
-    if (host_.Opened) {
-        host_.Opened(path);
-    }
 }
 
 void LayoutFileCommands::Save() {
@@ -63,9 +66,6 @@ void LayoutFileCommands::SaveTo(const QString& path) {
     ProgressSession session(progress, host_.Window);
     io::SaveLayout(QFile::encodeName(path).toStdString(), layout, progress);
     host_.Recent.Add(path);
-    if (host_.Written) {
-        host_.Written(path);
-    }
 }
 
 }  // namespace ui

@@ -31,9 +31,6 @@ struct LayoutFileHost {
     std::function<io::Layout()> CurrentLayout;
     // Puts an opened layout into the window.
     std::function<void(io::Layout&&)> ShowLayout;
-    // After a layout file was opened from path, or written to it.
-    std::function<void(const QString& path)> Opened;
-    std::function<void(const QString& path)> Written;
 };
 
 // "Ö&ffnen", "&Speichern" and "Speichern &unter ..." of the main window, and opening a named

@@ -33,11 +33,13 @@ QAction* CheckItem(QMenu& menu, const QString& text, const char* name, const QSt
 
 }  // namespace
 
-SheetMarksMenu::SheetMarksMenu(QMenu& menu)
-    : ProofMarksItem(
-          CheckItem(menu, tr("&Prüfmarken drucken"), "ProofMarks", kProofMarksKey, false)),
-      RegistrationItem(
-          CheckItem(menu, tr("Pass&kreuze drucken"), "Registration", kRegistrationKey, true)) {}
+SheetMarksMenu::SheetMarksMenu(QMenu& menu) {
+    menu.addSeparator();
+    ProofMarksItem =
+        CheckItem(menu, tr("&Prüfmarken drucken"), "ProofMarks", kProofMarksKey, false);
+    RegistrationItem =
+        CheckItem(menu, tr("Pass&kreuze drucken"), "Registration", kRegistrationKey, true);
+}
 
 bool SheetMarksMenu::ProofMarks() const {
     return ProofMarksItem->isChecked();

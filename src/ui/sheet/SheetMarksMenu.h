@@ -8,7 +8,8 @@ class QMenu;
 namespace ui {
 
 // The check items "Prüfmarken drucken" (off until the user turns it on) and "Passkreuze
-// drucken" (on) in a menu. Each keeps the user's last choice in the settings.
+// drucken" (on), after a separator in a menu. Each keeps the user's last choice in the
+// settings.
 class SheetMarksMenu final {
     Q_DECLARE_TR_FUNCTIONS(ui::SheetMarksMenu)
 public:
@@ -19,8 +20,8 @@ public:
     void SetProofMarks(bool on);
     bool Registration() const;
 
-    QAction* ProofMarksItem;
-    QAction* RegistrationItem;
+    QAction* ProofMarksItem = nullptr;
+    QAction* RegistrationItem = nullptr;
 };
 
 }  // namespace ui

@@ -52,7 +52,7 @@ void RepeatTest::cleanup() {
 
 void RepeatTest::Repeat(RepeatGrid grid) {
     dialogs_.repeatAnswers = {grid};
-    form_->Vervielfaeltigen1->trigger();
+    form_->findChild<QAction*>(QStringLiteral("Vervielfaeltigen1"))->trigger();
 }
 
 void RepeatTest::gridThatFitsIsPlacedInOneStep() {
@@ -72,7 +72,7 @@ void RepeatTest::gridThatFitsIsPlacedInOneStep() {
     QCOMPARE(form_->ListU->count(), 1);
     // The next ask starts from the last answer.
     dialogs_.repeatAnswers = {std::nullopt};
-    form_->Vervielfaeltigen1->trigger();
+    form_->findChild<QAction*>(QStringLiteral("Vervielfaeltigen1"))->trigger();
     QCOMPARE(dialogs_.repeatAsks.back(), (RepeatGrid{3, 2, 0.5}));
     QCOMPARE(form_->PlatineU.size(), std::size_t{1});
 }

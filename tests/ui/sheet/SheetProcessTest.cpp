@@ -19,7 +19,7 @@
 #include "ui/crop/Cutting.h"
 #include "ui/document/LayoutDocument.h"
 #include "ui/print/Preview.h"
-#include "ui/sheet/SheetMarksMenu.h"
+#include "ui/sheet/SheetChoices.h"
 #include "ui/widgets/TPaintBox.h"
 
 using namespace model;
@@ -230,12 +230,12 @@ void SheetProcessTest::sheetCarriesProcessesAndMarks() {
     QCOMPARE(sheet.Side2, Side::Unten);
     // The choices are remembered for the next window.
     const TForm1 next(dialogs_);
-    QVERIFY(next.Marks->ProofMarks());
-    QVERIFY(!next.Marks->Registration());
+    QVERIFY(next.Choices->Marks().ProofMarks());
+    QVERIFY(!next.Choices->Marks().Registration());
     // A damaged value counts as none: the default.
     QSettings().setValue(QStringLiteral("Sheet/ProofMarks"), QStringLiteral("vielleicht"));
     const TForm1 damaged(dialogs_);
-    QVERIFY(!damaged.Marks->ProofMarks());
+    QVERIFY(!damaged.Choices->Marks().ProofMarks());
 }
 
 // At 300 dpi board 1's bar across starts with its long zero tick at page pixel (413, 1517).
@@ -251,7 +251,7 @@ void SheetProcessTest::previewShowsTheProofMarks() {
     closer.start(10);
     bool black[2] = {};
     for (const bool marks : {false, true}) {
-        form_->Marks->SetProofMarks(marks);
+        form_->Choices->Marks().SetProofMarks(marks);
         form_->Seitenansicht1Click();
         QVERIFY(preview.PageBitmap() != nullptr);
         black[marks ? 1 : 0] = preview.PageBitmap()->Pixel(413, 1525) == raster::kBlack;
@@ -278,9 +278,9 @@ std::unique_ptr<TForm1> SheetProcessTest::Reopen(const QString& path) {
 void SheetProcessTest::stateComesBackBesideTheFile() {
     ChooseUse(*form_, 0, Process::TonerTransfer, Side::Oben);
     form_->SchwarzO->click();
-    form_->Marks->SetProofMarks(true);
+    form_->Choices->Marks().SetProofMarks(true);
     const QString path = SaveLayout(QStringLiteral("zwei.pla"));
-    form_->Marks->SetProofMarks(false);
+    form_->Choices->Marks().SetProofMarks(false);
     QSettings().sync();
 
     const std::unique_ptr<TForm1> second = Reopen(path);
@@ -290,7 +290,7 @@ void SheetProcessTest::stateComesBackBesideTheFile() {
     QCOMPARE(Box(*second, "VerfahrenO")->currentText(), QStringLiteral("Toner-Transfer"));
     QCOMPARE(Box(*second, "SeiteO")->currentText(), QStringLiteral("Oben"));
     QCOMPARE(second->Document().Use(0).Process, Process::TonerTransfer);
-    QVERIFY(second->Marks->ProofMarks());
+    QVERIFY(second->Choices->Marks().ProofMarks());
     QVERIFY(!second->Document().IsModified());
     // Opening the same file again through "Neu" and back: still there.
     second->Neu1Click();
