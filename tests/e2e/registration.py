@@ -3,7 +3,9 @@ whose board 2 holds a 4 cm x 2 cm block at (1, 1) cm; board 1 is set to "Toner-T
 top side and board 2 to "Toner-Transfer" on the bottom side through their drop-downs, "Prüfmarken
 drucken" is turned on in "Ansicht", and the sheet is printed to a PDF file. On the rasterised
 page the scale bars measure 100 mm and 50 mm tick to tick, and the registration crosses of board
-1, mirrored, lie on those of board 2, 2 mm outside the block's corners.
+1, mirrored, lie on those of board 2, 2 mm outside the block's corners. Saved and opened again
+by a second start of the program, the layout prints the same crosses, its processes remembered
+beside the file; once the file is touched from outside they are forgotten and the crosses gone.
 
 Usage: registration.py VELTRANO VELTRANO_CLI LAYOUT ARTEFACT_DIR
 """
@@ -111,6 +113,28 @@ def check_crosses(page, upper, lower):
         expect(near(x, wx, 0.03) and near(y, wy, 0.03), f"cross at {x, y}, want {wx, wy}")
 
 
+def measure(session, pdf, name):
+    """The rasterised page of the PDF, with both boards found by their cut marks."""
+    prefix = os.path.join(session.artefacts, name)
+    subprocess.run(["pdftoppm", "-r", str(DPI), "-gray", "-singlefile", pdf, prefix], check=True)
+    page = sheet.Page(*read_pgm(f"{prefix}.pgm"), DPI)
+    return page, *sheet.boards(page)
+
+
+def quit_program(session):
+    session.menu("b", "Beenden")
+    session.desk.wait_for(lambda: session.program.poll() is not None, "the program ending")
+    expect(session.program.returncode == 0, f"exit code {session.program.returncode}")
+
+
+def print_again(session, display, layout, pdf):
+    """A second start of the program with the layout, printed unchanged."""
+    session.start(display, [layout])
+    session.idle("opening the layout again")
+    print_to_pdf(session, pdf)
+    return measure(session, pdf, os.path.splitext(os.path.basename(pdf))[0])
+
+
 def run(session, display, layout):
     desk = session.desk
     pdf = os.path.join(session.work, "passer.pdf")
@@ -134,15 +158,32 @@ def run(session, display, layout):
 
     session.step("print to a PDF file")
     print_to_pdf(session, pdf)
-    shutil.copy(pdf, session.artefacts)
 
     session.step("measure the bars and the crosses")
-    prefix = os.path.join(session.artefacts, "passer")
-    subprocess.run(["pdftoppm", "-r", str(DPI), "-gray", "-singlefile", pdf, prefix], check=True)
-    page = sheet.Page(*read_pgm(f"{prefix}.pgm"), DPI)
-    upper, lower = sheet.boards(page)
+    page, upper, lower = measure(session, pdf, "passer")
     check_bars(page, upper, lower)
     check_crosses(page, upper, lower)
+
+    session.step("save, quit and print again from a second start")
+    desk.focus(session.main)
+    desk.key("ctrl+s")
+    desk.wait_for(lambda: not session.caption().startswith("*"), "the caption losing its mark")
+    quit_program(session)
+    page, upper, lower = print_again(session, display, layout,
+                                     os.path.join(session.work, "wieder.pdf"))
+    check_bars(page, upper, lower)
+    check_crosses(page, upper, lower)
+    quit_program(session)
+
+    session.step("touch the file from outside: the processes are forgotten")
+    os.utime(layout, (1000000000, 1000000000))
+    page, upper, lower = print_again(session, display, layout,
+                                     os.path.join(session.work, "beruehrt.pdf"))
+    # The proof marks are the user's choice in "Ansicht" and stay; the crosses went.
+    check_bars(page, upper, lower)
+    expect(not cross_centres(page, upper, True), "board 1 still has crosses")
+    expect(not cross_centres(page, lower, False, leave_out=(0.95, 0.95, 5.05, 3.05)),
+           "board 2 still has crosses")
 
 
 def main():
