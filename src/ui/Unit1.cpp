@@ -26,7 +26,6 @@
 #include "ui/board/ShowPlatine.h"
 #include "ui/common/Application.h"
 #include "ui/common/LayoutText.h"
-#include "ui/document/DesktopSession.h"
 #include "ui/document/LayoutDocument.h"
 #include "ui/document/UnsavedChanges.h"
 #include "ui/files/LayoutFileCommands.h"
@@ -318,18 +317,10 @@ void TForm1::CreateDocument() {
     draggerU_ = std::make_unique<PieceDragger>(*ImgU, *document_, 1, fast);
     unsaved_ = std::make_unique<UnsavedChanges>(*this, dialogs_, *document_,
                                                 [this] { Speichern1Click(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
-        DesktopSession desktop(session);
-        SessionEnding(desktop);
-    });
 }
 
 bool TForm1::ConfirmUnsavedChanges() {
     return unsaved_->Confirm();
-}
-
-void TForm1::SessionEnding(SessionEnd& session) {
-    unsaved_->CommitData(session);
 }
 
 void TForm1::FormCreate() {

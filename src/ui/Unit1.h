@@ -40,7 +40,6 @@ class PieceDragger;
 class TBevel;
 class PrintCommands;
 class RecentLayoutsMenu;
-class SessionEnd;
 class SheetChoices;
 class TForm2;
 class TForm4;
@@ -67,9 +66,8 @@ public:
     // caller may go on (nothing changed, saved, or let go); false when the user cancelled or
     // the save did not happen.
     bool ConfirmUnsavedChanges();
-    // The desktop session is ending: asks as ConfirmUnsavedChanges does where the session lets
-    // the program ask, holds the end back on a cancel, and asks no more on closing after a yes.
-    void SessionEnding(SessionEnd& session);
+    // The question before changes are lost, also at the end of the desktop session.
+    UnsavedChanges& Unsaved() { return *unsaved_; }
     // Both boards, the texts, the current file and the history of changes.
     LayoutDocument& Document() { return *document_; }
     // The sheet as printed now: both boards, their black modes and the three texts.

@@ -1,9 +1,11 @@
 #include "ui/document/UnsavedChanges.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "ui/common/Application.h"
 #include "ui/common/DialogService.h"
+#include "ui/document/DesktopSession.h"
 #include "ui/document/LayoutDocument.h"
 #include "ui/document/SessionEnd.h"
 
@@ -14,6 +16,10 @@ UnsavedChanges::UnsavedChanges(QWidget& owner, DialogService& dialogs, LayoutDoc
     : owner_(owner), dialogs_(dialogs), document_(document), save_(std::move(save)) {
     // Any later change is a new one, which the session's answer did not cover.
     connect(&document_.History(), &QUndoStack::indexChanged, this, [this] { letGo_ = false; });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        DesktopSession desktop(session);
+        CommitData(desktop);
+    });
 }
 
 bool UnsavedChanges::Confirm() {

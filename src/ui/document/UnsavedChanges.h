@@ -25,7 +25,8 @@ public:
     // has been reported then.
     bool Confirm();
     // The desktop session is ending: asks as Confirm does, where the session lets the program
-    // ask, and holds the session's end back on a cancel.
+    // ask, and holds the session's end back on a cancel. The application's session manager
+    // calls it through a DesktopSession.
     void CommitData(SessionEnd& session);
 
 private:

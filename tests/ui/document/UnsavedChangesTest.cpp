@@ -9,6 +9,7 @@
 #include "ui/Unit1.h"
 #include "ui/document/LayoutDocument.h"
 #include "ui/document/SessionEnd.h"
+#include "ui/document/UnsavedChanges.h"
 
 using namespace model;
 using namespace ui;
@@ -241,7 +242,7 @@ void UnsavedChangesTest::sessionEndAsksOnce() {
     dialogs_.saveAnswers = {answer};
     dialogs_.fileAnswers = {path};
     ScriptedSession session(interaction);
-    form_->SessionEnding(session);
+    form_->Unsaved().CommitData(session);
     QCOMPARE(dialogs_.boxes.size(), size_t{asked ? 1u : 0u});
     if (asked) {
         QCOMPARE(dialogs_.boxes[0].text, kQuestion);
