@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "       veltrano-cli resave IN.pla OUT.pla\n"
     "       veltrano-cli convert IN.bmp OUT.bmp\n"
     "       veltrano-cli import PICTURE OUT.bmp [--dpi N] [--page N] [--threshold P]\n"
-    "                    [--crop L,T,R,B]\n"
+    "                    [--crop L,T,R,B | --crop-mm L,T,R,B]\n"
     "       veltrano-cli --help | --version\n";
 
 // Asked for by its first argument alone, the usage and the version are answers, not errors.
