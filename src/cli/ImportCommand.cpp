@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/Error.h"
+#include "cli/PieceBmp.h"
 #include "cli/UsageError.h"
 #include "io/AtomicFile.h"
 #include "picture/PictureFile.h"
@@ -149,20 +150,6 @@ Crop ClampedCrop(const std::optional<Crop>& crop, const raster::Bitmap& bitmap) 
             std::min(crop->bottom, bottom)};
 }
 
-std::vector<std::uint8_t> PieceBmp(const raster::Bitmap& piece,
-                                   const picture::PictureResolution& resolution) {
-    std::vector<std::uint8_t> bytes;
-    raster::AppendMonoBmp(piece, bytes);
-    // The layout's form with the piece's resolution in the two fields the reader of "+" looks at.
-    for (const auto& [offset, value] :
-         {std::pair{38u, resolution.X}, std::pair{42u, resolution.Y}}) {
-        for (unsigned i = 0; i < 4; ++i) {
-            bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-        }
-    }
-    return bytes;
-}
-
 // "-" sends the piece to standard output, for a program that reads it from there.
 void WritePiece(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     if (path == "-") {
@@ -206,7 +193,7 @@ int RunImport(const std::vector<std::string>& args) {
     }
     const raster::Bitmap piece = picture::CutOutMono(picture.Bitmap, crop.left, crop.top,
                                                      crop.right, crop.bottom, options.threshold);
-    WritePiece(args[1], PieceBmp(piece, picture.Resolution));
+    WritePiece(args[1], PieceBmp(piece, picture.Resolution.X, picture.Resolution.Y));
     return 0;
 }
 

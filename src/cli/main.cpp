@@ -7,6 +7,8 @@
 
 #include "cli/BoardCommand.h"
 #include "cli/CalibrationCommand.h"
+#include "cli/ComposeCommand.h"
+#include "cli/DescribeCommand.h"
 #include "cli/FileCommands.h"
 #include "cli/ImportProgram.h"
 #include "cli/InfoCommand.h"
@@ -21,6 +23,8 @@ constexpr const char* kUsage =
     "       veltrano-cli board LAYOUT.pla 1|2 WIDTH HEIGHT OUT.bmp [--fast] [--black] [--rgb]\n"
     "       veltrano-cli sheet LAYOUT.pla OUT.bmp|.png|.pdf [--dpi N] [--black1] [--black2]\n"
     "                     [--correct X,Y]\n"
+    "       veltrano-cli compose DESCRIPTION OUT.pla|.pdf|.png|.bmp [--dpi N] [--correct X,Y]\n"
+    "       veltrano-cli describe LAYOUT.pla [--pieces DIR]\n"
     "       veltrano-cli calibration OUT.bmp|.png|.pdf [--dpi N]\n"
     "       veltrano-cli resave IN.pla OUT.pla\n"
     "       veltrano-cli convert IN.bmp OUT.bmp\n"
@@ -50,6 +54,12 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     }
     if (command == "sheet") {
         return cli::RunSheet(args);
+    }
+    if (command == "compose") {
+        return cli::RunCompose(args);
+    }
+    if (command == "describe") {
+        return cli::RunDescribe(args);
     }
     if (command == "calibration") {
         return cli::RunCalibration(args);

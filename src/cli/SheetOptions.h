@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "render/PrintCorrection.h"
+
+namespace cli {
+
+// How a sheet is composed and written: resolution, black boards, a printer's factors.
+struct SheetOptions {
+    int dpi = 300;
+    bool black1 = false;
+    bool black2 = false;
+    render::PrintCorrection correction;
+    bool given = false;  // whether any option was given at all
+};
+
+struct SheetOptionRules {
+    bool blackFlags = true;  // whether --black1 and --black2 are offered
+};
+
+// Reads --dpi N, --correct X,Y and, where offered, --black1 and --black2 from args[first] on.
+// Throws UsageError for anything else.
+SheetOptions ParseSheetOptions(const std::vector<std::string>& args, std::size_t first,
+                               SheetOptionRules rules);
+
+}  // namespace cli
