@@ -88,6 +88,7 @@ public:
     void Druckereinrichten1Click();
     void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
+    void Bogenexportieren1Click();
     void AddOClick();
     void AddUClick();
     void DelOClick();
@@ -133,6 +134,7 @@ public:
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
+    QAction* Bogenexportieren1;
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;
