@@ -8,6 +8,7 @@ set -u
 cli=$1
 pictures=$(cd "$(dirname "$0")/../picture/data" && pwd)
 layouts=$(cd "$(dirname "$0")/data" && pwd)
+docs=$(cd "$(dirname "$0")/../../docs" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -155,6 +156,14 @@ title = "a"\\ntitle = "b"|fault.toml:2:9: Error while parsing key-value pair: ca
 title = "a|fault.toml:1:11: Error while parsing string: unescaped control characters other than TAB (U+0009) are explicitly prohibited
 TABLE
 [ $checked -eq 45 ] || fail "only $checked cases ran"
+
+# The two-layer example of docs/compose.md composes, with fixtures standing in for its pictures.
+mkdir -p doc/plot
+cp two.pdf doc/plot/blinker-F_Cu.pdf && cp two.pdf doc/plot/blinker-B_Cu.pdf && cp rgb600.png doc/logo.png
+sed -n '/^```toml$/,/^```$/p' "$docs/compose.md" | sed '1d;$d' > doc/board.toml
+"$cli" compose doc/board.toml doc/board.pla || fail "the example of docs/compose.md"
+[[ $("$cli" info doc/board.pla) == *'"name":"Oberseite"'*'"name":"Unterseite"'*'"name":"logo.png"'* ]] ||
+    fail "the example's pieces: $("$cli" info doc/board.pla)"
 
 # A missing description, and options that only a sheet takes.
 "$cli" compose nowhere.toml out.pla 2> err
