@@ -54,7 +54,7 @@ void WriteSheet(const io::Layout& layout, const LayoutDescription& description,
                                    model::AnsiToUtf8(layout.Foot1),
                                    model::AnsiToUtf8(layout.Foot2)};
     model::NullProgress progress;
-    WritePageFile(render::ComposeSheetBitmap(sheet, options.dpi, progress, options.correction),
+    WritePageFile(render::ComposeSheetBitmap(sheet, options.dpi, progress, CorrectionOf(options)),
                   options.dpi, out);
 }
 
@@ -71,7 +71,11 @@ int RunCompose(const std::vector<std::string>& args) {
     }
     const SheetOptions options = ParseSheetOptions(args, 2, {.blackFlags = false});
     if (toLayout && options.given) {
-        throw UsageError("--dpi and --correct are for a sheet, not for a layout file");
+        throw UsageError("--dpi, --correct and --printer are for a sheet, not for a layout file");
+    }
+    // The printer's factors are looked up before anything is imported.
+    if (!toLayout) {
+        CorrectionOf(options);
     }
     const LayoutDescription description = ReadLayoutDescription(args[0]);
     const io::Layout layout = LayoutOf(description);

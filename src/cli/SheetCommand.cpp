@@ -21,7 +21,7 @@ raster::Bitmap ComposeSheet(const io::Layout& layout, const SheetOptions& option
                                    model::AnsiToUtf8(layout.Foot1),
                                    model::AnsiToUtf8(layout.Foot2)};
     model::NullProgress progress;
-    return render::ComposeSheetBitmap(sheet, options.dpi, progress, options.correction);
+    return render::ComposeSheetBitmap(sheet, options.dpi, progress, CorrectionOf(options));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "cli/SheetOptions.h"
 
 #include <charconv>
+#include <optional>
 
 #include "cli/PageFile.h"
+#include "cli/StoredCorrection.h"
 #include "cli/UsageError.h"
 
 namespace cli {
@@ -33,12 +35,17 @@ render::PrintCorrection Correction(const std::string& text) {
 SheetOptions ParseSheetOptions(const std::vector<std::string>& args, std::size_t first,
                                SheetOptionRules rules) {
     SheetOptions options;
+    bool corrected = false;
+    std::optional<std::string> printer;
     for (std::size_t i = first; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--dpi" && hasValue) {
             options.dpi = ParseDpi(args[++i]);
         } else if (args[i] == "--correct" && hasValue) {
             options.correction = Correction(args[++i]);
+            corrected = true;
+        } else if (args[i] == "--printer" && hasValue) {
+            printer = args[++i];
         } else if (rules.blackFlags && args[i] == "--black1") {
             options.black1 = true;
         } else if (rules.blackFlags && args[i] == "--black2") {
@@ -48,7 +55,15 @@ SheetOptions ParseSheetOptions(const std::vector<std::string>& args, std::size_t
         }
         options.given = true;
     }
+    if (corrected && printer) {
+        throw UsageError("--correct and --printer exclude each other");
+    }
+    options.printer = printer;
     return options;
+}
+
+render::PrintCorrection CorrectionOf(const SheetOptions& options) {
+    return options.printer ? StoredCorrectionOf(*options.printer) : options.correction;
 }
 
 }  // namespace cli

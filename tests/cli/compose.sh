@@ -91,6 +91,21 @@ for ext in pdf png bmp; do
     "$cli" sheet board.pla "want.$ext" --dpi 150 --correct 1.01,0.99 --black1 || fail "sheet .$ext"
     cmp -s "board.$ext" "want.$ext" || fail "compose to .$ext differs from sheet"
 done
+# --printer takes the factors the window stored, from its settings file (written here as Qt
+# writes it: the name percent-encoded, then %25 and \ for the INI key).
+mkdir -p config/Veltrano
+printf '[PrinterCorrection]\nB%%25C3%%25BCro%%25202%%252FOst\\X=1.01\nB%%25C3%%25BCro%%25202%%252FOst\\Y=0.99\n' \
+    > config/Veltrano/Veltrano.conf
+XDG_CONFIG_HOME=$tmp/config "$cli" compose sub/board.toml printer.png --dpi 150 --printer "Büro 2/Ost" ||
+    fail "compose --printer"
+"$cli" compose sub/board.toml correct.png --dpi 150 --correct 1.01,0.99 || fail "compose --correct"
+cmp -s printer.png correct.png || fail "--printer did not take the stored factors"
+XDG_CONFIG_HOME=$tmp/config "$cli" compose sub/board.toml none.png --printer Laser 2> err
+[ $? -eq 1 ] && [ ! -e none.png ] &&
+    [ "$(cat err)" = "No usable correction is stored for the printer Laser in $tmp/config/Veltrano/Veltrano.conf" ] ||
+    fail "an unknown printer: $(cat err)"
+"$cli" compose sub/board.toml none.png --printer Laser --correct 1,1 2> err
+[ $? -eq 2 ] && grep -q "exclude each other" err || fail "--printer with --correct was taken"
 "$cli" compose sub/board.toml plain.png || fail "compose without options"
 "$cli" sheet board.pla want.png --black1 || fail "sheet without options"
 cmp -s plain.png want.png || fail "the default sheet differs from sheet's"

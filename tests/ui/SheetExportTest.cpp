@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -48,6 +49,7 @@ void SheetExportTest::init() {
     form_ = std::make_unique<TForm1>(dialogs_);
     form_->OpenLayoutFile(QStringLiteral(VELTRANO_LAYOUT_DATA "/two.pla"));
     PrinterCorrections::Store(QStringLiteral("Laser"), {1.01f, 0.995f});
+    PrinterCorrections::Store(QStringLiteral("Büro 2/Ost"), {0.9913f, 1.0042f});
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -67,6 +69,8 @@ void SheetExportTest::exportIsTheCommandLinesSheet_data() {
     QTest::newRow("PDF, 300 dpi, Laser, black")
         << SheetFormat::Pdf << 300 << "Laser" << true << "sheet.pdf";
     QTest::newRow("PNG, 600 dpi, Laser") << SheetFormat::Png << 600 << "Laser" << false << "s.png";
+    QTest::newRow("PDF, 600 dpi, Büro 2/Ost")
+        << SheetFormat::Pdf << 600 << "Büro 2/Ost" << false << "b.pdf";
     QTest::newRow("BMP, 300 dpi, black") << SheetFormat::Bmp << 300 << "" << true << "s.bmp";
     // The name's own ending decides the file's form.
     QTest::newRow("PDF chosen, named .png") << SheetFormat::Pdf << 300 << "" << false << "x.png";
@@ -87,18 +91,24 @@ void SheetExportTest::exportIsTheCommandLinesSheet() {
     QTest::keyClick(form_.get(), Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(dialogs_.exportAsks.size(), std::size_t{1});
     QVERIFY(dialogs_.exportAsks[0].first.contains(QStringLiteral("Laser")));
+    QVERIFY(dialogs_.exportAsks[0].first.contains(QStringLiteral("Büro 2/Ost")));
     QCOMPARE(dialogs_.exportAsks[0].second.Dpi, 1200);
 
     const QString wanted = dir_.filePath(QStringLiteral("wanted.") + QFileInfo(name).suffix());
     QStringList arguments{QStringLiteral("sheet"), QStringLiteral(VELTRANO_LAYOUT_DATA "/two.pla"),
                           wanted, QStringLiteral("--dpi"), QString::number(dpi)};
+    // The tool reads the factors the window stored, from the same settings file.
     if (!printer.isEmpty()) {
-        arguments << QStringLiteral("--correct") << QStringLiteral("1.01,0.995");
+        arguments << QStringLiteral("--printer") << printer;
     }
     if (black) {
         arguments << QStringLiteral("--black1");
     }
     QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       QFileInfo(QFileInfo(QSettings().fileName()).path()).path());
+    cli.setProcessEnvironment(environment);
     cli.start(QStringLiteral(VELTRANO_CLI), arguments);
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
