@@ -1,6 +1,5 @@
 #include "cli/DescriptionReader.h"
 
-#include <cfloat>
 #include <filesystem>
 #include <string_view>
 
@@ -91,8 +90,7 @@ std::optional<MillimetreCrop> MillimetreCropOf(const DescriptionTable& piece) {
 // The eight fields of the property panel; a float holds what the panel would store.
 model::PartHead PlacementOf(const DescriptionTable& piece) {
     const auto number = [&piece](std::string_view key, float fallback) {
-        const std::optional<double> value = piece.Number(key, -FLT_MAX, FLT_MAX);
-        return value ? static_cast<float>(*value) : fallback;
+        return piece.Float(key).value_or(fallback);
     };
     model::PartHead head;
     head.PosX = number("x", head.PosX);

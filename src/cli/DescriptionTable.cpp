@@ -115,11 +115,28 @@ std::optional<double> DescriptionTable::Number(std::string_view key, double low,
     }
     // NaN fails both comparisons.
     if (!value || !(*value >= low && *value <= high)) {
-        const bool anyFloat = low <= -FLT_MAX && high >= FLT_MAX;
-        Fail(key, anyFloat ? std::string("a finite number")
-                           : "a number from " + Shortest(low) + " to " + Shortest(high));
+        Fail(key, "a number from " + Shortest(low) + " to " + Shortest(high));
     }
     return value;
+}
+
+std::optional<float> DescriptionTable::Float(std::string_view key) const {
+    // Half a unit in the last place above the largest float: everything below rounds to it.
+    const double limit = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
+    const toml::node* node = table_.get(key);
+    if (!node) {
+        return std::nullopt;
+    }
+    std::optional<double> value;
+    if (node->is_floating_point()) {
+        value = node->as_floating_point()->get();
+    } else if (node->is_integer()) {
+        value = static_cast<double>(node->as_integer()->get());
+    }
+    if (!value || !(std::fabs(*value) < limit)) {
+        Fail(key, "a finite number");
+    }
+    return static_cast<float>(*value);
 }
 
 std::optional<std::string> DescriptionTable::Text(std::string_view key) const {

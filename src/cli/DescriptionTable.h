@@ -25,8 +25,11 @@ public:
     std::optional<bool> Boolean(std::string_view key) const;
     std::optional<std::int64_t> Integer(std::string_view key, std::int64_t low,
                                         std::int64_t high) const;
-    // A finite number that a 4-byte float holds, given with or without a decimal point.
+    // A number from low to high, given with or without a decimal point.
     std::optional<double> Number(std::string_view key, double low, double high) const;
+    // A finite number as the 4-byte float nearest to it; values beyond the largest float that
+    // still round to it count as it.
+    std::optional<float> Float(std::string_view key) const;
     // Text that Windows-1252 holds, of at most maxLength characters, as Windows-1252 bytes.
     std::optional<std::string> AnsiText(std::string_view key, std::size_t maxLength) const;
     // Any text, as UTF-8.

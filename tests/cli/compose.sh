@@ -124,6 +124,40 @@ for layout in "$layouts"/*.pla; do
     cmp -s "$layout" beside/back.pla || fail "$name.pla with pieces beside does not come back"
 done
 
+# Layouts made here: names and texts with every kind of byte a description must escape, floats
+# at the edges of their range, and two that no description can give back.
+python3 - <<'MAKE'
+import struct, zlib
+def piece(name, res=10000, scale=(1.0, 1.0), pos=(0.0, 0.0)):
+    bmp = (b"BM" + struct.pack("<IHHI", 66, 0, 0, 62)
+           + struct.pack("<IiiHHIIiiII", 40, 3, 1, 1, 1, 0, 4, 0, 0, 2, 0)
+           + bytes([0, 0, 0, 0, 255, 255, 255, 0]) + bytes([0x40, 0, 0, 0]))
+    return (struct.pack("<IIII", 3, 1, res, res) + bytes(4) + struct.pack("<ffff", *scale, *pos)
+            + bytes([len(name)]) + name + bmp)
+def write(path, board1, board2=(), texts=(b"", b"", b"")):
+    body = struct.pack("<H", len(board1)) + b"".join(board1)
+    body += struct.pack("<H", len(board2)) + b"".join(board2)
+    body += b"".join(bytes([len(t)]) + t for t in texts)
+    open(path, "wb").write(struct.pack("<I", len(body)) + zlib.compress(body, 1))
+tiny = struct.unpack("<f", bytes([1, 0, 0, 0]))[0]
+write("edges.pla", [piece(b'\x81\x8d\x8f\x90\x9d\x7f"\\\t\x01\xff\x80', pos=(-0.0, tiny)),
+                    piece(b"x" * 255, scale=(3.4028234663852886e38, -1.1754943508222875e-38),
+                          pos=(0.1, 1e-7))],
+      [piece(b"b", res=4294967295)], (b"\x9d\n\r", b"\x00 \x1f", b"[board1]\n# x"))
+write("zero.pla", [piece(b"z", res=0)])
+write("nan.pla", [], [piece(b"n", pos=(float("nan"), 0.0))])
+MAKE
+"$cli" describe edges.pla || fail "describe edges.pla"
+"$cli" compose edges.toml edges-back.pla 2> err || fail "compose edges.toml: $(cat err)"
+cmp -s edges.pla edges-back.pla || fail "edges.pla does not come back from its description"
+for refused in zero:"board 1, piece 1 has no resolution; a picture cannot give it back" \
+               nan:"board 2, piece 1 has a position or scale that is no finite number"; do
+    "$cli" describe "${refused%%:*}.pla" 2> err
+    [ $? -eq 1 ] && [ "$(cat err)" = "${refused#*:}" ] || fail "${refused%%:*}.pla: $(cat err)"
+    [ ! -e "${refused%%:*}.toml" ] && [ ! -e "${refused%%:*}-1-1.bmp" ] ||
+        fail "${refused%%:*}.pla left files"
+done
+
 # Faults of a description: one line, exit 1, no output file.
 cat > fault.toml <<'EOF'
 title = "ok"
