@@ -11,6 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick poppler-utils
     desktop-file-utils xdg-utils libxml2-utils shared-mime-info python3
+    appstream groff-base man-db dpkg-dev file
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     clang libclang-rt-dev clang-format
 )

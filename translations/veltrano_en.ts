@@ -92,6 +92,10 @@
         <source>Unbekannte Sprache „%1“, bekannt sind de und en.</source>
         <translation>Unknown language “%1”; choose de or en.</translation>
     </message>
+    <message>
+        <source>Lizenz: GPL-3.0-or-later, GNU General Public License Version 3 oder neuer &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;</source>
+        <translation>License: GPL-3.0-or-later, GNU General Public License version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>app::StartFiles</name>
@@ -145,6 +149,13 @@
     <message>
         <source>%1 können in einer Layoutdatei nicht gespeichert werden.</source>
         <translation>%1 cannot be stored in a layout file.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardControls</name>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
     </message>
 </context>
 <context>
@@ -469,7 +480,7 @@
     </message>
 </context>
 <context>
-    <name>ui::TForm1</name>
+    <name>ui::SheetTextFields</name>
     <message>
         <source>Titel des Projekts</source>
         <translation>Project title</translation>
@@ -482,10 +493,9 @@
         <source>Fußnote klein</source>
         <translation>Small footnote</translation>
     </message>
-    <message>
-        <source>Schwarz</source>
-        <translation>Black</translation>
-    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>

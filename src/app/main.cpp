@@ -1,7 +1,9 @@
 #include <QLocale>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
+#include "app/AnswerWithoutDisplay.h"
 #include "app/CommandLine.h"
 #include "app/Language.h"
 #include "app/StartFiles.h"
@@ -15,11 +17,16 @@
 int main(int argc, char** argv) {
     // A save interrupted by a signal (a logout, a kill) leaves no temporary file behind.
     io::RemoveTempFilesOnSignal();
-    ui::Application app(argc, argv);
     // The title is the caption of the default error report; both names place the settings.
     ui::Application::setOrganizationName(QStringLiteral("Veltrano"));
     ui::Application::setApplicationName(QStringLiteral("Veltrano"));
     ui::Application::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
+    // Help and version are answered where no display is, before the windows' application object
+    // would fail to find one.
+    if (const std::optional<int> status = app::AnswerWithoutDisplay(argc, argv)) {
+        return *status;
+    }
+    ui::Application app(argc, argv);
 
     // The language is needed before the command line's own texts (help, mistakes) are worded,
     // and --lang may choose it, so the line is read once for the language and once for good.

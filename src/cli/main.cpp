@@ -33,6 +33,10 @@ constexpr const char* kUsage =
     "                    [--crop L,T,R,B | --crop-mm L,T,R,B]\n"
     "       veltrano-cli --help | --version\n";
 
+constexpr const char* kLicense =
+    "License: GPL-3.0-or-later, GNU General Public License version 3 or later "
+    "<https://www.gnu.org/licenses/gpl-3.0.html>";
+
 // Asked for by its first argument alone, the usage and the version are answers, not errors.
 bool AnswersQuestion(const std::string& argument) {
     if (argument == "--help" || argument == "-h" || argument == "help") {
@@ -40,7 +44,7 @@ bool AnswersQuestion(const std::string& argument) {
         return true;
     }
     if (argument == "--version") {
-        std::cout << "veltrano-cli " VELTRANO_VERSION "\n";
+        std::cout << "veltrano-cli " VELTRANO_VERSION "\n" << kLicense << "\n";
         return true;
     }
     return false;

@@ -28,53 +28,53 @@ QString PropertyStepText(const controls::TPropertyListBox& grid) {
 
 }  // namespace
 
-BoardPanel::BoardPanel(int index, model::TPlatine& pieces, const BoardWidgets& widgets,
+BoardPanel::BoardPanel(int index, model::TPlatine& pieces, const BoardControls& controls,
                        BoardPanelHost host)
-    : index_(index), pieces_(pieces), widgets_(widgets), host_(std::move(host)) {}
+    : index_(index), pieces_(pieces), controls_(controls), host_(std::move(host)) {}
 
 void BoardPanel::AddClick() {
     host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [this] {
-        host_.Parts.AddPart(pieces_, widgets_.List, widgets_.Img);
+        host_.Parts.AddPart(pieces_, *controls_.List, *controls_.Img);
     });
 }
 
 void BoardPanel::DelClick() {
     host_.Document.RecordBoardChange(index_, tr("Platinenstück entfernen"), [this] {
-        host_.Parts.DeletePart(pieces_, widgets_.List, widgets_.Img);
+        host_.Parts.DeletePart(pieces_, *controls_.List, *controls_.Img);
     });
 }
 
 void BoardPanel::AddDroppedPicture(const QString& path) {
     Guarded([&] {
         host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [&] {
-            host_.Parts.AddPictureFile(pieces_, widgets_.List, widgets_.Img, path);
+            host_.Parts.AddPictureFile(pieces_, *controls_.List, *controls_.Img, path);
         });
     });
 }
 
 void BoardPanel::ListClick() {
-    ShowPartProperties(pieces_, widgets_.List, widgets_.Properties);
+    ShowPartProperties(pieces_, *controls_.List, *controls_.Properties);
 }
 
 void BoardPanel::PropertyChanged() {
-    host_.Document.RecordBoardChange(index_, PropertyStepText(widgets_.Properties), [this] {
-        ApplyPropertyChange(pieces_, widgets_.List, widgets_.Properties, widgets_.Img,
+    host_.Document.RecordBoardChange(index_, PropertyStepText(*controls_.Properties), [this] {
+        ApplyPropertyChange(pieces_, *controls_.List, *controls_.Properties, *controls_.Img,
                             PropertyHost());
     });
 }
 
 void BoardPanel::Paint() {
-    ShowPlatine(widgets_.Img, pieces_, host_.Fast(), host_.Progress());
+    ShowPlatine(*controls_.Img, pieces_, host_.Fast(), host_.Progress());
 }
 
 void BoardPanel::SchwarzClick() {
-    host_.Document.SetBlack(index_, widgets_.Schwarz.isChecked());
+    host_.Document.SetBlack(index_, controls_.Schwarz->isChecked());
 }
 
 void BoardPanel::FillList() {
-    widgets_.List.clear();
+    controls_.List->clear();
     for (const model::TPart& part : pieces_) {
-        widgets_.List.addItem(FromLayoutText(part.Name));
+        controls_.List->addItem(FromLayoutText(part.Name));
     }
 }
 

@@ -4,13 +4,10 @@
 #include <functional>
 
 #include "model/Part.h"
+#include "ui/board/BoardControls.h"
 
-class QCheckBox;
 class QString;
 class QWidget;
-namespace controls {
-class TPropertyListBox;
-}  // namespace controls
 namespace model {
 class ProgressSink;
 }  // namespace model
@@ -20,17 +17,8 @@ namespace ui {
 class DialogService;
 class LayoutDocument;
 class PartCommands;
-class TListBox;
 class TPaintBox;
 struct PanelHost;
-
-// The main window's controls of one board.
-struct BoardWidgets {
-    TPaintBox& Img;
-    TListBox& List;
-    controls::TPropertyListBox& Properties;
-    QCheckBox& Schwarz;
-};
 
 // What a board's commands need of the window around it.
 struct BoardPanelHost {
@@ -49,7 +37,7 @@ class BoardPanel final {
     Q_DECLARE_TR_FUNCTIONS(ui::BoardPanel)
 public:
     // index: the board's number in the document (0 upper, 1 lower).
-    BoardPanel(int index, model::TPlatine& pieces, const BoardWidgets& widgets,
+    BoardPanel(int index, model::TPlatine& pieces, const BoardControls& controls,
                BoardPanelHost host);
 
     void AddClick();
@@ -68,7 +56,7 @@ private:
 
     int index_;
     model::TPlatine& pieces_;
-    BoardWidgets widgets_;
+    BoardControls controls_;
     BoardPanelHost host_;
 };
 
