@@ -439,8 +439,8 @@
         <translation>Export Sheet</translation>
     </message>
     <message>
-        <source>Format</source>
-        <translation>Format</translation>
+        <source>Dateiformat</source>
+        <translation>File format</translation>
     </message>
     <message>
         <source>Auflösung</source>

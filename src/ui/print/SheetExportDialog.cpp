@@ -34,7 +34,7 @@ SheetExportDialog::SheetExportDialog(const QStringList& printers, const SheetExp
     CreatePrinter(printers, start);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Format"), Format);
+    form->addRow(tr("Dateiformat"), Format);
     form->addRow(tr("Auflösung"), Dpi);
     form->addRow(tr("Druckerkorrektur"), Printer);
 
