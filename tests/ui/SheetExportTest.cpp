@@ -36,6 +36,7 @@ private slots:
     void exportIsTheCommandLinesSheet_data();
     void exportIsTheCommandLinesSheet();
     void cancellingAsksNoFurther();
+    void aFileThatCannotBeWrittenIsReported();
 
 private:
     QTemporaryDir dir_;
@@ -126,6 +127,19 @@ void SheetExportTest::cancellingAsksNoFurther() {
     form_->Bogenexportieren1->trigger();
     QCOMPARE(dialogs_.fileAsks.size(), std::size_t{1});
     QCOMPARE(dialogs_.fileAsks[0].settings.Filter, QStringLiteral("PDF-Dokumente (*.pdf)"));
+}
+
+// The failure reaches the error box, as every command's does, and leaves no file behind.
+void SheetExportTest::aFileThatCannotBeWrittenIsReported() {
+    const QString path = dir_.filePath(QStringLiteral("missing/sheet.pdf"));
+    dialogs_.exportAnswers.push_back(SheetExportChoice{SheetFormat::Pdf, 300, QString()});
+    dialogs_.fileAnswers.push_back(path);
+    form_->Bogenexportieren1->trigger();
+    QCOMPARE(dialogs_.boxes.size(), std::size_t{1});
+    QCOMPARE(dialogs_.boxes[0].kind, QStringLiteral("error"));
+    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Cannot create file ") + path + '.');
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(form_->isEnabled());
 }
 
 VELTRANO_TEST_MAIN(SheetExportTest)
