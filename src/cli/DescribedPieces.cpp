@@ -81,6 +81,22 @@ void TellWarnings(const PieceDescription& piece, const std::string& text) {
     }
 }
 
+// The import's BMP carries the piece's resolution where the Windows header keeps it. A piece
+// that does not read back is told with its place, like every other failure.
+model::TPart ImportedPiece(const PieceDescription& piece, const std::vector<std::uint8_t>& bmp,
+                           std::string name) {
+    try {
+        base::ByteReader header(bmp);
+        header.Skip(38);
+        const std::uint32_t resolutionX = header.U32();
+        const std::uint32_t resolutionY = header.U32();
+        return model::ImportedPart(raster::ReadBmpImage(bmp), resolutionX, resolutionY,
+                                   std::move(name));
+    } catch (const base::Error& error) {
+        throw base::Error(piece.Place.Text() + ": " + error.what());
+    }
+}
+
 model::TPart PartOf(const PieceDescription& piece, const ChildResult& result) {
     if (result.Status != 0) {
         const std::string message = LastLine(result.ErrorText);
@@ -88,16 +104,10 @@ model::TPart PartOf(const PieceDescription& piece, const ChildResult& result) {
                           (message.empty() ? "veltrano-import failed" : message));
     }
     TellWarnings(piece, result.ErrorText);
-    // The import's BMP carries the piece's resolution where the Windows header keeps it.
-    base::ByteReader header(result.Output);
-    header.Skip(38);
-    const std::uint32_t resolutionX = header.U32();
-    const std::uint32_t resolutionY = header.U32();
     std::string name =
         piece.Name ? *piece.Name
                    : model::Utf8ToAnsi(std::filesystem::path(piece.Source).filename().string());
-    model::TPart part = model::ImportedPart(raster::ReadBmpImage(result.Output), resolutionX,
-                                            resolutionY, std::move(name));
+    model::TPart part = ImportedPiece(piece, result.Output, std::move(name));
     const model::PartHead& placed = piece.Placement;
     part.MirrorH = placed.MirrorH;
     part.MirrorV = placed.MirrorV;
