@@ -13,6 +13,7 @@
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
+#include "ui/crop/RememberedThreshold.h"
 #include "ui/widgets/TListBox.h"
 
 namespace ui {
@@ -34,9 +35,9 @@ PartCommands::~PartCommands() = default;
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)");
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
@@ -63,9 +64,11 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     form3_->ResolutionX = static_cast<float>(resolution.X);
     form3_->ResolutionY = static_cast<float>(resolution.Y);
     form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    form3_->Threshold->setValue(RememberedThreshold(file.Kind()));
     if (form3_->exec() != QDialog::Accepted) {
         return;
     }
+    RememberThreshold(file.Kind(), form3_->Threshold->value());
     // Crossed edges leave nothing to cut; the user is not told.
     if (form3_->CropR->value() < form3_->CropL->value() ||
         form3_->CropB->value() < form3_->CropT->value()) {
