@@ -45,10 +45,17 @@ std::string Shortest(double value) {
 }
 
 std::vector<std::string> ImportArguments(const PieceDescription& piece) {
-    std::vector<std::string> args = {piece.Source,  "-",
-                                     "--page",      std::to_string(piece.Page),
-                                     "--dpi",       std::to_string(piece.Dpi),
-                                     "--threshold", std::to_string(piece.Threshold)};
+    // Only what the description gives: the import refuses a page or resolution for a picture
+    // that has none, as the window never asks for one.
+    std::vector<std::string> args = {piece.Source, "-"};
+    const std::pair<const char*, std::optional<int>> choices[] = {
+        {"--page", piece.Page}, {"--dpi", piece.Dpi}, {"--threshold", piece.Threshold}};
+    for (const auto& [option, value] : choices) {
+        if (value) {
+            args.push_back(option);
+            args.push_back(std::to_string(*value));
+        }
+    }
     if (piece.Crop) {
         const PixelCrop& c = *piece.Crop;
         args.push_back("--crop");
@@ -63,13 +70,12 @@ std::vector<std::string> ImportArguments(const PieceDescription& piece) {
     return args;
 }
 
-// The import's last line is its message; before it the usage, when the arguments were wrong.
-std::string LastLine(std::string text) {
-    while (!text.empty() && text.back() == '\n') {
-        text.pop_back();
-    }
-    const std::size_t newline = text.find_last_of('\n');
-    return newline == std::string::npos ? text : text.substr(newline + 1);
+// The import's message is its first line; a choice that does not fit the picture comes as the
+// tool's own mistake, whose name is left out here.
+std::string MessageOf(const std::string& text) {
+    std::string line = text.substr(0, text.find('\n'));
+    const std::string tool = "veltrano-cli: ";
+    return line.rfind(tool, 0) == 0 ? line.substr(tool.size()) : line;
 }
 
 void TellWarnings(const PieceDescription& piece, const std::string& text) {
@@ -99,7 +105,7 @@ model::TPart ImportedPiece(const PieceDescription& piece, const std::vector<std:
 
 model::TPart PartOf(const PieceDescription& piece, const ChildResult& result) {
     if (result.Status != 0) {
-        const std::string message = LastLine(result.ErrorText);
+        const std::string message = MessageOf(result.ErrorText);
         throw base::Error(piece.Place.Text() + ": " +
                           (message.empty() ? "veltrano-import failed" : message));
     }

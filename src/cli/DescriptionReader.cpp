@@ -31,17 +31,23 @@ std::string SourceOf(const DescriptionTable& piece, const std::filesystem::path&
     return source.is_absolute() ? source.string() : (folder / source).string();
 }
 
-int DpiOf(const DescriptionTable& piece) {
+std::optional<int> DpiOf(const DescriptionTable& piece) {
     const std::optional<std::int64_t> dpi = piece.Integer("dpi", 1, 100000);
+    if (!dpi) {
+        return std::nullopt;
+    }
     for (const int offered : kRenderDpis) {
-        if (dpi == offered) {
+        if (*dpi == offered) {
             return offered;
         }
     }
-    if (dpi) {
-        piece.Fail("dpi", "one of 300, 600, 1200, 2400");
-    }
-    return 1200;
+    piece.Fail("dpi", "one of 300, 600, 1200, 2400");
+}
+
+std::optional<int> IntegerOf(const DescriptionTable& piece, std::string_view key, std::int64_t low,
+                             std::int64_t high) {
+    const std::optional<std::int64_t> value = piece.Integer(key, low, high);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
 std::optional<PixelCrop> PixelCropOf(const DescriptionTable& piece) {
@@ -111,9 +117,9 @@ PieceDescription PieceOf(const DescriptionTable& piece, const std::filesystem::p
     description.Place = piece.Place();
     description.Source = SourceOf(piece, folder);
     description.SourcePlace = piece.PlaceOf("file");
-    description.Page = static_cast<int>(piece.Integer("page", 1, kFarEdge).value_or(1));
+    description.Page = IntegerOf(piece, "page", 1, kFarEdge);
     description.Dpi = DpiOf(piece);
-    description.Threshold = static_cast<int>(piece.Integer("threshold", 0, 100).value_or(100));
+    description.Threshold = IntegerOf(piece, "threshold", 0, 100);
     description.Crop = PixelCropOf(piece);
     description.CropMm = MillimetreCropOf(piece);
     description.Placement = PlacementOf(piece);

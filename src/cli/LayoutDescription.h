@@ -44,9 +44,11 @@ struct PieceDescription {
     DescriptionPlace Place;        // the piece's table
     DescriptionPlace SourcePlace;  // its file key
     std::string Source;  // the picture's path, relative ones taken from the description's folder
-    int Page = 1;
-    int Dpi = 1200;
-    int Threshold = 100;
+    // Unset, the import's defaults hold: the first page, 1200 dpi, and the threshold of the
+    // picture's kind (100 % for a BMP, 50 % for the others), as in the window.
+    std::optional<int> Page;
+    std::optional<int> Dpi;
+    std::optional<int> Threshold;
     std::optional<PixelCrop> Crop;
     std::optional<MillimetreCrop> CropMm;
     model::PartHead Placement;        // only the eight placement fields are used

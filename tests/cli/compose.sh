@@ -13,7 +13,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 cd "$tmp" || exit 1
-cp "$pictures"/rgb600.png "$pictures"/two.pdf "$pictures"/square-mm.svg "$pictures"/grey16.png .
+cp "$pictures"/rgb600.png "$pictures"/rgb600.bmp "$pictures"/two.pdf "$pictures"/square-mm.svg "$pictures"/grey16.png .
 
 # Writes a description of one piece on board 1 from the keys given, one per ';'.
 one_piece() {
@@ -37,6 +37,7 @@ while IFS='|' read -r keys options head; do
     checked=$((checked + 1))
 done <<TABLE
 file = "rgb600.png"||"name":"rgb600.png","pixelWidth":300,"pixelHeight":200,"resolutionX":23622,"resolutionY":23622,"mirrorH":false,"mirrorV":false,"rotate90":false,"invert":false,"scaleX":1,"scaleY":1,"posX":0,"posY":0
+file = "rgb600.bmp"||"name":"rgb600.bmp","pixelWidth":300,"pixelHeight":200,"resolutionX":23622
 file = "rgb600.png";crop = { left = 40, top = 30, right = 139, bottom = 89 }|--crop 40,30,139,89|"pixelWidth":100,"pixelHeight":60
 file = "rgb600.png";crop = { left = 200, top = 120 }|--crop 200,120,299,199|"pixelWidth":100,"pixelHeight":80
 file = "rgb600.png";crop = { right = 5000 }|--crop 0,0,299,199|"pixelWidth":300
@@ -46,14 +47,14 @@ file = "rgb600.png";crop = { left = 200, top = 120, right = 259, bottom = 169 };
 file = "rgb600.png";crop = { left = 200, top = 120, right = 259, bottom = 169 };threshold = 49|--crop 200,120,259,169 --threshold 49|"pixelWidth":60
 file = "two.pdf"|--dpi 1200|"pixelWidth":2400,"pixelHeight":1800,"resolutionX":47244
 file = "two.pdf";dpi = 300;page = 2|--dpi 300 --page 2|"pixelWidth":600,"pixelHeight":450,"resolutionX":11811
-file = "square-mm.svg";dpi = 600|--dpi 600|"name":"square-mm.svg","pixelWidth":944
+file = "square-mm.svg";dpi = 600|--dpi 600|"name":"square-mm.svg","pixelWidth":945
 file = "grey16.png";name = "Ätz-Seite €"||"name":"Ätz-Seite €","pixelWidth":300,"pixelHeight":200,"resolutionX":10000
 file = "rgb600.png";x = 1.5;y = -2;scale_x = 2;scale_y = 0.25||"scaleX":2,"scaleY":0.25,"posX":1.5,"posY":-2
 file = "rgb600.png";mirror_h = true;turn = true||"mirrorH":true,"mirrorV":false,"rotate90":true,"invert":false
 file = "rgb600.png";mirror_v = true;invert = true||"mirrorH":false,"mirrorV":true,"rotate90":false,"invert":true
 file = "$pictures/rgb600.png"||"name":"rgb600.png","pixelWidth":300
 TABLE
-[ $checked -eq 16 ] || fail "only $checked piece cases ran"
+[ $checked -eq 17 ] || fail "only $checked piece cases ran"
 
 # A picture without a resolution is said as the window says it, after the piece's place.
 one_piece 'file = "grey16.png"'
@@ -189,7 +190,8 @@ foot2 = "Ā"|fault.toml:1:9: foot2: expected characters that a layout file holds
 [[board1.piece]]\\nfile = "rgb600.png"\\nthreshold = 50.5|fault.toml:3:13: board1.piece[1].threshold: expected a whole number from 0 to 100
 [[board1.piece]]\\nfile = "rgb600.png"\\ndpi = 500|fault.toml:3:7: board1.piece[1].dpi: expected one of 300, 600, 1200, 2400
 [[board1.piece]]\\nfile = "rgb600.png"\\npage = 0|fault.toml:3:8: board1.piece[1].page: expected a whole number from 1 to 1073741824
-[[board1.piece]]\\nfile = "two.pdf"\\npage = 3|fault.toml:1:1: board1.piece[1]: Die PDF-Datei hat keine Seite 3.
+[[board1.piece]]\\nfile = "two.pdf"\\npage = 3|fault.toml:1:1: board1.piece[1]: two.pdf: Die PDF-Datei hat keine Seite 3.
+[[board1.piece]]\\nfile = "rgb600.png"\\ndpi = 300|fault.toml:1:1: board1.piece[1]: --dpi does not apply to PNG files, only to PDF and SVG
 [[board1.piece]]\\nfile = "rgb600.png"\\ncrop = { left = -1 }|fault.toml:3:17: board1.piece[1].crop.left: expected a whole number from 0 to 1073741824
 [[board1.piece]]\\nfile = "rgb600.png"\\ncrop = { left = 10, right = 9 }|fault.toml:3:29: board1.piece[1].crop.right: expected a column from left on
 [[board1.piece]]\\nfile = "rgb600.png"\\ncrop = { top = 10, bottom = 9 }|fault.toml:3:29: board1.piece[1].crop.bottom: expected a row from top on
@@ -204,7 +206,7 @@ foot2 = "Ā"|fault.toml:1:9: foot2: expected characters that a layout file holds
 title = "a"\\ntitle = "b"|fault.toml:2:9: Error while parsing key-value pair: cannot redefine existing string 'title'
 title = "a|fault.toml:1:11: Error while parsing string: unescaped control characters other than TAB (U+0009) are explicitly prohibited
 TABLE
-[ $checked -eq 45 ] || fail "only $checked cases ran"
+[ $checked -eq 47 ] || fail "only $checked cases ran"
 
 # The two-layer example of docs/compose.md composes, with fixtures standing in for its pictures.
 mkdir -p doc/plot

@@ -83,7 +83,8 @@ TEST_F(SheetFileWriterTest, AFolderThatIsNotThereLeavesNothingAndSaysWhere) {
             WriteSheetFile(page, 300, format, path);
             ADD_FAILURE() << path << " was written";
         } catch (const base::Error& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot create file " + path);
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot create file " + path + ": der Ordner existiert nicht");
         }
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);

@@ -25,7 +25,7 @@ struct WindowPiece {
     const char* file;
     std::optional<picture::RenderChoice> rendering;
     int left, top, right, bottom;  // -1: the dialog's own start value
-    int threshold;
+    int threshold;                 // -1: the dialog's own, that of the picture's kind
 };
 
 // The same choices in a description, which compose turns into the layout file.
@@ -42,19 +42,19 @@ crop = { left = 100, top = 50 }
 [[board2.piece]]
 file = "rgb600.png"
 crop = { left = 200, top = 120, right = 259, bottom = 169 }
-threshold = 50
+threshold = 60
 [[board2.piece]]
 file = "square-mm.svg"
 dpi = 600
 )";
 
 const WindowPiece kUpper[] = {
-    {"rgb600.png", std::nullopt, 40, 30, 139, 89, 100},
-    {"two.pdf", picture::RenderChoice{2, 300}, 100, 50, -1, -1, 100},
+    {"rgb600.png", std::nullopt, 40, 30, 139, 89, -1},
+    {"two.pdf", picture::RenderChoice{2, 300}, 100, 50, -1, -1, -1},
 };
 const WindowPiece kLower[] = {
-    {"rgb600.png", std::nullopt, 200, 120, 259, 169, 50},
-    {"square-mm.svg", picture::RenderChoice{1, 600}, -1, -1, -1, -1, 100},
+    {"rgb600.png", std::nullopt, 200, 120, 259, 169, 60},
+    {"square-mm.svg", picture::RenderChoice{1, 600}, -1, -1, -1, -1, -1},
 };
 
 void SetIfGiven(QSpinBox& field, int value) {
@@ -109,7 +109,7 @@ void ComposeWindowTest::Import(const WindowPiece& piece, QPushButton& plus) {
         SetIfGiven(*crop->CropT, piece.top);
         SetIfGiven(*crop->CropR, piece.right);
         SetIfGiven(*crop->CropB, piece.bottom);
-        crop->Threshold->setValue(piece.threshold);
+        SetIfGiven(*crop->Threshold, piece.threshold);
         crop->Button1->click();
         cropped = true;
     });

@@ -137,7 +137,8 @@ void SheetExportTest::aFileThatCannotBeWrittenIsReported() {
     form_->Bogenexportieren1->trigger();
     QCOMPARE(dialogs_.boxes.size(), std::size_t{1});
     QCOMPARE(dialogs_.boxes[0].kind, QStringLiteral("error"));
-    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Cannot create file ") + path + '.');
+    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Cannot create file ") + path +
+                                         QStringLiteral(": der Ordner existiert nicht."));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(form_->isEnabled());
 }
