@@ -11,6 +11,7 @@
 
 #include "ui/crop/RenderDialog.h"
 #include "ui/print/CalibrationDialog.h"
+#include "ui/print/SheetExportDialog.h"
 #include "ui/print/TPrinterSetupDialog.h"
 
 namespace ui {
@@ -117,6 +118,16 @@ CalibrationAnswer QtDialogService::ExecuteCalibration(QWidget* parent, const QSt
 bool QtDialogService::ChooseRendering(QWidget* parent, int pageCount,
                                       picture::RenderChoice& choice) {
     RenderDialog dialog(pageCount, choice, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    choice = dialog.Choice();
+    return true;
+}
+
+bool QtDialogService::ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                                        SheetExportChoice& choice) {
+    SheetExportDialog dialog(printers, choice, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

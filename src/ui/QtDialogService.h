@@ -19,6 +19,8 @@ public:
     CalibrationAnswer ExecuteCalibration(QWidget* parent, const QString& printer,
                                          const StoredCorrection& stored) override;
     bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override;
+    bool ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                           SheetExportChoice& choice) override;
 };
 
 }  // namespace ui

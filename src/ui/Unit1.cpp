@@ -74,6 +74,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
                           *Speichern1,
                           *Speichernunter1,
                           *Drucken1,
+                          *Bogenexportieren1,
                           *Beenden1,
                           *Repaint,
                           {*ListO, [this] { AddOClick(); }, [this] { DelOClick(); }},
@@ -104,6 +105,10 @@ render::PrintSheet TForm1::Sheet() const {
 
 void TForm1::Drucken1Click() {
     printing_->Print(Sheet(), Progress());
+}
+
+void TForm1::Bogenexportieren1Click() {
+    printing_->ExportSheet(Sheet(), Progress());
 }
 
 void TForm1::Druckereinrichten1Click() {
@@ -219,6 +224,8 @@ void TForm1::CreateMenu() {
                                       &TForm1::Druckerkalibrieren1Click);
     Seitenansicht1 =
         AddMenuItem(datei, tr("Seiten&ansicht"), "Seitenansicht1", &TForm1::Seitenansicht1Click);
+    Bogenexportieren1 = AddMenuItem(datei, tr("Bogen e&xportieren…"), "Bogenexportieren1",
+                                    &TForm1::Bogenexportieren1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);

@@ -91,6 +91,7 @@ public:
     void Druckereinrichten1Click();
     void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
+    void Bogenexportieren1Click();
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
@@ -136,6 +137,7 @@ public:
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
+    QAction* Bogenexportieren1;
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "model/ImportedPart.h"
 #include "picture/PictureFile.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
@@ -115,16 +116,10 @@ void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
 model::TPart PartCommands::PartFromCrop(const picture::PictureResolution& resolution,
                                         const QString& path) const {
     const TForm3& crop = *form3_;
-    model::TPart part;
-    part.Bitmap = std::make_shared<const raster::Bitmap>(
+    return model::ImportedPart(
         CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
-                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value()));
-    part.PixelWidth = static_cast<std::uint32_t>(part.Bitmap->Width());
-    part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
-    part.ResolutionX = resolution.X;
-    part.ResolutionY = resolution.Y;
-    part.Name = ToLayoutText(QFileInfo(path).fileName());
-    return part;
+                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value()),
+        resolution.X, resolution.Y, ToLayoutText(QFileInfo(path).fileName()));
 }
 
 void PartCommands::DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {

@@ -38,6 +38,10 @@ public:
     bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override {
         return dialogs_.ChooseRendering(parent, pageCount, choice);
     }
+    bool ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                           SheetExportChoice& choice) override {
+        return dialogs_.ChooseSheetExport(parent, printers, choice);
+    }
 
 private:
     template <typename Execute>

@@ -6,6 +6,7 @@
 
 #include "render/PrintCorrection.h"
 #include "render/PrintSheet.h"
+#include "ui/common/DialogService.h"
 
 namespace model {
 class ProgressSink;
@@ -15,7 +16,6 @@ class QWidget;
 
 namespace ui {
 
-class DialogService;
 class TForm4;
 
 // The main window's printing commands with the printer they share: printing the sheet, setting
@@ -35,6 +35,10 @@ public:
     void Calibrate();
     // "Drucker &einrichten ...": the choice is kept for later jobs.
     void PrinterSetup();
+    // "Bogen e&xportieren…": asks the file's form, resolution and printer, then its name, and
+    // writes the sheet composed at that resolution with that printer's correction through the
+    // safe save. Cancelling either question writes nothing.
+    void ExportSheet(const render::PrintSheet& sheet, model::ProgressSink& progress);
     // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally.
     void Preview(const render::PrintSheet& sheet, model::ProgressSink& progress, TForm4& preview);
 
@@ -45,6 +49,13 @@ private:
     // is reported once per printer and run.
     render::PrintCorrection CorrectionFor(const QString& printer);
     void ShowStatus(const QString& text);
+    QStringList ExportPrinters() const;
+    bool AskExportFile();
+
+    // What the last export chose, offered again by the next.
+    SheetExportChoice exportChoice_;
+    bool exportChosen_ = false;
+    FileDialogSettings exportDialog_;
 
     QWidget& mainWindow_;
     DialogService& dialogs_;
