@@ -108,7 +108,7 @@ void TForm1::Drucken1Click() {
 }
 
 void TForm1::Bogenexportieren1Click() {
-    printing_->ExportSheet(Sheet(), Progress());
+    printing_->ExportSheet(Sheet(), Progress(), document_->FileName());
 }
 
 void TForm1::Druckereinrichten1Click() {

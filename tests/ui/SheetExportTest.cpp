@@ -127,6 +127,9 @@ void SheetExportTest::cancellingAsksNoFurther() {
     form_->Bogenexportieren1->trigger();
     QCOMPARE(dialogs_.fileAsks.size(), std::size_t{1});
     QCOMPARE(dialogs_.fileAsks[0].settings.Filter, QStringLiteral("PDF-Dokumente (*.pdf)"));
+    // The layout's own name is offered, with the form's ending.
+    QCOMPARE(dialogs_.fileAsks[0].settings.FileName,
+             QStringLiteral(VELTRANO_LAYOUT_DATA "/two.pdf"));
 }
 
 // The failure reaches the error box, as every command's does, and leaves no file behind.

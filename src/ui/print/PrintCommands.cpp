@@ -136,12 +136,15 @@ QStringList PrintCommands::ExportPrinters() const {
 
 // The save dialog for the chosen form; a name typed with another of the three endings keeps it,
 // and the file takes that form.
-bool PrintCommands::AskExportFile() {
+bool PrintCommands::AskExportFile(const QString& layoutFile) {
     const QString suffix = QString::fromLatin1(sheetfile::ExtensionOf(exportChoice_.Format)).mid(1);
     exportDialog_.Title = Tr(QT_TRANSLATE_NOOP("PrintCommands", "Bogen exportieren"));
     exportDialog_.Filter = ExportFilter(exportChoice_.Format);
     exportDialog_.DefaultSuffix = suffix;
     exportDialog_.FolderKey = QStringLiteral("Sheets");
+    if (exportDialog_.FileName.isEmpty()) {
+        exportDialog_.FileName = layoutFile;
+    }
     if (!exportDialog_.FileName.isEmpty()) {
         exportDialog_.FileName = QFileInfo(exportDialog_.FileName).path() + QLatin1Char('/') +
                                  QFileInfo(exportDialog_.FileName).completeBaseName() +
@@ -150,7 +153,8 @@ bool PrintCommands::AskExportFile() {
     return dialogs_.ExecuteSave(&mainWindow_, exportDialog_);
 }
 
-void PrintCommands::ExportSheet(const render::PrintSheet& sheet, model::ProgressSink& progress) {
+void PrintCommands::ExportSheet(const render::PrintSheet& sheet, model::ProgressSink& progress,
+                                const QString& layoutFile) {
     if (!exportChosen_) {
         // The first export offers the printer the sheet would be printed on, if it has factors.
         const QString current = PrinterCorrections::NameOf(*printer_);
@@ -164,7 +168,7 @@ void PrintCommands::ExportSheet(const render::PrintSheet& sheet, model::Progress
     }
     exportChoice_ = choice;
     exportChosen_ = true;
-    if (!AskExportFile()) {
+    if (!AskExportFile(layoutFile)) {
         return;
     }
     const std::string path = QFile::encodeName(exportDialog_.FileName).toStdString();

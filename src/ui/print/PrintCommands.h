@@ -37,8 +37,10 @@ public:
     void PrinterSetup();
     // "Bogen e&xportieren…": asks the file's form, resolution and printer, then its name, and
     // writes the sheet composed at that resolution with that printer's correction through the
-    // safe save. Cancelling either question writes nothing.
-    void ExportSheet(const render::PrintSheet& sheet, model::ProgressSink& progress);
+    // safe save. Cancelling either question writes nothing. The first export offers the
+    // layout's own name and folder, layoutFile (empty for a layout never saved).
+    void ExportSheet(const render::PrintSheet& sheet, model::ProgressSink& progress,
+                     const QString& layoutFile = QString());
     // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally.
     void Preview(const render::PrintSheet& sheet, model::ProgressSink& progress, TForm4& preview);
 
@@ -50,7 +52,7 @@ private:
     render::PrintCorrection CorrectionFor(const QString& printer);
     void ShowStatus(const QString& text);
     QStringList ExportPrinters() const;
-    bool AskExportFile();
+    bool AskExportFile(const QString& layoutFile);
 
     // What the last export chose, offered again by the next.
     SheetExportChoice exportChoice_;
