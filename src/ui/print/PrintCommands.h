@@ -28,7 +28,10 @@ public:
     // "&Drucken ...": the print dialog, then one job of one page per copy; nothing when the
     // dialog is cancelled. The chosen printer's stored correction is applied, and the main
     // window's status line says so.
-    void Print(const render::PrintSheet& sheet, model::ProgressSink& progress);
+    // The job is named title; afterwards the status line says how many copies went where,
+    // unless it names the active correction.
+    void Print(const render::PrintSheet& sheet, model::ProgressSink& progress,
+               const QString& title = QString());
     // "Drucker &kalibrieren ...": the print dialog, the calibration page printed on the chosen
     // printer, then "Drucker kalibrieren", whose answer is stored for that printer. Cancelling
     // either dialog stores nothing.
@@ -41,8 +44,10 @@ public:
     // layout's own name and folder, layoutFile (empty for a layout never saved).
     void ExportSheet(const render::PrintSheet& sheet, model::ProgressSink& progress,
                      const QString& layoutFile = QString());
-    // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally.
-    void Preview(const render::PrintSheet& sheet, model::ProgressSink& progress, TForm4& preview);
+    // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally, fitted
+    // to the window; its "Drucken..." prints the same sheet as "&Drucken ..." does.
+    void Preview(const render::PrintSheet& sheet, model::ProgressSink& progress, TForm4& preview,
+                 const QString& title = QString());
 
     QPrinter& Printer() { return *printer_; }
 
@@ -53,16 +58,17 @@ private:
     void ShowStatus(const QString& text);
     QStringList ExportPrinters() const;
     bool AskExportFile(const QString& layoutFile);
-
-    // What the last export chose, offered again by the next.
-    SheetExportChoice exportChoice_;
-    bool exportChosen_ = false;
-    FileDialogSettings exportDialog_;
+    // "3 Kopien an „Laser“ gesendet", or the PDF file's name for a file.
+    QString SentText(int copies) const;
 
     QWidget& mainWindow_;
     DialogService& dialogs_;
     std::unique_ptr<QPrinter> printer_;
     QSet<QString> reportedDamage_;
+    // What the last export chose, offered again by the next.
+    SheetExportChoice exportChoice_;
+    bool exportChosen_ = false;
+    FileDialogSettings exportDialog_;
 };
 
 }  // namespace ui
