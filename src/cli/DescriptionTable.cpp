@@ -32,11 +32,6 @@ std::string Listed(std::initializer_list<std::string_view> names) {
 
 }  // namespace
 
-std::string DescriptionPlace::Text() const {
-    std::string text = File + ":" + std::to_string(Line) + ":" + std::to_string(Column);
-    return KeyPath.empty() ? text : text + ": " + KeyPath;
-}
-
 DescriptionTable::DescriptionTable(const toml::table& table, std::string keyPath,
                                    const std::string& file)
     : table_(table), keyPath_(std::move(keyPath)), file_(file) {}

@@ -5,20 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/DescriptionPlace.h"
 #include "model/Part.h"
 
 namespace cli {
-
-// Where a value of a description stands, for messages: "board.toml:12:9: board1.piece[2].dpi".
-struct DescriptionPlace {
-    std::string File;
-    int Line = 0;
-    int Column = 0;
-    std::string KeyPath;
-
-    // "board.toml:12:9: board1.piece[2].dpi", without the key path when it is empty.
-    std::string Text() const;
-};
 
 // The crop dialog's four edges in picture pixels, both ends inside the crop. A missing edge is
 // where the dialog starts it: left and top at 0, right and bottom at the picture's last column
