@@ -78,6 +78,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
                           *Speichern1,
                           *Speichernunter1,
                           *Drucken1,
+                          *Bogenexportieren1,
                           *Beenden1,
                           *Repaint,
                           {*ListO, [this] { AddOClick(); }, [this] { DelOClick(); }},
@@ -103,6 +104,10 @@ void TForm1::Drucken1Click() {
     if (PiecesOutside::ConfirmPrint(dialogs_, *this, PlatineO, PlatineU)) {
         printing_->Print(Sheet(), Progress(), document_->DisplayName());
     }
+}
+
+void TForm1::Bogenexportieren1Click() {
+    printing_->ExportSheet(Sheet(), Progress(), document_->FileName());
 }
 
 void TForm1::Druckereinrichten1Click() {
@@ -225,6 +230,8 @@ void TForm1::CreateMenu() {
                                       &TForm1::Druckerkalibrieren1Click);
     Seitenansicht1 =
         AddMenuItem(datei, tr("Seiten&ansicht"), "Seitenansicht1", &TForm1::Seitenansicht1Click);
+    Bogenexportieren1 = AddMenuItem(datei, tr("Bogen e&xportieren…"), "Bogenexportieren1",
+                                    &TForm1::Bogenexportieren1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);

@@ -93,6 +93,7 @@ public:
     void Druckereinrichten1Click();
     void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
+    void Bogenexportieren1Click();
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
@@ -144,6 +145,7 @@ public:
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
+    QAction* Bogenexportieren1;
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;
