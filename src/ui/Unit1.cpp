@@ -110,14 +110,6 @@ void TForm1::Bogenexportieren1Click() {
     printing_->ExportSheet(Sheet(), Progress(), document_->FileName());
 }
 
-void TForm1::Druckereinrichten1Click() {
-    printing_->PrinterSetup();
-}
-
-void TForm1::Druckerkalibrieren1Click() {
-    printing_->Calibrate();
-}
-
 void TForm1::Seitenansicht1Click() {
     if (!PiecesOutside::ConfirmPrint(dialogs_, *this, PlatineO, PlatineU)) {
         return;
@@ -130,10 +122,7 @@ void TForm1::Seitenansicht1Click() {
 }
 
 model::ProgressSink& TForm1::Progress() {
-    if (progress_ != nullptr) {
-        return *progress_;
-    }
-    return noProgress_;
+    return progress_ != nullptr ? static_cast<model::ProgressSink&>(*progress_) : noProgress_;
 }
 
 void TForm1::CreatePanel1() {
