@@ -555,6 +555,18 @@
         <source>Schwarzweiß-Vorschau</source>
         <translation>Black-and-white preview</translation>
     </message>
+    <message>
+        <source>Auf Inhalt</source>
+        <translation>Crop to content</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>
