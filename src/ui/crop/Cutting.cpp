@@ -65,9 +65,12 @@ QString FormatCm(double cm) {
     return QLocale::system().toString(cm, 'f', 3);
 }
 
+// Whole percentages without decimals; a fitted zoom with one, below 10 % with two.
 QString ZoomPercent(ZoomScale scale) {
     const double percent = scale.Value() * 100.0;
-    return QLocale::system().toString(percent, 'f', percent < 10.0 ? 1 : 0) + QStringLiteral(" %");
+    const bool whole = (scale.Num * 100) % scale.Den == 0;
+    return QLocale::system().toString(percent, 'f', whole ? 0 : (percent < 10.0 ? 2 : 1)) +
+           QStringLiteral(" %");
 }
 
 }  // namespace
@@ -524,19 +527,36 @@ void TForm3::PaintBox1MouseUp(QMouseEvent& event) {
 // picture's shown part it is the first visible column or row; right of or below it the drag
 // goes on to the picture's last.
 QPoint TForm3::PixelAt(QPointF pos) const {
-    const int viewX = std::max(static_cast<int>(std::floor(pos.x())), geometry_->ViewLeft());
-    const int viewY = std::max(static_cast<int>(std::floor(pos.y())), geometry_->ViewTop());
-    const int x = geometry_->X().IndexAt(viewX, ScrollX->value());
-    const int y = geometry_->Y().IndexAt(viewY, ScrollY->value());
-    return QPoint(std::clamp(x, 0, SourceBitmap->Width() - 1),
-                  std::clamp(y, 0, SourceBitmap->Height() - 1));
+    const PixelBox pixels = PixelsAt(pos);
+    return QPoint(pixels.Left, pixels.Top);
 }
 
+// Every picture pixel the view pixel at pos shows, limited to the picture.
+PixelBox TForm3::PixelsAt(QPointF pos) const {
+    const int viewX = std::max(static_cast<int>(std::floor(pos.x())), geometry_->ViewLeft());
+    const int viewY = std::max(static_cast<int>(std::floor(pos.y())), geometry_->ViewTop());
+    const int sx = ScrollX->value();
+    const int sy = ScrollY->value();
+    const int lastX = SourceBitmap->Width() - 1;
+    const int lastY = SourceBitmap->Height() - 1;
+    const CropAxis& x = geometry_->X();
+    const CropAxis& y = geometry_->Y();
+    // Zoomed in, the next view pixel may show the same picture pixel.
+    const int left = x.IndexAt(viewX, sx);
+    const int top = y.IndexAt(viewY, sy);
+    const int right = std::max(left, x.IndexAt(viewX + 1, sx) - 1);
+    const int bottom = std::max(top, y.IndexAt(viewY + 1, sy) - 1);
+    return {std::clamp(left, 0, lastX), std::clamp(top, 0, lastY), std::clamp(right, 0, lastX),
+            std::clamp(bottom, 0, lastY)};
+}
+
+// Zoomed out, one view pixel shows several picture pixels; the rectangle holds all those of
+// both corner pixels, so a drag to the picture's last view pixel reaches its last column.
 void TForm3::DrawRectangle(QPointF from, QPointF to) {
-    const QPoint a = PixelAt(from);
-    const QPoint b = PixelAt(to);
-    SetCrop({std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-             std::max(a.y(), b.y())});
+    const PixelBox a = PixelsAt(from);
+    const PixelBox b = PixelsAt(to);
+    SetCrop({std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+             std::max(a.Bottom, b.Bottom)});
 }
 
 void TForm3::MoveDraggedEdge(QPointF pos) {

@@ -112,6 +112,7 @@ private:
     void MoveDraggedEdge(QPointF pos);
     void DrawRectangle(QPointF from, QPointF to);
     QPoint PixelAt(QPointF pos) const;
+    PixelBox PixelsAt(QPointF pos) const;
     ui::DragEdge EdgeNear(QPointF pos) const;
     void ShowHoverCursor(QPointF pos);
 

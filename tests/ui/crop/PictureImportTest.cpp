@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -84,6 +85,7 @@ class PictureImportTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void everyFormatThroughPlus_data();
     void everyFormatThroughPlus();
     void cancelledRenderingAddsNothing();
@@ -92,6 +94,11 @@ private slots:
     void previewShowsTheThreshold();
     void filterOffersEveryKind();
 };
+
+// Each case imports as if for the first time: no crop remembered from the case before.
+void PictureImportTest::init() {
+    QSettings().clear();
+}
 
 void PictureImportTest::everyFormatThroughPlus_data() {
     QTest::addColumn<QString>("file");
