@@ -66,6 +66,16 @@ QString FormatCm(double cm) {
 }
 
 // Whole percentages without decimals; a fitted zoom with one, below 10 % with two.
+// Lines on whole pixels are drawn as whole-pixel lines, as they always were on 1x screens.
+void DrawLine(QPainter& painter, const QLineF& line) {
+    const QLine whole = line.toLine();
+    if (QLineF(whole) == line) {
+        painter.drawLine(whole);
+    } else {
+        painter.drawLine(line);
+    }
+}
+
 QString ZoomPercent(ZoomScale scale) {
     const double percent = scale.Value() * 100.0;
     const bool whole = (scale.Num * 100) % scale.Den == 0;
@@ -429,18 +439,21 @@ void TForm3::DrawEdgeLines(QPainter& painter) {
     painter.setBackground(palette().color(QPalette::Window));
 
     // First edges lie on their column's or row's first view pixel, last edges on its last.
+    // On a screen of more pixels a line of one view pixel covers all device pixels of that
+    // pixel: it runs through the pixel's middle, not along its edge.
+    const qreal middle = painter.device()->devicePixelRatioF() == 1.0 ? 0.0 : 0.5;
     const int top = view.ViewTop();
     const int bottom = top + view.ViewHeight() - 1;
     for (const auto& [field, last] : {std::pair{CropL, false}, std::pair{CropR, true}}) {
         if (const auto x = view.X().Line(field->value(), ScrollX->value(), last)) {
-            painter.drawLine(*x, top, *x, bottom);
+            DrawLine(painter, QLineF(*x + middle, top, *x + middle, bottom));
         }
     }
     const int left = view.ViewLeft();
     const int right = left + view.ViewWidth() - 1;
     for (const auto& [field, last] : {std::pair{CropB, true}, std::pair{CropT, false}}) {
         if (const auto y = view.Y().Line(field->value(), ScrollY->value(), last)) {
-            painter.drawLine(left, *y, right, *y);
+            DrawLine(painter, QLineF(left, *y + middle, right, *y + middle));
         }
     }
 }
