@@ -13,6 +13,7 @@
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
 #include "ui/crop/RememberedCrop.h"
+#include "ui/crop/RememberedThreshold.h"
 #include "ui/widgets/TListBox.h"
 
 namespace ui {
@@ -34,9 +35,9 @@ PartCommands::~PartCommands() = default;
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)");
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
@@ -61,7 +62,7 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     picture::Picture picture =
         file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
     const picture::PictureResolution resolution = picture.Resolution;
-    if (!RunCropDialog(std::move(picture), last ? &*last : nullptr, memory,
+    if (!RunCropDialog(std::move(picture), file.Kind(), last ? &*last : nullptr, memory,
                        file.IsDocument() ? choice : picture::RenderChoice{})) {
         return;
     }
@@ -76,21 +77,25 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     }
 }
 
-// Shows the crop dialog for the picture, starting from the file's last crop; true when the
-// user accepted a crop that is not crossed, which is then remembered for the file.
-bool PartCommands::RunCropDialog(picture::Picture picture, const CropMemory* last,
-                                 const RememberedCrop& memory,
+// Shows the crop dialog for the picture, starting from the file's last crop, or else from the
+// last threshold of its kind; true when the user accepted a crop that is not crossed, which is
+// then remembered for the file.
+bool PartCommands::RunCropDialog(picture::Picture picture, picture::PictureKind kind,
+                                 const CropMemory* last, const RememberedCrop& memory,
                                  const picture::RenderChoice& rendering) {
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(picture.Resolution.X);
     form3_->ResolutionY = static_cast<float>(picture.Resolution.Y);
     form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    // The kind's last threshold, unless this very file comes with its own.
+    form3_->Threshold->setValue(RememberedThreshold(kind));
     if (last) {
         OfferCrop(*last, rendering, memory);
     }
     if (form3_->exec() != QDialog::Accepted) {
         return false;
     }
+    RememberThreshold(kind, form3_->Threshold->value());
     const TForm3& crop = *form3_;
     // Crossed edges leave nothing to cut; the user is not told.
     if (crop.CropR->value() < crop.CropL->value() || crop.CropB->value() < crop.CropT->value()) {

@@ -5,6 +5,7 @@
 
 #include "model/Part.h"
 #include "picture/Picture.h"
+#include "picture/PictureKind.h"
 #include "picture/PictureResolution.h"
 #include "picture/RenderTarget.h"
 
@@ -57,7 +58,7 @@ public:
     TForm3* CropDialog() const { return form3_.get(); }
 
 private:
-    bool RunCropDialog(picture::Picture picture, const CropMemory* last,
+    bool RunCropDialog(picture::Picture picture, picture::PictureKind kind, const CropMemory* last,
                        const RememberedCrop& memory, const picture::RenderChoice& rendering);
     void OfferCrop(const CropMemory& last, const picture::RenderChoice& rendering,
                    const RememberedCrop& memory);

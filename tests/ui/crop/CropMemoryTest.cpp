@@ -109,29 +109,31 @@ void CropMemoryTest::init() {
     QSettings().clear();
 }
 
-// Accepted crops are remembered per file; a cancelled one is not, and another file starts
-// from the whole picture.
+// Accepted crops are remembered per file, with their threshold, which wins over the last
+// threshold of the kind; a cancelled crop is not remembered, and another file starts from the
+// whole picture.
 void CropMemoryTest::lastCropComesBack() {
     const QString art = dir_.filePath("art.bmp");
     const QString other = dir_.filePath("other.bmp");
     WriteBmp(art, 200, 100);
     WriteBmp(other, 200, 100);
     Board board;
+    QList<Start> starts;
     board.Import(art, [](TForm3& crop) { Crop(crop, 10, 20, 150, 80, 40); });
     board.Import(
         art, [](TForm3& crop) { Crop(crop, 0, 0, 5, 5, 70); }, false);
-
-    QList<Start> starts;
-    const auto look = [&](TForm3& crop) { starts << StartOf(crop); };
-    board.Import(QDir(dir_.path()).filePath("./art.bmp"), look);
-    board.Import(other, look);
+    board.Import(other, [&](TForm3& crop) {
+        starts << StartOf(crop);
+        crop.Threshold->setValue(60);
+    });
+    board.Import(QDir(dir_.path()).filePath("./art.bmp"),
+                 [&](TForm3& crop) { starts << StartOf(crop); });
     QCOMPARE(starts.size(), 2);
-    QCOMPARE(starts[0].crop, (QList<int>{10, 20, 150, 80}));
-    QCOMPARE(starts[0].threshold, 40);
-    QCOMPARE(starts[1].crop, (QList<int>{0, 0, 199, 99}));
-    QCOMPARE(starts[1].threshold, 100);
+    QCOMPARE(starts[0].crop, (QList<int>{0, 0, 199, 99}));
+    QCOMPARE(starts[1].crop, (QList<int>{10, 20, 150, 80}));
+    QCOMPARE(starts[1].threshold, 40);
     QCOMPARE(board.platine.size(), 3u);
-    QCOMPARE(board.platine[1].PixelWidth, 141u);  // the offered crop, taken as it came
+    QCOMPARE(board.platine[2].PixelWidth, 141u);  // the offered crop, taken as it came
 }
 
 void CropMemoryTest::changedFileForgetsIt_data() {
@@ -174,7 +176,6 @@ void CropMemoryTest::changedFileForgetsIt() {
     QCOMPARE(starts.size(), 1);
     QCOMPARE(starts[0].crop,
              (QList<int>{0, 0, starts[0].picture.width() - 1, starts[0].picture.height() - 1}));
-    QCOMPARE(starts[0].threshold, 100);
 }
 
 // A document comes back at the page and resolution it was cropped at, with its crop; chosen
