@@ -1,6 +1,5 @@
 #include "ui/crop/Cutting.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +16,7 @@
 #include <cmath>
 
 #include "picture/Threshold.h"
+#include "ui/crop/CropGestures.h"
 #include "ui/crop/CropPaintBox.h"
 #include "ui/crop/GrowingLayout.h"
 #include "ui/widgets/ViewScrolling.h"
@@ -92,6 +92,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     CreateControls();
     layout_ = std::make_unique<GrowingLayout>(*this, *PaintBox1);
+    gestures_ = std::make_unique<CropGestures>(
+        CropGestureHost{*PaintBox1, *ScrollX, *ScrollY, *CropL, *CropT, *CropR, *CropB, DragEdge,
+                        [this] { return geometry_ ? &*geometry_ : nullptr; },
+                        [this](const PixelBox& box) { SetCrop(box); }});
     layout_->GrowsAcross(*ScrollX);
     layout_->GrowsDown(*ScrollY);
     SetTabOrder();
@@ -476,172 +480,16 @@ void TForm3::ScrollXChange() {
     PaintBox1->repaint();
 }
 
-// Left: on a crop line it moves that edge, elsewhere it draws a new rectangle once the pointer
-// has moved. Middle: pans the view.
 void TForm3::PaintBox1MouseDown(QMouseEvent& event) {
-    if (event.button() == Qt::MiddleButton) {
-        panning_ = true;
-        panFrom_ = event.position();
-        panScroll_ = QPoint(ScrollX->value(), ScrollY->value());
-        PaintBox1->setCursor(Qt::ClosedHandCursor);
-        return;
-    }
-    if (event.button() != Qt::LeftButton || !geometry_) {
-        return;
-    }
-    leftHeld_ = true;
-    drawing_ = false;
-    pressAt_ = event.position();
-    DragEdge = EdgeNear(pressAt_);
+    gestures_->Press(event);
 }
 
 void TForm3::PaintBox1MouseMove(QMouseEvent& event) {
-    const QPointF pos = event.position();
-    if (panning_ && (event.buttons() & Qt::MiddleButton)) {
-        const QPointF moved = pos - panFrom_;
-        ScrollX->setValue(panScroll_.x() - static_cast<int>(std::lround(moved.x())));
-        ScrollY->setValue(panScroll_.y() - static_cast<int>(std::lround(moved.y())));
-        return;
-    }
-    if (!(event.buttons() & Qt::LeftButton)) {
-        // A release that went elsewhere ends the drag.
-        DragEdge = DragEdge::None;
-        leftHeld_ = false;
-        drawing_ = false;
-        ShowHoverCursor(pos);
-        return;
-    }
-    if (!leftHeld_) {
-        return;
-    }
-    if (DragEdge != DragEdge::None) {
-        MoveDraggedEdge(pos);
-        return;
-    }
-    if (!drawing_ && (pos - pressAt_).manhattanLength() < QApplication::startDragDistance()) {
-        return;
-    }
-    drawing_ = true;
-    DrawRectangle(pressAt_, pos);
+    gestures_->Move(event);
 }
 
 void TForm3::PaintBox1MouseUp(QMouseEvent& event) {
-    if (event.button() == Qt::MiddleButton) {
-        panning_ = false;
-        PaintBox1->unsetCursor();
-        return;
-    }
-    DragEdge = DragEdge::None;
-    leftHeld_ = false;
-    drawing_ = false;
-}
-
-// The picture pixel under a view position, limited to the picture. Left of or above the
-// picture's shown part it is the first visible column or row; right of or below it the drag
-// goes on to the picture's last.
-QPoint TForm3::PixelAt(QPointF pos) const {
-    const PixelBox pixels = PixelsAt(pos);
-    return QPoint(pixels.Left, pixels.Top);
-}
-
-// Every picture pixel the view pixel at pos shows, limited to the picture.
-PixelBox TForm3::PixelsAt(QPointF pos) const {
-    const int viewX = std::max(static_cast<int>(std::floor(pos.x())), geometry_->ViewLeft());
-    const int viewY = std::max(static_cast<int>(std::floor(pos.y())), geometry_->ViewTop());
-    const int sx = ScrollX->value();
-    const int sy = ScrollY->value();
-    const int lastX = SourceBitmap->Width() - 1;
-    const int lastY = SourceBitmap->Height() - 1;
-    const CropAxis& x = geometry_->X();
-    const CropAxis& y = geometry_->Y();
-    // Zoomed in, the next view pixel may show the same picture pixel.
-    const int left = x.IndexAt(viewX, sx);
-    const int top = y.IndexAt(viewY, sy);
-    const int right = std::max(left, x.IndexAt(viewX + 1, sx) - 1);
-    const int bottom = std::max(top, y.IndexAt(viewY + 1, sy) - 1);
-    return {std::clamp(left, 0, lastX), std::clamp(top, 0, lastY), std::clamp(right, 0, lastX),
-            std::clamp(bottom, 0, lastY)};
-}
-
-// Zoomed out, one view pixel shows several picture pixels; the rectangle holds all those of
-// both corner pixels, so a drag to the picture's last view pixel reaches its last column.
-void TForm3::DrawRectangle(QPointF from, QPointF to) {
-    const PixelBox a = PixelsAt(from);
-    const PixelBox b = PixelsAt(to);
-    SetCrop({std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-             std::max(a.Bottom, b.Bottom)});
-}
-
-void TForm3::MoveDraggedEdge(QPointF pos) {
-    const QPoint pixel = PixelAt(pos);
-    switch (DragEdge) {
-        case DragEdge::Left:
-            CropL->setValue(pixel.x());
-            break;
-        case DragEdge::Right:
-            CropR->setValue(pixel.x());
-            break;
-        case DragEdge::Top:
-            CropT->setValue(pixel.y());
-            break;
-        case DragEdge::Bottom:
-            CropB->setValue(pixel.y());
-            break;
-        case DragEdge::None:
-            break;
-    }
-}
-
-// The crop line within a few pixels of the pointer, the nearest one if several are; a line
-// counts only along the rectangle's side.
-DragEdge TForm3::EdgeNear(QPointF pos) const {
-    constexpr double kReach = 3.5;
-    const CropAxis& x = geometry_->X();
-    const CropAxis& y = geometry_->Y();
-    const int sx = ScrollX->value();
-    const int sy = ScrollY->value();
-    const double left = x.FirstPixel(CropL->value(), sx) + 0.5;
-    const double right = x.LastPixel(CropR->value(), sx) + 0.5;
-    const double top = y.FirstPixel(CropT->value(), sy) + 0.5;
-    const double bottom = y.LastPixel(CropB->value(), sy) + 0.5;
-    const bool alongX =
-        pos.x() > std::min(left, right) - kReach && pos.x() < std::max(left, right) + kReach;
-    const bool alongY =
-        pos.y() > std::min(top, bottom) - kReach && pos.y() < std::max(top, bottom) + kReach;
-    const std::pair<double, ui::DragEdge> candidates[] = {
-        {alongY ? std::abs(pos.x() - left) : kReach, DragEdge::Left},
-        {alongY ? std::abs(pos.x() - right) : kReach, DragEdge::Right},
-        {alongX ? std::abs(pos.y() - top) : kReach, DragEdge::Top},
-        {alongX ? std::abs(pos.y() - bottom) : kReach, DragEdge::Bottom},
-    };
-    ui::DragEdge nearest = DragEdge::None;
-    double distance = kReach;
-    for (const auto& [away, edge] : candidates) {
-        if (away < distance) {
-            distance = away;
-            nearest = edge;
-        }
-    }
-    return nearest;
-}
-
-void TForm3::ShowHoverCursor(QPointF pos) {
-    if (!geometry_ || panning_) {
-        return;
-    }
-    switch (EdgeNear(pos)) {
-        case DragEdge::Left:
-        case DragEdge::Right:
-            PaintBox1->setCursor(Qt::SizeHorCursor);
-            break;
-        case DragEdge::Top:
-        case DragEdge::Bottom:
-            PaintBox1->setCursor(Qt::SizeVerCursor);
-            break;
-        case DragEdge::None:
-            PaintBox1->setCursor(Qt::CrossCursor);
-            break;
-    }
+    gestures_->Release(event);
 }
 
 }  // namespace ui

@@ -20,6 +20,7 @@ class QWheelEvent;
 
 namespace ui {
 
+class CropGestures;
 class CropPaintBox;
 class GrowingLayout;
 
@@ -109,12 +110,6 @@ private:
     void PaintBox1MouseDown(QMouseEvent& event);
     void PaintBox1MouseMove(QMouseEvent& event);
     void PaintBox1MouseUp(QMouseEvent& event);
-    void MoveDraggedEdge(QPointF pos);
-    void DrawRectangle(QPointF from, QPointF to);
-    QPoint PixelAt(QPointF pos) const;
-    PixelBox PixelsAt(QPointF pos) const;
-    ui::DragEdge EdgeNear(QPointF pos) const;
-    void ShowHoverCursor(QPointF pos);
 
     std::optional<CropGeometry> geometry_;
     std::unique_ptr<GrowingLayout> layout_;
@@ -122,14 +117,7 @@ private:
     // The zoom follows the view's size until the user picks another.
     bool fitting_ = false;
     int wheelRest_ = 0;
-    // A left press that has not yet moved far enough to draw a rectangle.
-    bool leftHeld_ = false;
-    bool drawing_ = false;
-    QPointF pressAt_;
-    // Panning with the middle button: where it began, and the scroll position then.
-    bool panning_ = false;
-    QPointF panFrom_;
-    QPoint panScroll_;
+    std::unique_ptr<CropGestures> gestures_;
 };
 
 }  // namespace ui
