@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
@@ -74,6 +75,7 @@ private slots:
     void zoomedOutLineShowsGrey_data();
     void zoomedOutLineShowsGrey();
     void grownWindowGrowsTheView();
+    void viewPictureNeverExceedsTheScreen();
 };
 
 void CropViewTest::opensFittedWhenLarger_data() {
@@ -334,6 +336,21 @@ void CropViewTest::grownWindowGrowsTheView() {
     dialog->resize(designed);
     QCOMPARE(dialog->CropL->geometry(), fields);
     QCOMPARE(dialog->PaintBox1->geometry(), QRect(0, 0, 400, 400));
+}
+
+// A window grown past the screen does not make the view's picture larger than the screen: the
+// view draws the picture up to the screen's size and leaves the rest to the dialog's face.
+void CropViewTest::viewPictureNeverExceedsTheScreen() {
+    auto dialog = Shown(Pattern(6000, 6000));
+    const QSize screen = dialog->screen()->size();
+    dialog->resize(screen + QSize(600, 600));
+    dialog->ZoomOne->click();
+    QVERIFY(dialog->PaintBox1->width() > screen.width());
+    const QImage view = View(*dialog);
+    const QRgb face = dialog->palette().color(QPalette::Window).rgb();
+    QVERIFY(view.pixel(screen.width() - 10, 10) != face);
+    QCOMPARE(view.pixel(screen.width() + 10, 10), face);
+    QCOMPARE(view.pixel(10, screen.height() + 10), face);
 }
 
 int main(int argc, char** argv) {
