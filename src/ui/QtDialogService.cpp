@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/board/RepeatDialog.h"
 #include "ui/crop/RenderDialog.h"
 #include "ui/print/CalibrationDialog.h"
 #include "ui/print/TPrinterSetupDialog.h"
@@ -121,6 +122,15 @@ bool QtDialogService::ChooseRendering(QWidget* parent, int pageCount,
         return false;
     }
     choice = dialog.Choice();
+    return true;
+}
+
+bool QtDialogService::AskRepeat(QWidget* parent, model::RepeatGrid& grid) {
+    RepeatDialog dialog(grid, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    grid = dialog.Grid();
     return true;
 }
 

@@ -44,6 +44,10 @@ public:
     // records the page count it was asked with.
     std::deque<std::optional<picture::RenderChoice>> renderAnswers;
     std::vector<int> renderAsks;
+    // Answers "Vervielfältigen"; nullopt or none left: cancelled. Each ask records the grid
+    // it was offered.
+    std::deque<std::optional<model::RepeatGrid>> repeatAnswers;
+    std::vector<model::RepeatGrid> repeatAsks;
 
     bool ExecuteOpen(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
@@ -102,6 +106,19 @@ public:
             choice = *answer;
         }
         return answer.has_value();
+    }
+
+    bool AskRepeat(QWidget*, model::RepeatGrid& grid) override {
+        repeatAsks.push_back(grid);
+        if (repeatAnswers.empty() || !repeatAnswers.front()) {
+            if (!repeatAnswers.empty()) {
+                repeatAnswers.pop_front();
+            }
+            return false;
+        }
+        grid = *repeatAnswers.front();
+        repeatAnswers.pop_front();
+        return true;
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/StepRepeat.h"
 #include "render/PrintCorrection.h"
 
 class QPrinter;
@@ -71,6 +72,10 @@ public:
     // and at which resolution to render it, starting from choice. Returns false when the user
     // cancels; choice then stays as it was.
     virtual bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) = 0;
+
+    // "Vervielfältigen": columns, rows and gap of copies of a piece, starting from grid. Returns
+    // false when the user cancels; grid then stays as it was.
+    virtual bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) = 0;
 };
 
 }  // namespace ui

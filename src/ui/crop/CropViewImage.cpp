@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QRect>
+
 #include "picture/Threshold.h"
+#include "raster/Blit.h"
+#include "raster/LineWidth.h"
 #include "ui/crop/AveragedView.h"
 
 namespace ui {
@@ -24,6 +28,10 @@ int DeviceCount(int logical, int quarters, int largest) {
 
 CropViewImage::Key CropViewImage::KeyOf(const Request& request, int quarters) {
     const CropGeometry& geometry = *request.Geometry;
+    // The crop matters only where the line width changes the black-and-white view.
+    const bool mono = request.Mono;
+    const bool changed = mono && request.LineWidth != 0;
+    const PixelBox crop = changed ? request.Crop : PixelBox{};
     return {request.Picture,
             geometry.Scale().Num,
             geometry.Scale().Den,
@@ -34,8 +42,13 @@ CropViewImage::Key CropViewImage::KeyOf(const Request& request, int quarters) {
             quarters,
             request.Largest.width(),
             request.Largest.height(),
-            request.Mono,
-            request.Mono ? request.Threshold : 0};
+            mono,
+            mono ? request.Threshold : 0,
+            changed ? request.LineWidth : 0,
+            crop.Left,
+            crop.Top,
+            crop.Right,
+            crop.Bottom};
 }
 
 const QImage& CropViewImage::For(const Request& request) {
@@ -46,6 +59,32 @@ const QImage& CropViewImage::For(const Request& request) {
         key_ = key;
     }
     return image_;
+}
+
+// The piece is the crop, so what lies beyond it plays no part; what lies beyond the block in
+// sight does, up to the reach of the change.
+void CropViewImage::ApplyLineWidth(const Request& request, raster::Bitmap& mono, int left,
+                                   int top) {
+    const PixelBox& c = request.Crop;
+    const QRect crop(QPoint(c.Left, c.Top), QPoint(c.Right, c.Bottom));
+    const QRect block(left, top, mono.Width(), mono.Height());
+    const QRect shown = block & crop;
+    if (shown.isEmpty()) {
+        return;
+    }
+    const int micrometres = request.LineWidth;
+    const int reachX =
+        static_cast<int>(raster::LineWidthRadius(micrometres, request.ResolutionX)) + 1;
+    const int reachY =
+        static_cast<int>(raster::LineWidthRadius(micrometres, request.ResolutionY)) + 1;
+    const QRect around = shown.adjusted(-reachX, -reachY, reachX, reachY) & crop;
+    const raster::Bitmap changed = raster::CompensateLineWidth(
+        picture::CutOutMono(*request.Picture, around.left(), around.top(), around.right(),
+                            around.bottom(), request.Threshold),
+        micrometres, request.ResolutionX, request.ResolutionY);
+    raster::BitBlt(mono, shown.left() - left, shown.top() - top, shown.width(), shown.height(),
+                   changed, shown.left() - around.left(), shown.top() - around.top(),
+                   raster::RasterOp::SrcCopy);
 }
 
 QImage CropViewImage::Draw(const Request& request, int quarters) {
@@ -61,9 +100,12 @@ QImage CropViewImage::Draw(const Request& request, int quarters) {
         // Only the block in sight is made black and white.
         const int left = columns.front().First;
         const int top = rows.front().First;
-        const raster::Bitmap mono =
+        raster::Bitmap mono =
             picture::CutOutMono(*request.Picture, left, top, columns.back().End - 1,
                                 rows.back().End - 1, request.Threshold);
+        if (request.LineWidth != 0) {
+            ApplyLineWidth(request, mono, left, top);
+        }
         image = AveragedView(mono, left, top, columns, rows);
     } else {
         image = AveragedView(*request.Picture, 0, 0, columns, rows);

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "picture/Threshold.h"
+#include "raster/LineWidth.h"
 #include "ui/crop/CropGestures.h"
 #include "ui/crop/CropPaintBox.h"
 #include "ui/crop/GrowingLayout.h"
@@ -137,7 +138,20 @@ void TForm3::CreateControls() {
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     CreateThresholdControls();
+    CreateLineWidthControls();
     CreateZoomControls();
+}
+
+// One more row below the threshold, in the same columns.
+void TForm3::CreateLineWidthControls() {
+    CreateLabel(this, "", tr("Linien ±µm"), 8, 548);
+    LineWidth = new QSpinBox(this);
+    LineWidth->setObjectName("LineWidth");
+    LineWidth->setGeometry(80, 544, 81, 22);
+    LineWidth->setRange(-raster::kMaxLineWidthChange, raster::kMaxLineWidthChange);
+    LineWidth->setValue(0);
+    LineWidth->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    connect(LineWidth, &QSpinBox::valueChanged, this, &TForm3::ScrollXChange);
 }
 
 // The threshold gets a row of its own below the buttons, in the columns of the edge fields, so
@@ -191,8 +205,9 @@ QSpinBox* TForm3::CreateCropField(const char* name, const QString& caption, int 
 }
 
 void TForm3::SetTabOrder() {
-    QWidget* const order[] = {ScrollX, ScrollY,   Button1,     CropL,       CropT,   CropR,  CropB,
-                              Button2, Threshold, MonoPreview, ContentCrop, ZoomFit, ZoomOne};
+    QWidget* const order[] = {ScrollX,   ScrollY,     Button1, CropL,     CropT,
+                              CropR,     CropB,       Button2, Threshold, MonoPreview,
+                              LineWidth, ContentCrop, ZoomFit, ZoomOne};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -430,6 +445,10 @@ void TForm3::PaintBox1Paint(QPainter& painter) {
     request.Largest = largest;
     request.Mono = MonoPreview->isChecked();
     request.Threshold = Threshold->value();
+    request.LineWidth = LineWidth->value();
+    request.Crop = {CropL->value(), CropT->value(), CropR->value(), CropB->value()};
+    request.ResolutionX = static_cast<std::uint32_t>(ResolutionX);
+    request.ResolutionY = static_cast<std::uint32_t>(ResolutionY);
     painter.drawImage(QPoint(view.ViewLeft(), view.ViewTop()), viewImage_.For(request));
     DrawEdgeLines(painter);
 }

@@ -64,6 +64,9 @@ public:
     QSpinBox* Threshold;
     // "Schwarzweiß-Vorschau": the view shows the picture as the 1-bit piece will be.
     QCheckBox* MonoPreview;
+    // "Linien ±µm": how far the piece's black grows (positive) or shrinks (negative), -200 to
+    // 200 micrometres at the picture's resolution; the preview shows it.
+    QSpinBox* LineWidth;
     // "Auf Inhalt": the crop becomes the black pixels' bounding box plus 1 mm.
     QPushButton* ContentCrop;
     QPushButton* ZoomFit;  // "Einpassen"
@@ -84,6 +87,7 @@ protected:
 private:
     void CreateControls();
     void CreateThresholdControls();
+    void CreateLineWidthControls();
     void CreateZoomControls();
     QSpinBox* CreateCropField(const char* name, const QString& caption, int labelX, int fieldX,
                               int y);
