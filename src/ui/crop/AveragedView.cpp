@@ -1,5 +1,6 @@
 #include "ui/crop/AveragedView.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -77,6 +78,23 @@ void StoreAverages(const RowSums& sums, const std::vector<CropAxis::Span>& colum
     }
 }
 
+// The spans moved into the coordinates of a block that begins at origin.
+std::vector<CropAxis::Span> Shifted(std::vector<CropAxis::Span> spans, int origin) {
+    for (CropAxis::Span& span : spans) {
+        span.First -= origin;
+        span.End -= origin;
+    }
+    return spans;
+}
+
+// One picture pixel per image pixel across: the colours are taken as they are.
+void StoreSingles(const std::vector<std::uint32_t>& colours, int first,
+                  const std::vector<CropAxis::Span>& columns, QRgb* line) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        line[c] = 0xFF000000u | colours[static_cast<std::size_t>(columns[c].First - first)];
+    }
+}
+
 }  // namespace
 
 QImage AveragedView(const raster::Bitmap& bitmap, int originX, int originY,
@@ -87,14 +105,13 @@ QImage AveragedView(const raster::Bitmap& bitmap, int originX, int originY,
     if (image.isNull()) {
         return image;
     }
-    // Spans in block coordinates, and the block's columns in sight.
-    std::vector<CropAxis::Span> local = columns;
-    for (CropAxis::Span& span : local) {
-        span.First -= originX;
-        span.End -= originX;
-    }
+    const std::vector<CropAxis::Span> local = Shifted(columns, originX);
     const int first = local.front().First;
     const int end = local.back().End;
+    // At one picture pixel per image pixel or closer nothing is averaged, which spares the
+    // sums on the way most views are looked at.
+    const bool singleColumns = std::all_of(
+        local.begin(), local.end(), [](const CropAxis::Span& s) { return s.End - s.First == 1; });
     std::vector<std::uint32_t> colours;
     RowSums sums(local.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -103,6 +120,11 @@ QImage AveragedView(const raster::Bitmap& bitmap, int originX, int originY,
         if (r > 0 && rows[r].First == rows[r - 1].First && rows[r].End == rows[r - 1].End) {
             std::memcpy(line, image.constScanLine(static_cast<int>(r - 1)),
                         static_cast<std::size_t>(image.bytesPerLine()));
+            continue;
+        }
+        if (singleColumns && rows[r].End - rows[r].First == 1) {
+            ReadRow(bitmap, rows[r].First - originY, first, end, colours);
+            StoreSingles(colours, first, local, line);
             continue;
         }
         sums.Clear();
