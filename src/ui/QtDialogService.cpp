@@ -12,6 +12,7 @@
 #include "ui/board/RepeatDialog.h"
 #include "ui/crop/RenderDialog.h"
 #include "ui/print/CalibrationDialog.h"
+#include "ui/print/SheetExportDialog.h"
 #include "ui/print/TPrinterSetupDialog.h"
 
 namespace ui {
@@ -131,6 +132,16 @@ bool QtDialogService::AskRepeat(QWidget* parent, model::RepeatGrid& grid) {
         return false;
     }
     grid = dialog.Grid();
+    return true;
+}
+
+bool QtDialogService::ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                                        SheetExportChoice& choice) {
+    SheetExportDialog dialog(printers, choice, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    choice = dialog.Choice();
     return true;
 }
 

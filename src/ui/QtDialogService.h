@@ -20,6 +20,8 @@ public:
                                          const StoredCorrection& stored) override;
     bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override;
     bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) override;
+    bool ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                           SheetExportChoice& choice) override;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "ui/board/BoardPanel.h"
 #include "ui/common/DialogService.h"
 #include "ui/files/RememberingDialogs.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TListBox.h"
 
@@ -38,7 +39,6 @@ class PartCommands;
 class OutsideStatus;
 class PieceDragger;
 class TBevel;
-class PrintCommands;
 class RecentLayoutsMenu;
 class SheetChoices;
 class TForm2;
@@ -90,9 +90,10 @@ public:
     void Speichern1Click();
     void Speichernunter1Click();
     void Drucken1Click();
-    void Druckereinrichten1Click();
-    void Druckerkalibrieren1Click();
+    void Druckereinrichten1Click() { printing_->PrinterSetup(); }
+    void Druckerkalibrieren1Click() { printing_->Calibrate(); }
     void Seitenansicht1Click();
+    void Bogenexportieren1Click();
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
@@ -144,6 +145,7 @@ public:
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
+    QAction* Bogenexportieren1;
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;

@@ -49,6 +49,11 @@ public:
     std::deque<std::optional<model::RepeatGrid>> repeatAnswers;
     std::vector<model::RepeatGrid> repeatAsks;
 
+    // Answers "Bogen exportieren" from the choice it starts with; nullopt: cancelled. Each ask
+    // records the printers offered and the choice offered.
+    std::deque<std::optional<ui::SheetExportChoice>> exportAnswers;
+    std::vector<std::pair<QStringList, ui::SheetExportChoice>> exportAsks;
+
     bool ExecuteOpen(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
     }
@@ -94,6 +99,19 @@ public:
                                              const ui::StoredCorrection& stored) override {
         ++calibrationAsks;
         return calibrationAnswer ? calibrationAnswer(printer, stored) : ui::CalibrationAnswer{};
+    }
+    bool ChooseSheetExport(QWidget*, const QStringList& printers,
+                           ui::SheetExportChoice& choice) override {
+        exportAsks.push_back({printers, choice});
+        if (exportAnswers.empty() || !exportAnswers.front()) {
+            if (!exportAnswers.empty()) {
+                exportAnswers.pop_front();
+            }
+            return false;
+        }
+        choice = *exportAnswers.front();
+        exportAnswers.pop_front();
+        return true;
     }
     bool ChooseRendering(QWidget*, int pageCount, picture::RenderChoice& choice) override {
         renderAsks.push_back(pageCount);
