@@ -10,6 +10,7 @@
 #include "ui/board/BoardPanel.h"
 #include "ui/common/DialogService.h"
 #include "ui/files/RememberingDialogs.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TListBox.h"
 
@@ -38,8 +39,8 @@ class PartCommands;
 class OutsideStatus;
 class PieceDragger;
 class TBevel;
-class PrintCommands;
 class RecentLayoutsMenu;
+class SheetChoices;
 class TForm2;
 class TForm4;
 class TPaintBox;
@@ -65,6 +66,8 @@ public:
     // caller may go on (nothing changed, saved, or let go); false when the user cancelled or
     // the save did not happen.
     bool ConfirmUnsavedChanges();
+    // The question before changes are lost, also at the end of the desktop session.
+    UnsavedChanges& Unsaved() { return *unsaved_; }
     // Both boards, the texts, the current file and the history of changes.
     LayoutDocument& Document() { return *document_; }
     // The sheet as printed now: both boards, their black modes and the three texts.
@@ -89,9 +92,10 @@ public:
     void Speichern1Click();
     void Speichernunter1Click();
     void Drucken1Click();
-    void Druckereinrichten1Click();
-    void Druckerkalibrieren1Click();
+    void Druckereinrichten1Click() { printing_->PrinterSetup(); }
+    void Druckerkalibrieren1Click() { printing_->Calibrate(); }
     void Seitenansicht1Click();
+    void Bogenexportieren1Click();
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
@@ -100,6 +104,7 @@ public:
     void Importieren1Click() { BoardPanel::Active(*boardO_, *boardU_, false).AddClick(); }
     void CopyToOtherClick() { BoardPanel::Active(*boardO_, *boardU_, true).CopyToOther(); }
     void DuplicateClick() { BoardPanel::Active(*boardO_, *boardU_, true).Duplicate(); }
+    void Vervielfaeltigen1Click() { BoardPanel::Active(*boardO_, *boardU_, true).Repeat(); }
 
     // The layout; the three sheet texts live in the edit fields.
     model::TPlatine PlatineO;
@@ -142,6 +147,7 @@ public:
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
+    QAction* Bogenexportieren1;
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;
@@ -149,6 +155,9 @@ public:
     QAction* Repaint;
     // "Zuletzt geöffnet", after "Speichern &unter ...".
     RecentLayoutsMenu* Recent;
+    // Processes, sides, proof marks and registration crosses on the printed sheet, and what of
+    // them is remembered beside the layout file.
+    std::unique_ptr<SheetChoices> Choices;
 
     // The file dialogs' settings; OpenDialog1's file name is the current layout file.
     FileDialogSettings OpenDialog1;

@@ -2,8 +2,9 @@
 import two pictures through the picture dialog and the crop dialog, place and turn a piece in
 the property grid, black out board 2, type the sheet texts, save, start anew, open again, look
 at the preview and print two copies to a PDF file; then drag a piece on its board, undo and
-redo the move, and quit, which asks about the unsaved move. A second start imports a picture
-with Ctrl+I, copies the piece to board 2 through its menu and prints from the preview's
+redo the move, crop a picture by dragging a rectangle, then by "Auf Inhalt", then as the
+crop dialog remembers it, and quit, which asks about the unsaved move. A second start imports a
+picture with Ctrl+I, copies the piece to board 2 through its menu and prints from the preview's
 "Drucken…". Each step is checked as a person would see it (a window appears or goes, a list
 fills or empties) and the results are checked from outside:
 the saved files through veltrano-cli, the PDF by measuring its rasterised pages.
@@ -41,11 +42,12 @@ LIST_U = (378, 317, 525, 493)
 VIEW_O = (0, 56, 368, 300)  # board 1's view, left of the bevel beside it
 VIEW_U = (12, 325, 360, 540)  # inside of board 2's view
 GRID_O_VALUE_X = 675
-GRID_O_ROW0_Y = 69
+GRID_O_ROW0_Y = 93  # below the process and side drop-downs
 GRID_ROW_HEIGHT = 17
 # The crop dialog's fields and buttons, as it lays them out.
 CROP_L, CROP_T, CROP_R, CROP_B = (80, 439), (80, 463), (240, 439), (240, 463)
 CROP_FERTIG = (388, 496)
+CROP_CONTENT = (388, 526)  # "Auf Inhalt"
 
 # The main window's caption names the file and marks changes: "*name.pla – Veltrano".
 MAIN = "Veltrano$"
@@ -187,25 +189,19 @@ class Session:
     # ----- the steps
 
     def import_piece(self, add_button, path, crop, what):
-        self.click(add_button)
+        """add_button: where to click, or what to do, to ask for the picture."""
+        if callable(add_button):
+            add_button()
+        else:
+            self.click(add_button)
         self.file_dialog(None, path, f"picture dialog for {what}")
         dialog = self.desk.wait_window(CROP, f"crop dialog for {what}")
-        if crop:
+        if callable(crop):
+            crop(dialog)
+        elif crop:
             for field, value in zip((CROP_L, CROP_T, CROP_R, CROP_B), crop):
                 self.desk.click_in(dialog, *field)
                 self.desk.replace_text(str(value))
-        self.desk.screenshot(f"crop-{what}")
-        self.desk.click_in(dialog, *CROP_FERTIG)
-        self.desk.wait_gone(CROP, f"crop dialog for {what} closing on Fertig")
-        self.idle(f"import of {what}")
-
-    def import_by_key(self, path, what):
-        """Ctrl+I, the picture, and the crop dialog's Fertig with the whole picture."""
-        self.alive()
-        self.desk.focus(self.main)
-        self.desk.key("ctrl+i")
-        self.file_dialog(None, path, f"picture dialog for {what}")
-        dialog = self.desk.wait_window(CROP, f"crop dialog for {what}")
         self.desk.screenshot(f"crop-{what}")
         self.desk.click_in(dialog, *CROP_FERTIG)
         self.desk.wait_gone(CROP, f"crop dialog for {what} closing on Fertig")
@@ -227,6 +223,18 @@ class Session:
     def click_preview(self, preview, x):
         _, _, _, height = self.desk.geometry(preview)
         self.desk.click_in(preview, x, height - PREVIEW_BUTTON_ABOVE_BOTTOM)
+
+    def drag_in(self, wid, start, end):
+        """Presses the left button at start inside a window and drags to end in small steps."""
+        wx, wy, _, _ = self.desk.geometry(wid)
+        self.desk.xdotool("mousemove", "--sync", wx + start[0], wy + start[1])
+        self.desk.xdotool("mousedown", "1")
+        for step in range(1, 6):
+            x = start[0] + (end[0] - start[0]) * step // 5
+            y = start[1] + (end[1] - start[1]) * step // 5
+            self.desk.xdotool("mousemove", "--sync", wx + x, wy + y)
+            time.sleep(0.05)
+        self.desk.xdotool("mouseup", "1")
 
     def edit_grid_row(self, row, text):
         """Clicks a row of board 1's grid and replaces its text; the next row change commits."""
@@ -447,6 +455,23 @@ def run(session, display):
                   "the caption marking the move again on redo")
     desk.screenshot("moved")
 
+    session.step("crop by dragging a rectangle, then by Auf Inhalt, then as remembered")
+    inhalt = os.path.join(work, "inhalt.bmp")
+    pictures.write_bmp(inhalt, 300, 200, lambda x, y: 100 <= x <= 179 and 60 <= y <= 119,
+                       PPM_300_DPI)
+    # Ctrl+I imports onto the board whose list has the focus.
+    def import_onto_board_2():
+        session.click(((LIST_U[0] + LIST_U[2]) // 2, LIST_U[3] - 10))
+        desk.key("ctrl+i")
+
+    # The 300 x 200 picture lies at (50, 100) of the view, one pixel per pixel: the drag spans
+    # picture pixels (10, 10) to (150, 150).
+    session.import_piece(import_onto_board_2, inhalt,
+                         lambda dialog: session.drag_in(dialog, (60, 110), (200, 250)), "dragged")
+    session.import_piece(import_onto_board_2, inhalt,
+                         lambda dialog: desk.click_in(dialog, *CROP_CONTENT), "content")
+    session.import_piece(import_onto_board_2, inhalt, None, "remembered")
+
     session.step("quit: Abbrechen keeps the program, Speichern saves the move and ends it")
     session.menu("b", "Beenden")
     session.answer_question("Escape", "question at Beenden, cancelled")
@@ -456,7 +481,12 @@ def run(session, display):
     session.answer_question("alt+s", "question at Beenden, saving")
     desk.wait_for(lambda: session.program.poll() is not None, "the program ending")
     expect(session.program.returncode == 0, f"exit code {session.program.returncode}")
-    moved = session.info(reopened)["boards"][0][0]
+    saved_boards = session.info(reopened)["boards"]
+    # Auf Inhalt: the black block 100..179 x 60..119 and 1 mm, 11 pixels at 300 dpi, round it.
+    sizes = [(p["pixelWidth"], p["pixelHeight"]) for p in saved_boards[1][1:]]
+    expect(sizes == [(141, 141), (102, 82), (102, 82)],
+           f"dragged, content and remembered crops are {sizes}")
+    moved = saved_boards[0][0]
     wanted = [2.5 + 40 / scale, 3.0 + 20 / scale]
     print(f"  moved to {moved['posX']:.3f}, {moved['posY']:.3f} cm", flush=True)
     expect(near(moved["posX"], wanted[0], 0.001) and near(moved["posY"], wanted[1], 0.001),
@@ -501,7 +531,11 @@ def run_copy(session, display):
     desk = session.desk
     desk.wait_for(lambda: session.dark_in(LIST_O) == 0 and session.dark_in(LIST_U) == 0,
                   "both lists showing empty at the second start")
-    session.import_by_key(kupfer, "ctrl-i")
+    def ctrl_i():  # with neither list focused: onto board 1
+        desk.focus(session.main)
+        desk.key("ctrl+i")
+
+    session.import_piece(ctrl_i, kupfer, None, "ctrl-i")
     desk.wait_for(lambda: session.dark_in(LIST_O) > 0, "board 1's list showing the piece")
     expect(session.dark_in(LIST_U) == 0, "Ctrl+I put a piece onto board 2")
 
