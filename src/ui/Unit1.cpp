@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "controls/cmpPropertyListBox.h"
@@ -88,7 +89,9 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
 
     setMinimumHeight(500);
     move(195, 105);
-    resize(751, 553);
+    // The status line is there from the start, below the designed 751 x 553, so that nothing
+    // moves or is cut off when it first speaks.
+    resize(751, 553 + statusBar()->sizeHint().height());
     // Typing right after the start goes to the sheet's title, not into a grid without a piece.
     Title->setFocus(Qt::OtherFocusReason);
     FormCreate();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -150,7 +151,8 @@ void Unit1Test::cleanup() {
 }
 
 void Unit1Test::ShowWithClientHeight(int clientHeight) {
-    form_->resize(751, clientHeight + form_->menuBar()->sizeHint().height());
+    form_->resize(751, clientHeight + form_->menuBar()->sizeHint().height() +
+                           form_->statusBar()->sizeHint().height());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(form_->centralWidget()->height(), clientHeight);
@@ -517,7 +519,10 @@ void Unit1Test::clickOnTheSelectedLineShowsItsPiece() {
 
 void Unit1Test::twelveRowsShowAtTheDesignedSize() {
     ShowActive();
-    QCOMPARE(form_->size(), QSize(751, 553));
+    // The status line lies below the designed size and takes none of its room.
+    QVERIFY(form_->statusBar()->isVisible());
+    QCOMPARE(form_->statusBar()->y(), 553);
+    QCOMPARE(form_->size(), QSize(751, 553 + form_->statusBar()->height()));
     for (TPropertyListBox* grid : {form_->PropertiesO, form_->PropertiesU}) {
         QCOMPARE(grid->RowHeight(), 17);
         QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
