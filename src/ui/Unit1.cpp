@@ -86,18 +86,20 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
                           {*ListU, [this] { AddUClick(); }, [this] { DelUClick(); }}});
     client->installEventFilter(this);
     printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
-
-    setMinimumHeight(500);
-    move(195, 105);
-    // The status line is there from the start, below the designed 751 x 553, so that nothing
-    // moves or is cut off when it first speaks.
-    resize(751, 553 + statusBar()->sizeHint().height());
+    PlaceOnScreen();
     // Typing right after the start goes to the sheet's title, not into a grid without a piece.
     Title->setFocus(Qt::OtherFocusReason);
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::PlaceOnScreen() {
+    setMinimumHeight(500);
+    move(195, 105);
+    // The status line lies below the designed 751 x 553: nothing moves when it first speaks.
+    resize(751, 553 + statusBar()->sizeHint().height());
+}
 
 render::PrintSheet TForm1::Sheet() const {
     return Choices->Completed(PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1));
