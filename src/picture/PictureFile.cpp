@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "base/MappedFile.h"
 #include "picture/FileNaming.h"
+#include "picture/GerberRenderer.h"
 #include "picture/GzipText.h"
 #include "picture/JpegDecoder.h"
 #include "picture/PdfRenderer.h"
@@ -53,6 +54,8 @@ void PictureFile::Open() {
         pdf_ = std::make_unique<PdfRenderer>(Wrap(bytes));
     } else if (kind_ == PictureKind::Svg) {
         svg_ = std::make_unique<SvgRenderer>(Wrap(bytes));
+    } else if (kind_ == PictureKind::Gerber) {
+        gerber_ = std::make_unique<GerberRenderer>(bytes);
     }
 }
 
@@ -81,9 +84,10 @@ Picture PictureFile::ReadNamed(const RenderChoice& choice, const ResolutionRepor
         }
         return Picture{raster::ReadBmpImage(bytes), resolution};
     }
-    Picture picture = pdf_   ? pdf_->Render(choice)
-                      : svg_ ? svg_->Render(choice.Dpi)
-                             : DecodePixels(kind_, bytes);
+    Picture picture = pdf_      ? pdf_->Render(choice)
+                      : svg_    ? svg_->Render(choice.Dpi)
+                      : gerber_ ? gerber_->Render(choice.Dpi)
+                                : DecodePixels(kind_, bytes);
     if (report) {
         report(picture.Resolution);
     }

@@ -108,7 +108,7 @@ $tmp/cut.svg||^cut.svg: Die SVG-Datei ist fehlerhaft
 $tmp/cut.svgz||^cut.svgz: Die SVG-Datei ist unvollständig.$
 $tmp/text.svgz||^text.svgz: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG).$
 $tmp/dots.pnm||^dots.pnm: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG).$
-$tmp/copper.gbr||^copper.gbr: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG).$
+$tmp/copper.gbr||^copper.gbr: Die Datei zeichnet nichts.$
 $data/locked.pdf||^locked.pdf: Die PDF-Datei ist verschlüsselt
 $data/two.pdf|--page 3|^two.pdf: Die PDF-Datei hat keine Seite 3.$
 $tmp/none.png||Cannot open file

@@ -31,12 +31,17 @@ PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
 
 PartCommands::~PartCommands() = default;
 
+// Fabrication files are read by their content, whatever their ending; the last filter lets any
+// name through.
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl "
+        "*.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)");
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;"
+        "Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot "
+        "*.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {

@@ -118,6 +118,9 @@ void PictureImportTest::everyFormatThroughPlus_data() {
     QTest::newRow("svg in mm at 600 dpi")
         << "square-mm.svg" << 1 << 600 << QSize(945, 472) << 23622u << QString()
         << QRect(QPoint(118, 118), QPoint(354, 354));
+    // A Gerber file, known by its content: 2 x 1 mm and the 1 mm margin on every side.
+    QTest::newRow("gerber at 254 dpi") << "pad-F_Cu.art" << 1 << 254 << QSize(40, 30) << 10000u
+                                       << QString() << QRect(QPoint(10, 10), QPoint(29, 19));
 }
 
 // Pictures are cropped to their left upper part, which holds the black rectangle alone;
@@ -249,10 +252,16 @@ void PictureImportTest::thresholdStartsAsLastChosenPerKind() {
 
 void PictureImportTest::filterOffersEveryKind() {
     const QStringList filters = PartCommands::PictureFilter().split(QStringLiteral(";;"));
+    const QString gerber =
+        "*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln "
+        "*.drd *.exc *.txt";
     QCOMPARE(filters.first(),
-             QString("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz)"));
-    QCOMPARE(filters.last(), QString("Bitmaps (*.bmp)"));
-    QCOMPARE(filters.size(), 7);
+             "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg "
+             "*.svgz " +
+                 gerber + ")");
+    QCOMPARE(filters[6], "Gerber- und Bohrdateien (" + gerber + ")");
+    QCOMPARE(filters.last(), QString("Alle Dateien (*)"));
+    QCOMPARE(filters.size(), 9);
 }
 
 VELTRANO_TEST_MAIN(PictureImportTest)
