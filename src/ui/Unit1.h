@@ -35,6 +35,7 @@ class FileDrops;
 class LayoutFileCommands;
 class LayoutDocument;
 class PartCommands;
+class OutsideStatus;
 class PieceDragger;
 class TBevel;
 class PrintCommands;
@@ -95,6 +96,10 @@ public:
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
     void DelUClick() { boardU_->DelClick(); }
+    // "Vorlage &importieren…" onto the board whose list has the focus, else board 1.
+    void Importieren1Click() { BoardPanel::Active(*boardO_, *boardU_, false).AddClick(); }
+    void CopyToOtherClick() { BoardPanel::Active(*boardO_, *boardU_, true).CopyToOther(); }
+    void DuplicateClick() { BoardPanel::Active(*boardO_, *boardU_, true).Duplicate(); }
 
     // The layout; the three sheet texts live in the edit fields.
     model::TPlatine PlatineO;
@@ -132,6 +137,7 @@ public:
     QAction* ffnen1;
     QAction* Speichern1;
     QAction* Speichernunter1;
+    QAction* Importieren1;
     QAction* Drucken1;
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
@@ -193,6 +199,7 @@ private:
     std::unique_ptr<BoardPanel> boardU_;
     std::unique_ptr<LayoutFileCommands> files_;
     std::unique_ptr<SplitProportion> proportion_;
+    std::unique_ptr<OutsideStatus> outside_;
     BoardControls upper_{};
     BoardControls lower_{};
     FileDrops* drops_ = nullptr;  // child of the window
