@@ -644,6 +644,10 @@
         <source>Wert nach %1</source>
         <translation>Value after %1</translation>
     </message>
+    <message>
+        <source>Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und übersteht das Drucken vielleicht nicht.</source>
+        <translation>The narrowest aperture (%1 mm) is narrower than 1.5 pixels at %2 dpi and may not survive printing.</translation>
+    </message>
 </context>
 <context>
     <name>ui::ForeignFile</name>
@@ -723,6 +727,10 @@
     <message>
         <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>
         <translation>The picture states no resolution. Assuming a resolution of 254 dpi.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

@@ -20,4 +20,8 @@ Picture GerberRenderer::Render(int dpi) const {
     return Picture{gerber::RasterizeLayer(layer_, frame), PictureResolution::Rendered(dpi)};
 }
 
+std::string GerberRenderer::Notice(int dpi) const {
+    return gerber::NarrowApertureWarning(layer_, dpi).value_or("");
+}
+
 }  // namespace picture

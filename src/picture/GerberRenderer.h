@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "gerber/Layer.h"
 #include "picture/Picture.h"
@@ -16,9 +17,12 @@ public:
     // Throws base::Error for a malformed file ("Zeile 212: Blende D17 ist nicht definiert").
     explicit GerberRenderer(std::span<const std::uint8_t> bytes);
 
-    // The 1-bit picture at dpi; throws base::Error for a file that draws nothing or a picture
-    // beyond the picture cap, before anything is allocated.
+    // The 1-bit picture at dpi; throws
+    // base::Error for a file that draws nothing or a picture beyond the picture cap, before
+    // anything is allocated.
     Picture Render(int dpi) const;
+    // The warning on an aperture too narrow to survive printing at dpi, or empty.
+    std::string Notice(int dpi) const;
 
 private:
     gerber::Layer layer_;

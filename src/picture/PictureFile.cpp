@@ -94,6 +94,10 @@ Picture PictureFile::ReadNamed(const RenderChoice& choice, const ResolutionRepor
     return picture;
 }
 
+std::string PictureFile::Notice(const RenderChoice& choice) const {
+    return gerber_ ? gerber_->Notice(choice.Dpi) : std::string();
+}
+
 Picture DecodePixels(PictureKind kind, std::span<const std::uint8_t> bytes) {
     switch (kind) {
         case PictureKind::Png:

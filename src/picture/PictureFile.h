@@ -46,6 +46,10 @@ public:
     // decoded; the text names the file first.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
 
+    // What the user should be told about the picture at that choice, as a core text (a Gerber
+    // aperture too narrow to survive printing); empty when nothing.
+    std::string Notice(const RenderChoice& choice) const;
+
 private:
     void Open();
     Picture ReadNamed(const RenderChoice& choice, const ResolutionReport& report) const;

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "picture/PictureFile.h"
+#include "ui/common/CoreTexts.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
@@ -64,6 +65,10 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     picture::Picture picture =
         file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
     const picture::PictureResolution resolution = picture.Resolution;
+    if (const std::string notice = file.Notice(choice); !notice.empty()) {
+        dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
+                         TranslateCoreText(QString::fromStdString(notice)));
+    }
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(resolution.X);
     form3_->ResolutionY = static_cast<float>(resolution.Y);

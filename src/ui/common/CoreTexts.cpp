@@ -54,6 +54,9 @@ constexpr const char* kCoreTexts[] = {
     // The Gerber layer's messages; the place ("Zeile %1: %2") and the expected word are
     // translated part by part.
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Zeile %1: %2"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts",
+                      "Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und "
+                      "übersteht das Drucken vielleicht nicht."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Die Datei zeichnet nichts."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Weder eine Gerber- noch eine Excellon-Datei."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Die Auflösung muss zwischen 25 und 9600 dpi liegen."),

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -93,6 +94,7 @@ private slots:
     void previewShowsTheThreshold();
     void thresholdStartsAsLastChosenPerKind();
     void filterOffersEveryKind();
+    void thinGerberApertureIsNamed();
 };
 
 void PictureImportTest::everyFormatThroughPlus_data() {
@@ -162,6 +164,32 @@ void PictureImportTest::everyFormatThroughPlus() {
                                               .arg(got.top())
                                               .arg(got.right())
                                               .arg(got.bottom())));
+}
+
+// A Gerber aperture too thin for the chosen resolution is named before the crop dialog shows.
+void PictureImportTest::thinGerberApertureIsNamed() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("thin.gbr"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%FSLAX26Y26*%\n%MOMM*%\n%ADD10C,0.08*%\nD10*\nX0Y0D02*\nX5000000Y0D01*\nM02*\n");
+    file.close();
+    for (const int dpi : {300, 600}) {
+        Board board;
+        board.dialogs.renderAnswers.push_back(picture::RenderChoice{1, dpi});
+        board.Import(path);
+        QCOMPARE(board.cropShows, 1);
+        QCOMPARE(board.platine.size(), 1u);
+        if (dpi == 600) {
+            QCOMPARE(board.dialogs.boxes.size(), 0u);
+            continue;
+        }
+        QCOMPARE(board.dialogs.boxes.size(), 1u);
+        QCOMPARE(board.dialogs.boxes[0].caption, QString("Hinweis"));
+        QCOMPARE(board.dialogs.boxes[0].text,
+                 QString("Die schmalste Blende (0,080 mm) ist bei 300 dpi schmaler als 1,5 "
+                         "Bildpunkte und übersteht das Drucken vielleicht nicht."));
+    }
 }
 
 void PictureImportTest::cancelledRenderingAddsNothing() {
