@@ -40,14 +40,12 @@ bool LengthFits(const QByteArray& start, qint64 fileSize) {
     return length <= static_cast<double>(fileSize) * kMostDeflateRatio + kStreamFraming;
 }
 
-// A picture whose kind the import knows by its first bytes; BMP is what is left over, so it
-// needs its own mark.
+// A picture whose kind the import knows by its first bytes.
 bool ImportablePicture(const QByteArray& start, const QString& path) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(start.data()),
                                               static_cast<std::size_t>(start.size()));
-    const picture::PictureKind kind =
-        picture::DetectKind(bytes, QFile::encodeName(path).toStdString());
-    return kind != picture::PictureKind::Bmp || start.startsWith("BM");
+    return picture::DetectKind(bytes, QFile::encodeName(path).toStdString()) !=
+           picture::PictureKind::Unknown;
 }
 
 }  // namespace
