@@ -23,6 +23,10 @@ WordBlock WordBlock::Parse(std::string_view text) {
     std::size_t position = 0;
     while (position < text.size()) {
         const char letter = text[position++];
+        // Some older writers put blanks between the words.
+        if (letter == ' ' || letter == '\t') {
+            continue;
+        }
         const std::string_view value = ValueAt(text, position);
         switch (letter) {
             case 'G':
