@@ -10,6 +10,7 @@
 #include "model/ImportedPart.h"
 #include "picture/PictureFile.h"
 #include "raster/LineWidth.h"
+#include "ui/common/CoreTexts.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
@@ -34,12 +35,17 @@ PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
 
 PartCommands::~PartCommands() = default;
 
+// Fabrication files are read by their content, whatever their ending; the last filter lets any
+// name through.
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl "
+        "*.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)");
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;"
+        "Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot "
+        "*.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
@@ -64,6 +70,10 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     picture::Picture picture =
         file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
     const picture::PictureResolution resolution = picture.Resolution;
+    if (const std::string notice = file.Notice(choice); !notice.empty()) {
+        dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
+                         TranslateCoreText(QString::fromStdString(notice)));
+    }
     if (!RunCropDialog(std::move(picture), file.Kind(), last ? &*last : nullptr, memory,
                        file.IsDocument() ? choice : picture::RenderChoice{})) {
         return;
