@@ -54,8 +54,22 @@ def stretch_seeds():
         write("stretch_blit", name, data)
 
 
+GERBER_DATA = pathlib.Path("tests/gerber/data")
+
+
+def gerber_seeds():
+    # The readers start from every fixture of their syntax; the rasteriser from all of them,
+    # behind a first byte that chooses the resolution.
+    for fixture in sorted(GERBER_DATA.iterdir()):
+        data = fixture.read_bytes()
+        target = "excellon_reader" if fixture.suffix in (".drl", ".xln") else "gerber_reader"
+        write(target, fixture.name, data)
+        write("gerber_raster", fixture.name, bytes([7]) + data)
+
+
 if __name__ == "__main__":
     (SEEDS / "bmp_reader").mkdir(parents=True, exist_ok=True)
     bmp_seeds()
     layout_seeds()
     stretch_seeds()
+    gerber_seeds()
