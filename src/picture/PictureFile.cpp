@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/MappedFile.h"
+#include "picture/GerberRenderer.h"
 #include "picture/JpegDecoder.h"
 #include "picture/PdfRenderer.h"
 #include "picture/PngDecoder.h"
@@ -20,6 +21,12 @@ QByteArray Wrap(std::span<const std::uint8_t> bytes) {
                                    static_cast<qsizetype>(bytes.size()));
 }
 
+// A Gerber file's messages name it without its folders.
+std::string FileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
 PictureFile::PictureFile(const std::string& path)
@@ -30,6 +37,8 @@ PictureFile::PictureFile(const std::string& path)
         pdf_ = std::make_unique<PdfRenderer>(Wrap(bytes));
     } else if (kind_ == PictureKind::Svg) {
         svg_ = std::make_unique<SvgRenderer>(Wrap(bytes));
+    } else if (kind_ == PictureKind::Gerber) {
+        gerber_ = std::make_unique<GerberRenderer>(bytes, FileName(path));
     }
 }
 
@@ -50,13 +59,18 @@ Picture PictureFile::Read(const RenderChoice& choice, const ResolutionReport& re
         }
         return Picture{raster::ReadBmpImage(bytes), resolution};
     }
-    Picture picture = pdf_   ? pdf_->Render(choice)
-                      : svg_ ? svg_->Render(choice.Dpi)
-                             : DecodePixels(kind_, bytes);
+    Picture picture = pdf_      ? pdf_->Render(choice)
+                      : svg_    ? svg_->Render(choice.Dpi)
+                      : gerber_ ? gerber_->Render(choice.Dpi)
+                                : DecodePixels(kind_, bytes);
     if (report) {
         report(picture.Resolution);
     }
     return picture;
+}
+
+std::optional<std::string> PictureFile::Warning(const RenderChoice& choice) const {
+    return gerber_ ? gerber_->Warning(choice.Dpi) : std::nullopt;
 }
 
 Picture DecodePixels(PictureKind kind, std::span<const std::uint8_t> bytes) {

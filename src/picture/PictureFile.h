@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "picture/Picture.h"
@@ -14,12 +15,14 @@ class MappedFile;
 
 namespace picture {
 
+class GerberRenderer;
 class PdfRenderer;
 class SvgRenderer;
 
 // One picture file of any kind the program imports, opened to be read: BMP with the program's
 // own reader, PNG, TIFF and JPEG with their libraries, PDF and SVG rendered at a chosen
-// resolution. Every kind ends in the same Picture.
+// resolution, and Gerber and Excellon files drawn at a chosen resolution. Every kind ends in the
+// same Picture.
 class PictureFile final {
 public:
     // Throws base::Error("Cannot open file <path>") when the file cannot be read, and the
@@ -41,12 +44,16 @@ public:
     // a damaged file and for a picture beyond the decoding limit, which is refused before it is
     // decoded.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
+    // What the user should be told about the picture at that choice: for a Gerber file whose
+    // narrowest aperture may not survive printing, which width that is.
+    std::optional<std::string> Warning(const RenderChoice& choice) const;
 
 private:
     std::unique_ptr<base::MappedFile> file_;
     PictureKind kind_ = PictureKind::Bmp;
     std::unique_ptr<PdfRenderer> pdf_;
     std::unique_ptr<SvgRenderer> svg_;
+    std::unique_ptr<GerberRenderer> gerber_;
 };
 
 // Decodes the bytes of a file of a known kind that is no document, as PictureFile::Read does.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "gerber/FileSyntax.h"
+
 namespace picture {
 
 namespace {
@@ -44,7 +46,15 @@ PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::strin
     if (StartsWith(fileStart, "BM")) {
         return PictureKind::Bmp;
     }
-    if (Contains(fileStart, "<svg") || EndsWithNoCase(path, ".svg")) {
+    if (Contains(fileStart, "<svg")) {
+        return PictureKind::Svg;
+    }
+    // Fabrication files are text; their first commands tell them, whatever they are called.
+    const std::string_view text(reinterpret_cast<const char*>(fileStart.data()), fileStart.size());
+    if (gerber::DetectSyntax(text) != gerber::FileSyntax::Unknown) {
+        return PictureKind::Gerber;
+    }
+    if (EndsWithNoCase(path, ".svg")) {
         return PictureKind::Svg;
     }
     return PictureKind::Bmp;

@@ -9,7 +9,8 @@ namespace picture {
 
 // The formats a picture file may have. Anything not recognised goes to the BMP reader, which
 // says what it thinks of it.
-enum class PictureKind { Bmp, Png, Tiff, Jpeg, Pdf, Svg };
+// Gerber stands for both fabrication formats, RS-274X and Excellon drill files.
+enum class PictureKind { Bmp, Png, Tiff, Jpeg, Pdf, Svg, Gerber };
 
 // How many bytes of a file's start DetectKind looks at.
 inline constexpr std::size_t kKindProbeBytes = 1024;
@@ -20,7 +21,7 @@ PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::strin
 
 // Whether a kind is a document drawn at a chosen resolution rather than a grid of pixels.
 constexpr bool IsDocument(PictureKind kind) {
-    return kind == PictureKind::Pdf || kind == PictureKind::Svg;
+    return kind == PictureKind::Pdf || kind == PictureKind::Svg || kind == PictureKind::Gerber;
 }
 
 }  // namespace picture

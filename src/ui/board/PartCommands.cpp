@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <optional>
 
 #include "picture/PictureFile.h"
 #include "ui/common/DialogService.h"
@@ -33,9 +34,12 @@ PartCommands::~PartCommands() = default;
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.gbr *.ger *.gtl *.gbl "
+        "*.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)");
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;"
+        "Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln "
+        "*.drd *.exc);;Bitmaps (*.bmp)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
@@ -57,6 +61,16 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     form3_.reset();
     picture::Picture picture =
         file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
+    if (const std::optional<std::string> warning = file.Warning(choice)) {
+        dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
+                         QString::fromStdString(*warning));
+    }
+    AddPicture(board, list, box, std::move(picture), QFileInfo(path).fileName());
+}
+
+void PartCommands::AddPicture(model::TPlatine& board, QListWidget& list, TPaintBox& box,
+                              picture::Picture&& picture, const QString& name) {
+    form3_.reset();
     const picture::PictureResolution resolution = picture.Resolution;
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(resolution.X);
@@ -71,7 +85,7 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
         return;
     }
 
-    board.push_back(PartFromCrop(resolution, path));
+    board.push_back(PartFromCrop(resolution, name));
     list.addItem(FromLayoutText(board.back().Name));
     list.setCurrentRow(list.count() - 1);
     if (ListClick) {
@@ -110,7 +124,7 @@ void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
 }
 
 model::TPart PartCommands::PartFromCrop(const picture::PictureResolution& resolution,
-                                        const QString& path) const {
+                                        const QString& name) const {
     const TForm3& crop = *form3_;
     model::TPart part;
     part.Bitmap = std::make_shared<const raster::Bitmap>(
@@ -120,7 +134,7 @@ model::TPart PartCommands::PartFromCrop(const picture::PictureResolution& resolu
     part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
     part.ResolutionX = resolution.X;
     part.ResolutionY = resolution.Y;
-    part.Name = ToLayoutText(QFileInfo(path).fileName());
+    part.Name = ToLayoutText(name);
     return part;
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "model/Part.h"
-#include "picture/PictureResolution.h"
+#include "picture/Picture.h"
 
 class QString;
 class QListWidget;
@@ -44,6 +44,10 @@ public:
     // read ends the command with its error.
     void AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                         const QString& path);
+    // Lets the user crop a picture already read and appends the crop as AddPictureFile does,
+    // named name.
+    void AddPicture(model::TPlatine& board, QListWidget& list, TPaintBox& box,
+                    picture::Picture&& picture, const QString& name);
     // After a confirmation, removes the piece of the selected line; the board's last piece
     // takes its place, in the array and in the list.
     void DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box);
@@ -54,7 +58,7 @@ public:
 private:
     void WarnAbout(const picture::PictureResolution& resolution);
     model::TPart PartFromCrop(const picture::PictureResolution& resolution,
-                              const QString& path) const;
+                              const QString& name) const;
 
     QWidget& owner_;
     DialogService& dialogs_;

@@ -489,7 +489,7 @@ void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
     form.AddU->click();
     QCOMPARE(dialogs.fileAsks.size(), 1u);
     const QString filter = dialogs.fileAsks[0].settings.Filter;
-    QVERIFY(filter.startsWith("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg)"));
+    QVERIFY(filter.startsWith("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg "));
     QVERIFY(filter.endsWith(";;Bitmaps (*.bmp)"));
     QCOMPARE(dialogs.fileAsks[0].settings.DefaultSuffix, QString("bmp"));
     QVERIFY(form.PlatineO.empty());

@@ -218,9 +218,10 @@ void PictureImportTest::previewShowsTheThreshold() {
 void PictureImportTest::filterOffersEveryKind() {
     const QStringList filters = PartCommands::PictureFilter().split(QStringLiteral(";;"));
     QCOMPARE(filters.first(),
-             QString("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg)"));
+             QString("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.gbr *.ger "
+                     "*.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc)"));
     QCOMPARE(filters.last(), QString("Bitmaps (*.bmp)"));
-    QCOMPARE(filters.size(), 7);
+    QCOMPARE(filters.size(), 8);
 }
 
 VELTRANO_TEST_MAIN(PictureImportTest)
