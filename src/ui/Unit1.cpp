@@ -211,6 +211,8 @@ void TForm1::CreateMenu() {
     Recent = new RecentLayoutsMenu(*datei, *this, dialogs_);
     Recent->OnOpen = [this](const QString& path) { OpenLayoutAfterAsking(path); };
     CreateFileCommands();
+    GerberSatz1 = AddMenuItem(datei, tr("&Gerber-Satz importieren…"), "GerberSatz1",
+                              &TForm1::GerberSatz1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",
@@ -284,6 +286,11 @@ void TForm1::ConnectPartCommands() {
         *this, [this](const QString& path) { Guarded([&] { OpenLayoutAfterAsking(path); }); },
         {{{ImgO, ListO}, [this](const QString& path) { boardO_->AddDroppedPicture(path); }},
          {{ImgU, ListU}, [this](const QString& path) { boardU_->AddDroppedPicture(path); }}});
+    gerberSet_ = std::make_unique<GerberSetImport>(
+        *this, dialogs_, RememberedFolders::kPictures,
+        [this](int board, picture::Picture&& piece, const QString& name) {
+            (board == 0 ? boardO_ : boardU_)->AddPicture(std::move(piece), name);
+        });
 }
 
 // Every change of the boards, the texts and the black modes goes through the document, which

@@ -10,6 +10,7 @@
 #include "ui/board/BoardPanel.h"
 #include "ui/common/DialogService.h"
 #include "ui/files/RememberingDialogs.h"
+#include "ui/gerber/GerberSetImport.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TListBox.h"
 
@@ -91,6 +92,7 @@ public:
     void Druckereinrichten1Click();
     void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
+    void GerberSatz1Click() { gerberSet_->Run(); }
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
@@ -136,6 +138,7 @@ public:
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
+    QAction* GerberSatz1;  // "Gerber-Satz importieren…"
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;
@@ -185,6 +188,7 @@ private:
     TForm4* preview_ = nullptr;
     std::unique_ptr<TForm4> ownPreview_;
     std::unique_ptr<PartCommands> partCommands_;
+    std::unique_ptr<GerberSetImport> gerberSet_;
     std::unique_ptr<LayoutDocument> document_;
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<PieceDragger> draggerO_;

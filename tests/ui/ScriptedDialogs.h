@@ -8,6 +8,7 @@
 
 #include "picture/RenderTarget.h"
 #include "ui/common/DialogService.h"
+#include "ui/gerber/GerberSetChoice.h"
 
 // Answers the windows' dialogs from a script and records what was asked, so tests need no
 // person. A file dialog with no scripted answer counts as cancelled.
@@ -44,6 +45,11 @@ public:
     // records the page count it was asked with.
     std::deque<std::optional<picture::RenderChoice>> renderAnswers;
     std::vector<int> renderAsks;
+
+    // Answers the board-set dialog by changing the choice it starts from; returning false
+    // cancels. None: the offered choice is taken. Each ask records the choice it started from.
+    std::deque<std::function<bool(ui::GerberSetChoice&)>> gerberSetAnswers;
+    std::vector<ui::GerberSetChoice> gerberSetAsks;
 
     bool ExecuteOpen(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
@@ -102,6 +108,20 @@ public:
             choice = *answer;
         }
         return answer.has_value();
+    }
+
+    bool ChooseGerberSet(QWidget*, ui::GerberSetChoice& choice) override {
+        gerberSetAsks.push_back(choice);
+        if (gerberSetAnswers.empty()) {
+            return true;
+        }
+        ui::GerberSetChoice answer = choice;
+        const bool accepted = gerberSetAnswers.front()(answer);
+        gerberSetAnswers.pop_front();
+        if (accepted) {
+            choice = answer;
+        }
+        return accepted;
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "model/Part.h"
+#include "picture/Picture.h"
 #include "ui/board/BoardControls.h"
 
 class QString;
@@ -44,6 +45,8 @@ public:
     void DelClick();
     // Imports a picture dropped onto the board's view or list, as "+" does after its dialog.
     void AddDroppedPicture(const QString& path);
+    // Lets the user crop a picture already read (a piece of a Gerber set) and adds the crop.
+    void AddPicture(picture::Picture&& picture, const QString& name);
     void ListClick();
     void PropertyChanged();
     void Paint();

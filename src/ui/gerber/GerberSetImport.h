@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <functional>
+
+#include "picture/Picture.h"
+#include "ui/common/DialogService.h"
+
+class QWidget;
+
+namespace ui {
+
+// "Datei" > "Gerber-Satz importieren…": asks for a board set (a .zip, or any file of a folder
+// for the whole folder), identifies its files, asks the board-set dialog, draws the pieces of
+// both boards in one frame and hands each to its board, which lets the user crop it as any
+// import.
+class GerberSetImport final {
+    Q_DECLARE_TR_FUNCTIONS(ui::GerberSetImport)
+public:
+    // Adds a piece to board 0 (upper) or 1 (lower), through the crop dialog.
+    using AddPiece = std::function<void(int board, picture::Picture&&, const QString& name)>;
+
+    // owner: the window every dialog is modal to. folderKey: where the file dialog starts.
+    GerberSetImport(QWidget& owner, DialogService& dialogs, const QString& folderKey, AddPiece add);
+
+    // Asks for the set and imports it; a cancelled dialog imports nothing.
+    void Run();
+    // Imports the set at path: a .zip (by its content), a folder, or a file standing for the
+    // folder it is in. Throws base::Error for a set that cannot be read or drawn.
+    void ImportSet(const QString& path);
+
+    // The file dialog's filter: zip files and the fabrication files of a folder.
+    static QString SetFilter();
+
+private:
+    QWidget& owner_;
+    DialogService& dialogs_;
+    AddPiece add_;
+    FileDialogSettings dialog_;
+};
+
+}  // namespace ui
