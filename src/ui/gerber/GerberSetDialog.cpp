@@ -76,16 +76,21 @@ QWidget* GerberSetDialog::CreateFileTable() {
             role->addItem(RoleText(each), static_cast<int>(each));
         }
         role->setCurrentIndex(role->findData(static_cast<int>(file.Role)));
-        connect(role, &QComboBox::currentIndexChanged, this, [this] { FillBoards(); });
+        connect(role, &QComboBox::currentIndexChanged, this, [this, row] {
+            ShowMerge(row);
+            FillBoards();
+        });
         Files->setCellWidget(row, kRole, role);
-        auto* merge = ReadOnly(QString());
-        merge->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        merge->setCheckState(file.Merge ? Qt::Checked : Qt::Unchecked);
-        Files->setItem(row, kMerge, merge);
+        Files->setItem(row, kMerge, ReadOnly(QString()));
+        ShowMerge(row);
     }
     Files->resizeColumnsToContents();
     Files->horizontalHeader()->setStretchLastSection(true);
     Files->setMinimumWidth(Files->horizontalHeader()->length() + 4);
+    // As tall as its rows, up to a dozen; more scroll.
+    Files->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    Files->setMaximumHeight(Files->horizontalHeader()->height() +
+                            12 * Files->verticalHeader()->defaultSectionSize() + 4);
     return Files;
 }
 
@@ -165,6 +170,23 @@ void GerberSetDialog::FillBoards() {
     }
 }
 
+// Only a drill file has the box that merges it into the copper; a file taken for another role
+// keeps what its box said, should it become a drill file again.
+void GerberSetDialog::ShowMerge(int row) {
+    QTableWidgetItem& merge = *Files->item(row, kMerge);
+    GerberSetFile& file = files_[static_cast<std::size_t>(row)];
+    if (merge.data(Qt::CheckStateRole).isValid()) {
+        file.Merge = merge.checkState() == Qt::Checked;
+    }
+    if (RoleAt(row) == SetRole::Drill) {
+        merge.setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        merge.setCheckState(file.Merge ? Qt::Checked : Qt::Unchecked);
+    } else {
+        merge.setFlags(Qt::ItemIsEnabled);
+        merge.setData(Qt::CheckStateRole, QVariant());
+    }
+}
+
 SetRole GerberSetDialog::RoleAt(int row) const {
     const auto* role = Files ? qobject_cast<QComboBox*>(Files->cellWidget(row, kRole)) : nullptr;
     return role ? static_cast<SetRole>(role->currentData().toInt())
@@ -177,7 +199,10 @@ GerberSetChoice GerberSetDialog::Choice() const {
     for (int row = 0; row < static_cast<int>(files_.size()); ++row) {
         GerberSetFile& file = choice.Files[static_cast<std::size_t>(row)];
         file.Role = RoleAt(row);
-        file.Merge = Files->item(row, kMerge)->checkState() == Qt::Checked;
+        const QTableWidgetItem& merge = *Files->item(row, kMerge);
+        if (merge.data(Qt::CheckStateRole).isValid()) {
+            file.Merge = merge.checkState() == Qt::Checked;
+        }
     }
     choice.Board[0] = Board1->currentData().toInt();
     choice.Board[1] = Board2->currentData().toInt();

@@ -43,6 +43,7 @@ private:
     QWidget* CreateBoards();
     QWidget* CreateHoles();
     void FillBoards();
+    void ShowMerge(int row);
     SetRole RoleAt(int row) const;
 
     std::vector<GerberSetFile> files_;

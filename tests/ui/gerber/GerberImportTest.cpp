@@ -281,6 +281,9 @@ void GerberImportTest::dialogShowsAndReturnsTheChoice() {
     QVERIFY(dialog.HolesDot->isChecked());
     QCOMPARE(dialog.DotSize->value(), 0.4);
     QCOMPARE(dialog.Dpi->currentText(), QString("1200 dpi"));
+    // Only the drill file has a box to merge it.
+    QVERIFY(!dialog.Files->item(0, 3)->data(Qt::CheckStateRole).isValid());
+    QCOMPARE(dialog.Files->item(1, 3)->checkState(), Qt::Checked);
 
     unknownRole->setCurrentIndex(unknownRole->findText("Kupfer unten"));
     QCOMPARE(dialog.Board2->count(), 4);
