@@ -248,6 +248,188 @@
     </message>
 </context>
 <context>
+    <name>ui::GerberSetDialog</name>
+    <message>
+        <source>Gerber-Satz importieren</source>
+        <translation>Import Gerber Set</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Erkannt als</source>
+        <translation>Identified as</translation>
+    </message>
+    <message>
+        <source>Verwenden als</source>
+        <translation>Use as</translation>
+    </message>
+    <message>
+        <source>Bohrungen übernehmen</source>
+        <translation>Merge drill holes</translation>
+    </message>
+    <message>
+        <source>Platinen</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>Platine 1</source>
+        <translation>Board 1</translation>
+    </message>
+    <message>
+        <source>Platine 2</source>
+        <translation>Board 2</translation>
+    </message>
+    <message>
+        <source>Umriss zeichnen</source>
+        <translation>Draw outline</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Bohrlöcher</source>
+        <translation>Drill holes</translation>
+    </message>
+    <message>
+        <source>als Zentrierpunkt</source>
+        <translation>as centring dot</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>in voller Größe</source>
+        <translation>at full size</translation>
+    </message>
+    <message>
+        <source>nicht zeigen</source>
+        <translation>not shown</translation>
+    </message>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kupfer oben</source>
+        <translation>Top copper</translation>
+    </message>
+    <message>
+        <source>Kupfer unten</source>
+        <translation>Bottom copper</translation>
+    </message>
+    <message>
+        <source>Kupfer innen</source>
+        <translation>Inner copper</translation>
+    </message>
+    <message>
+        <source>Bohrungen</source>
+        <translation>Drill holes</translation>
+    </message>
+    <message>
+        <source>Umriss</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>nicht verwenden</source>
+        <translation>do not use</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Lötstopplack</source>
+        <translation>Solder mask</translation>
+    </message>
+    <message>
+        <source>Bestückungsdruck</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Lotpaste</source>
+        <translation>Solder paste</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>inner</translation>
+    </message>
+    <message>
+        <source>X2-Attribut</source>
+        <translation>X2 attribute</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>content</translation>
+    </message>
+    <message>
+        <source>unbekannt, bitte wählen</source>
+        <translation>unknown, please choose</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 (nach %2)</source>
+        <translation>%1 (by %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GerberSetImport</name>
+    <message>
+        <source>Gerber-Satz importieren: ZIP-Datei oder eine Datei des Ordners</source>
+        <translation>Import Gerber Set: a zip file or any file of the folder</translation>
+    </message>
+    <message>
+        <source>Gerber-Sätze (*.zip *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Alle Dateien (*)</source>
+        <translation>Gerber sets (*.zip *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Gerber-Satz importieren</source>
+        <translation>Import Gerber Set</translation>
+    </message>
+    <message>
+        <source>%1 enthält keine Gerber- oder Bohrdateien.</source>
+        <translation>%1 holds no Gerber or drill files.</translation>
+    </message>
+</context>
+<context>
     <name>ui::LayoutDocument</name>
     <message>
         <source>Position ändern</source>
@@ -285,12 +467,16 @@
         <translation>Do you really want to remove this piece from the board?</translation>
     </message>
     <message>
-        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)</source>
-        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg);;Bitmaps (*.bmp)</translation>
-    </message>
-    <message>
         <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>
         <translation>The picture states no resolution. Assuming a resolution of 254 dpi.</translation>
+    </message>
+    <message>
+        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Bitmaps (*.bmp)</source>
+        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg);;Gerber and drill files (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -508,6 +694,10 @@
     <message>
         <source>Fußnote klein ändern</source>
         <translation>Change Small Footnote</translation>
+    </message>
+    <message>
+        <source>&amp;Gerber-Satz importieren…</source>
+        <translation>Import &amp;Gerber Set…</translation>
     </message>
 </context>
 <context>
