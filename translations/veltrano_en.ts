@@ -95,32 +95,6 @@
     </message>
 </context>
 <context>
-    <name>picture::PdfRenderer</name>
-    <message>
-        <source>Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
-        <translation>The PDF file is damaged and cannot be read.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.</source>
-        <translation>The PDF file is encrypted and cannot be read without a password.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei hat keine Seite %1.</source>
-        <translation>The PDF file has no page %1.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Seite kann nicht gezeichnet werden.</source>
-        <translation>The PDF page cannot be drawn.</translation>
-    </message>
-</context>
-<context>
-    <name>picture::SvgRenderer</name>
-    <message>
-        <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
-        <translation>The SVG file is damaged and cannot be read.</translation>
-    </message>
-</context>
-<context>
     <name>ui::AnsiTextValidator</name>
     <message>
         <source>„%1“</source>
@@ -243,8 +217,112 @@
         <translation>The layout is too large for a layout file (4 GB or more)</translation>
     </message>
     <message>
-        <source>Die %1-Datei ist fehlerhaft: %2</source>
-        <translation>The %1 file is damaged: %2</translation>
+        <source>Kalibrierseite</source>
+        <translation>Calibration Page</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 × %2 dpi</source>
+        <translation>Resolution: %1 × %2 dpi</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Messen Sie mit einem genauen Lineal die Länge des waagerechten Lineals von 0 bis 180 mm und die des senkrechten von 0 bis 270 mm, jeweils von der Mitte des Striches bei 0 bis zur Mitte des letzten Striches, und geben Sie beide Längen im Dialog „Drucker kalibrieren“ ein. Drucken Sie diese Seite ohne Anpassung an die Seitengröße (100 %).</source>
+        <translation>With an accurate ruler, measure the length of the horizontal ruler from 0 to 180 mm and that of the vertical one from 0 to 270 mm, each from the middle of the tick at 0 to the middle of the last tick, and enter both lengths in the “Calibrate Printer” dialog. Print this page without fitting it to the page size (100 %).</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist nur lesbar</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr frei</source>
+        <translation>no space left</translation>
+    </message>
+    <message>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>dort ist ein Ordner</source>
+        <translation>a folder is in the way</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>die Verknüpfung führt zu keiner Datei</source>
+        <translation>the link leads to no file</translation>
+    </message>
+    <message>
+        <source>Die %1-Datei ist fehlerhaft.</source>
+        <translation>The %1 file is damaged.</translation>
+    </message>
+    <message>
+        <source>Die %1-Datei ist unvollständig.</source>
+        <translation>The %1 file is incomplete.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ist entpackt größer als 256 MB.</source>
+        <translation>The SVG file unpacks to more than 256 MB.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
+        <translation>The PDF file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.</source>
+        <translation>The PDF file is encrypted and cannot be read without a password.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei hat keine Seite %1.</source>
+        <translation>The PDF file has no page %1.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Seite kann nicht gezeichnet werden.</source>
+        <translation>The PDF page cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
+        <translation>The SVG file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG, Gerber, Excellon).</source>
+        <translation>not a supported picture format (BMP, PNG, TIFF, JPEG, PDF, SVG, Gerber, Excellon).</translation>
+    </message>
+    <message>
+        <source>Die Datei zeichnet nichts.</source>
+        <translation>The file draws nothing.</translation>
+    </message>
+    <message>
+        <source>Weder eine Gerber- noch eine Excellon-Datei.</source>
+        <translation>Neither a Gerber nor an Excellon file.</translation>
+    </message>
+    <message>
+        <source>Der Gerber-Satz ist zu groß.</source>
+        <translation>The Gerber set is too large.</translation>
+    </message>
+    <message>
+        <source>Die ZIP-Datei ist fehlerhaft.</source>
+        <translation>The zip file is damaged.</translation>
+    </message>
+    <message>
+        <source>Weder ein Ordner noch eine lesbare ZIP-Datei.</source>
+        <translation>Neither a folder nor a readable zip file.</translation>
+    </message>
+    <message>
+        <source>Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und übersteht das Drucken vielleicht nicht.</source>
+        <translation>The narrowest aperture (%1 mm) is less than 1.5 pixels wide at %2 dpi and may not survive printing.</translation>
     </message>
 </context>
 <context>
@@ -471,12 +549,12 @@
         <translation>The picture states no resolution. Assuming a resolution of 254 dpi.</translation>
     </message>
     <message>
-        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Bitmaps (*.bmp)</source>
-        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg);;Gerber and drill files (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Bitmaps (*.bmp)</translation>
-    </message>
-    <message>
         <source>Hinweis</source>
         <translation>Note</translation>
+    </message>
+    <message>
+        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Bitmaps (*.bmp)</source>
+        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Gerber and drill files (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Bitmaps (*.bmp)</translation>
     </message>
 </context>
 <context>

@@ -22,8 +22,10 @@ struct Crop {
 
 struct ImportOptions {
     picture::RenderChoice render;
-    int threshold = picture::kPureWhiteThreshold;
+    std::optional<int> threshold;  // the picture kind's default when not given
     std::optional<Crop> crop;
+    bool dpiGiven = false;
+    bool pageGiven = false;
 };
 
 int Number(const std::string& text, int low, int high, const std::string& option) {
@@ -56,8 +58,10 @@ ImportOptions ParseOptions(const std::vector<std::string>& args) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--dpi" && hasValue) {
             options.render.Dpi = Number(args[++i], 1, 9600, "--dpi");
+            options.dpiGiven = true;
         } else if (args[i] == "--page" && hasValue) {
             options.render.Page = Number(args[++i], 1, 1 << 30, "--page");
+            options.pageGiven = true;
         } else if (args[i] == "--threshold" && hasValue) {
             options.threshold = Number(args[++i], 0, 100, "--threshold");
         } else if (args[i] == "--crop" && hasValue) {
@@ -67,6 +71,38 @@ ImportOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     return options;
+}
+
+const char* KindName(picture::PictureKind kind) {
+    switch (kind) {
+        case picture::PictureKind::Bmp:
+            return "BMP";
+        case picture::PictureKind::Png:
+            return "PNG";
+        case picture::PictureKind::Tiff:
+            return "TIFF";
+        case picture::PictureKind::Jpeg:
+            return "JPEG";
+        case picture::PictureKind::Pdf:
+            return "PDF";
+        default:
+            return "SVG";
+    }
+}
+
+// An option the picture's kind has no use for is a mistake, not a wish to be ignored.
+void CheckOptionsFit(const ImportOptions& options, picture::PictureKind kind) {
+    const auto refuse = [kind](const char* option, const char* fits) {
+        throw UsageError(std::string(option) + " does not apply to " + KindName(kind) +
+                             " files, only to " + fits,
+                         UsageError::Usage::Left);
+    };
+    if (options.dpiGiven && !picture::IsDocument(kind)) {
+        refuse("--dpi", "PDF and SVG");
+    }
+    if (options.pageGiven && kind != picture::PictureKind::Pdf) {
+        refuse("--page", "PDF");
+    }
 }
 
 void SayMissingResolution(const picture::PictureResolution& resolution) {
@@ -130,13 +166,15 @@ int RunImport(const std::vector<std::string>& args) {
     const QGuiApplication application(argc, argv);
 
     const picture::PictureFile file(args[0]);
+    CheckOptionsFit(options, file.Kind());
     const picture::Picture picture = file.Read(options.render, SayMissingResolution);
     const Crop crop = ClampedCrop(options.crop, picture.Bitmap);
     if (crop.right < crop.left || crop.bottom < crop.top) {
         throw UsageError("--crop edges are crossed");
     }
-    const raster::Bitmap piece = picture::CutOutMono(picture.Bitmap, crop.left, crop.top,
-                                                     crop.right, crop.bottom, options.threshold);
+    const raster::Bitmap piece =
+        picture::CutOutMono(picture.Bitmap, crop.left, crop.top, crop.right, crop.bottom,
+                            options.threshold.value_or(picture::DefaultThreshold(file.Kind())));
     WriteFileBytes(args[1], PieceBmp(piece, picture.Resolution));
     return 0;
 }

@@ -43,6 +43,17 @@ std::vector<Point> ConvexHull(std::vector<Point> points) {
     return hull;
 }
 
+// M02 (and the older M00 and M30) end the file; M01, an optional stop, changes nothing.
+bool EndsFile(int code) {
+    if (code == 2 || code == 0 || code == 30) {
+        return true;
+    }
+    if (code != 1) {
+        throw SyntaxError("Befehl M" + std::to_string(code) + " wird nicht unterstützt");
+    }
+    return false;
+}
+
 }  // namespace
 
 bool GerberReader::Word(const std::string& text) {
@@ -57,13 +68,8 @@ bool GerberReader::Word(const std::string& text) {
     for (const int code : block.G) {
         GCode(code);
     }
-    if (block.M) {
-        if (*block.M == 2 || *block.M == 0 || *block.M == 30) {
-            return false;
-        }
-        if (*block.M != 1) {
-            throw SyntaxError("Befehl M" + std::to_string(*block.M) + " wird nicht unterstützt");
-        }
+    if (block.M && EndsFile(*block.M)) {
+        return false;
     }
     const bool coordinates = block.X || block.Y || block.I || block.J;
     if (block.D && *block.D >= 10) {
@@ -135,6 +141,17 @@ void GerberReader::GCode(int code) {
         default:
             throw SyntaxError("Befehl G" + std::to_string(code) + " wird nicht unterstützt");
     }
+}
+
+void GerberReader::RegionCode(bool begin) {
+    if (begin == region_) {
+        throw SyntaxError(begin ? "G36 in einer offenen Fläche" : "G37 ohne G36");
+    }
+    if (!begin) {
+        CloseContour();
+    }
+    region_ = begin;
+    contour_.reset();
 }
 
 void GerberReader::Operation(const WordBlock& block, int code) {

@@ -44,6 +44,7 @@ private:
     void LoadTransform(const std::string& text);
     bool Word(const std::string& text);
     void GCode(int code);
+    void RegionCode(bool begin);
     void Operation(const WordBlock& block, int code);
 
     Point Target(const WordBlock& block) const;

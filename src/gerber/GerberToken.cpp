@@ -10,6 +10,16 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// A file must not end inside a block or inside a %...% statement.
+void CheckEnd(bool inBlock, int blockLine, bool inStatement, int statementLine) {
+    if (inBlock) {
+        throw SyntaxError("'*' am Ende des Befehls erwartet", blockLine);
+    }
+    if (inStatement) {
+        throw SyntaxError("schließendes '%' erwartet", statementLine);
+    }
+}
+
 }  // namespace
 
 std::vector<GerberToken> TokenizeGerber(std::string_view text) {
@@ -21,11 +31,8 @@ std::vector<GerberToken> TokenizeGerber(std::string_view text) {
     bool extended = false;
     bool started = false;
     for (const char c : text) {
-        if (c == '\n') {
-            ++line;
-            continue;
-        }
-        if (c == '\r') {
+        if (c == '\n' || c == '\r') {
+            line += c == '\n' ? 1 : 0;
             continue;
         }
         if (c == '%') {
@@ -55,12 +62,7 @@ std::vector<GerberToken> TokenizeGerber(std::string_view text) {
         }
         current.Text.push_back(c);
     }
-    if (started) {
-        throw SyntaxError("'*' am Ende des Befehls erwartet", current.Line);
-    }
-    if (extended) {
-        throw SyntaxError("schließendes '%' erwartet", groupLine);
-    }
+    CheckEnd(started, current.Line, extended, groupLine);
     return tokens;
 }
 

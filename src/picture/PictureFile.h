@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,8 +26,10 @@ class SvgRenderer;
 // same Picture.
 class PictureFile final {
 public:
-    // Throws base::Error("Cannot open file <path>") when the file cannot be read, and the
-    // document's own failure when a PDF or SVG cannot be opened (an encrypted PDF says so).
+    // Throws base::Error("Cannot open file <path>") when the file cannot be read. Every other
+    // failure names the file first ("<name>: ..."): one that is no picture the program reads
+    // (kUnsupportedFormat), and the document's own failure when a PDF or SVG cannot be opened
+    // (an encrypted PDF says so). A gzip-compressed SVG (.svgz) is read as its SVG.
     explicit PictureFile(const std::string& path);
     ~PictureFile();
 
@@ -42,14 +45,19 @@ public:
 
     // Decodes or renders the picture; choice matters only for documents. Throws base::Error for
     // a damaged file and for a picture beyond the decoding limit, which is refused before it is
-    // decoded.
+    // decoded; the text names the file first.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
     // What the user should be told about the picture at that choice: for a Gerber file whose
     // narrowest aperture may not survive printing, which width that is.
     std::optional<std::string> Warning(const RenderChoice& choice) const;
 
 private:
+    void Open();
+    Picture ReadNamed(const RenderChoice& choice, const ResolutionReport& report) const;
+
     std::unique_ptr<base::MappedFile> file_;
+    std::string path_;
+    QByteArray svgText_;  // the text of a compressed SVG, unpacked
     PictureKind kind_ = PictureKind::Bmp;
     std::unique_ptr<PdfRenderer> pdf_;
     std::unique_ptr<SvgRenderer> svg_;

@@ -1,6 +1,5 @@
 #include "picture/SvgRenderer.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -19,10 +18,7 @@ constexpr double kPixelsPerInch = 96.0;
 
 SvgRenderer::SvgRenderer(const QByteArray& file) : renderer_(std::make_unique<QSvgRenderer>()) {
     if (!renderer_->load(file)) {
-        throw base::Error(QCoreApplication::translate(
-                              "picture::SvgRenderer",
-                              "Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.")
-                              .toStdString());
+        throw base::Error("Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.");
     }
     if (const auto size = SvgPhysicalSize(file)) {
         inches_ = *size;

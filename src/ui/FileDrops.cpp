@@ -12,7 +12,8 @@ namespace ui {
 
 namespace {
 
-const QStringList kPictureSuffixes = {"bmp", "png", "tif", "tiff", "jpg", "jpeg", "pdf", "svg"};
+const QStringList kPictureSuffixes = {"bmp",  "png", "tif", "tiff", "jpg",
+                                      "jpeg", "pdf", "svg", "svgz"};
 
 }  // namespace
 

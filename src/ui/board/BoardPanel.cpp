@@ -54,7 +54,8 @@ void BoardPanel::AddDroppedPicture(const QString& path) {
 
 void BoardPanel::AddPicture(picture::Picture&& picture, const QString& name) {
     host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [&] {
-        host_.Parts.AddPicture(pieces_, *controls_.List, *controls_.Img, std::move(picture), name);
+        host_.Parts.AddPicture(pieces_, *controls_.List, *controls_.Img, std::move(picture),
+                               picture::PictureKind::Gerber, name);
     });
 }
 

@@ -45,7 +45,7 @@ public:
     void DelClick();
     // Imports a picture dropped onto the board's view or list, as "+" does after its dialog.
     void AddDroppedPicture(const QString& path);
-    // Lets the user crop a picture already read (a piece of a Gerber set) and adds the crop.
+    // Lets the user crop a piece of a Gerber set already drawn and adds the crop.
     void AddPicture(picture::Picture&& picture, const QString& name);
     void ListClick();
     void PropertyChanged();

@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "picture/PictureFile.h"
+#include "ui/common/CoreTexts.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
+#include "ui/crop/RememberedThreshold.h"
 #include "ui/widgets/TListBox.h"
 
 namespace ui {
@@ -34,10 +36,10 @@ PartCommands::~PartCommands() = default;
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.gbr *.ger *.gtl *.gbl "
-        "*.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl "
+        "*.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;"
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;"
         "Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln "
         "*.drd *.exc);;Bitmaps (*.bmp)");
 }
@@ -63,22 +65,25 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
         file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
     if (const std::optional<std::string> warning = file.Warning(choice)) {
         dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
-                         QString::fromStdString(*warning));
+                         TranslateCoreText(QString::fromStdString(*warning)));
     }
-    AddPicture(board, list, box, std::move(picture), QFileInfo(path).fileName());
+    AddPicture(board, list, box, std::move(picture), file.Kind(), QFileInfo(path).fileName());
 }
 
 void PartCommands::AddPicture(model::TPlatine& board, QListWidget& list, TPaintBox& box,
-                              picture::Picture&& picture, const QString& name) {
+                              picture::Picture&& picture, picture::PictureKind kind,
+                              const QString& name) {
     form3_.reset();
     const picture::PictureResolution resolution = picture.Resolution;
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(resolution.X);
     form3_->ResolutionY = static_cast<float>(resolution.Y);
     form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    form3_->Threshold->setValue(RememberedThreshold(kind));
     if (form3_->exec() != QDialog::Accepted) {
         return;
     }
+    RememberThreshold(kind, form3_->Threshold->value());
     // Crossed edges leave nothing to cut; the user is not told.
     if (form3_->CropR->value() < form3_->CropL->value() ||
         form3_->CropB->value() < form3_->CropT->value()) {

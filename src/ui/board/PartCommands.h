@@ -5,6 +5,7 @@
 
 #include "model/Part.h"
 #include "picture/Picture.h"
+#include "picture/PictureKind.h"
 
 class QString;
 class QListWidget;
@@ -44,10 +45,10 @@ public:
     // read ends the command with its error.
     void AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                         const QString& path);
-    // Lets the user crop a picture already read and appends the crop as AddPictureFile does,
-    // named name.
+    // Lets the user crop a picture of kind already read and appends the crop as AddPictureFile
+    // does, named name.
     void AddPicture(model::TPlatine& board, QListWidget& list, TPaintBox& box,
-                    picture::Picture&& picture, const QString& name);
+                    picture::Picture&& picture, picture::PictureKind kind, const QString& name);
     // After a confirmation, removes the piece of the selected line; the board's last piece
     // takes its place, in the array and in the list.
     void DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box);

@@ -104,6 +104,18 @@ private:
         QString StepText;
     };
     std::vector<TextField> texts_;
+    // The key run being made: where its piece began and the steps so far.
+    struct NudgeRun {
+        int Board = -1;
+        int Key = -1;
+        float StartX = 0.0f;
+        float StartY = 0.0f;
+        double Dx = 0.0;
+        double Dy = 0.0;
+        float X() const { return static_cast<float>(StartX + Dx); }
+        float Y() const { return static_cast<float>(StartY + Dy); }
+    };
+    NudgeRun nudge_;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "model/ProgressSink.h"
 #include "render/SheetBitmap.h"
 #include "ui/common/DialogService.h"
+#include "ui/print/CalibrationText.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PrintJob.h"
 #include "ui/print/PrinterCorrections.h"
@@ -56,7 +57,7 @@ void PrintCommands::Calibrate() {
     const QString name = PrinterCorrections::NameOf(*printer_);
     model::NullProgress progress;
     PrintJob(*printer_, progress, mainWindow_)
-        .RunCalibration(name, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        .RunCalibration(name, CalibrationDate(QDate::currentDate()));
     const CalibrationAnswer answer =
         dialogs_.ExecuteCalibration(&mainWindow_, name, PrinterCorrections::Load(name));
     switch (answer.choice) {

@@ -11,6 +11,7 @@
 #include "base/Error.h"
 #include "render/CalibrationPage.h"
 #include "render/PrintPage.h"
+#include "ui/print/CalibrationText.h"
 #include "ui/progress/ProgressSession.h"
 
 namespace ui {
@@ -40,8 +41,7 @@ raster::Bitmap ComposeCalibrationPage(QPrinter& printer, const QString& printerN
     raster::Bitmap page(width, height, raster::PixelFormat::Mono1);
     raster::Canvas canvas(page);
     const auto paragraphs =
-        render::CalibrationLines({printerName.toStdString(), printer.logicalDpiX(),
-                                  printer.logicalDpiY(), date.toStdString()});
+        CalibrationParagraphs(printerName, printer.logicalDpiX(), printer.logicalDpiY(), date);
     render::PrintCalibrationPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
                                  static_cast<float>(printer.logicalDpiY()), paragraphs);
     return page;
