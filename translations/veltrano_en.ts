@@ -42,6 +42,14 @@
         <source>Die gespeicherte Korrektur für den Drucker „%1“ ist ungültig und wird nicht verwendet. Kalibrieren Sie den Drucker mit „Datei“ → „Drucker kalibrieren ...“ neu.</source>
         <translation>The stored correction for the printer “%1” is invalid and is not used. Calibrate the printer again with “File” → “Calibrate Printer...”.</translation>
     </message>
+    <message>
+        <source>1 Kopie an „%1“ gesendet</source>
+        <translation>1 copy sent to “%1”</translation>
+    </message>
+    <message>
+        <source>%1 Kopien an „%2“ gesendet</source>
+        <translation>%1 copies sent to “%2”</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogService</name>
@@ -115,6 +123,14 @@
         <source>Schwarz</source>
         <translation>Black</translation>
     </message>
+    <message>
+        <source>Vorlage hinzufügen</source>
+        <translation>Add artwork</translation>
+    </message>
+    <message>
+        <source>Teil entfernen</source>
+        <translation>Remove piece</translation>
+    </message>
 </context>
 <context>
     <name>ui::BoardPanel</name>
@@ -133,6 +149,10 @@
     <message>
         <source>Platinenstück entfernen</source>
         <translation>Remove Piece</translation>
+    </message>
+    <message>
+        <source>Zentrieren</source>
+        <translation>Centre</translation>
     </message>
 </context>
 <context>
@@ -326,6 +346,17 @@
     </message>
 </context>
 <context>
+    <name>ui::ForeignFile</name>
+    <message>
+        <source>%1 ist keine Veltrano-Layoutdatei.</source>
+        <translation>%1 is not a Veltrano layout file.</translation>
+    </message>
+    <message>
+        <source>Bilder werden mit „Vorlage importieren…“ hinzugefügt.</source>
+        <translation>Pictures are added with “Import Artwork…”.</translation>
+    </message>
+</context>
+<context>
     <name>ui::GerberSetDialog</name>
     <message>
         <source>Gerber-Satz importieren</source>
@@ -508,6 +539,29 @@
     </message>
 </context>
 <context>
+    <name>ui::HelpMenu</name>
+    <message>
+        <source>Kurzanleitung</source>
+        <translation>Quick Guide</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Veltrano %1&lt;/h3&gt;&lt;p&gt;Legt Platinenvorlagen auf zwei Platinen von 16 × 10 cm eines A4-Blatts und druckt sie in wahrer Größe.&lt;/p&gt;&lt;p&gt;Lizenz: GPL-3.0-or-later&lt;/p&gt;&lt;p&gt;Verwendete Bibliotheken:&lt;/p&gt;&lt;table&gt;%2&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;Veltrano %1&lt;/h3&gt;&lt;p&gt;Lays out circuit-board artwork on two 16 × 10 cm boards of an A4 sheet and prints it at true size.&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later&lt;/p&gt;&lt;p&gt;Libraries used:&lt;/p&gt;&lt;table&gt;%2&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Kurzanleitung&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1. Importieren.&lt;/b&gt; „Datei“ → „Vorlage importieren…“ (Ctrl+I), „+“ neben einer Platine oder ein Bild auf die Platine ziehen. Im Zuschneidedialog den Ausschnitt und die Schwelle wählen und „Fertig“ drücken.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Platzieren.&lt;/b&gt; Das Teil mit der Maus ziehen oder mit den Pfeiltasten schieben (mit Umschalt in Millimeterschritten). Position, Skalierung, Spiegeln und Drehen stehen in der Tabelle rechts; ein Rechtsklick auf ein Teil bietet Kopieren auf die andere Platine, Duplizieren und Zentrieren. Rot umrandete Teile ragen über die Platine hinaus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Drucken.&lt;/b&gt; „Datei“ → „Seitenansicht“ zeigt das Blatt, „Drucken ...“ druckt es in wahrer Größe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Kalibrieren.&lt;/b&gt; „Datei“ → „Drucker kalibrieren ...“ druckt eine Messseite; die gemessenen Längen eintragen, dann druckt dieser Drucker maßhaltig.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quick Guide&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1. Import.&lt;/b&gt; “File” → “Import Artwork…” (Ctrl+I), “+” beside a board, or drag a picture onto the board. In the crop dialog choose the area and the threshold and press “Done”.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Place.&lt;/b&gt; Drag the piece with the mouse or move it with the arrow keys (with Shift in millimetre steps). Position, scale, mirroring and turning are in the table on the right; a right click on a piece offers copying to the other board, duplicating and centring. Pieces outlined in red reach past the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Print.&lt;/b&gt; “File” → “Print Preview” shows the sheet, “Print ...” prints it at true size.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Calibrate.&lt;/b&gt; “File” → “Calibrate Printer ...” prints a measuring page; enter the measured lengths, and that printer prints true to size.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Über Veltrano</source>
+        <translation>About Veltrano</translation>
+    </message>
+</context>
+<context>
     <name>ui::LayoutDocument</name>
     <message>
         <source>Position ändern</source>
@@ -566,6 +620,64 @@
     <message>
         <source>Keine gültige Fließkommazahl</source>
         <translation>Not a valid number</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PieceMenu</name>
+    <message>
+        <source>Auf andere Platine kopieren</source>
+        <translation>Copy to Other Board</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Zentrieren</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Hor spiegeln</source>
+        <translation>Mirror horiz.</translation>
+    </message>
+    <message>
+        <source>Vert spiegeln</source>
+        <translation>Mirror vert.</translation>
+    </message>
+    <message>
+        <source>90° Drehen</source>
+        <translation>Rotate 90°</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invert</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PiecesOutside</name>
+    <message>
+        <source>„%1“ ragt über Platine %2 hinaus.</source>
+        <translation>“%1” reaches past board %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ (Platine %2)</source>
+        <translation>“%1” (board %2)</translation>
+    </message>
+    <message>
+        <source>%1 Teile ragen über die Platine hinaus: %2</source>
+        <translation>%1 pieces reach past the board: %2</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>%1 Teile ragen über die Platine hinaus. Trotzdem drucken?</source>
+        <translation>%1 pieces reach past the board. Print anyway?</translation>
     </message>
 </context>
 <context>
@@ -774,6 +886,10 @@
         <translation>Change Small Footnote</translation>
     </message>
     <message>
+        <source>Vorlage &amp;importieren…</source>
+        <translation>&amp;Import Artwork…</translation>
+    </message>
+    <message>
         <source>&amp;Gerber-Satz importieren…</source>
         <translation>Import &amp;Gerber Set…</translation>
     </message>
@@ -842,6 +958,10 @@
         <source>Ganze Seite</source>
         <translation>Whole Page</translation>
     </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TPrinterSetupDialog</name>
@@ -859,6 +979,13 @@
     <message>
         <source>Das Layout wurde geändert. Änderungen speichern?</source>
         <translation>The layout has been changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ViewMarks</name>
+    <message>
+        <source>Vorlage mit + oder Ctrl+I hinzufügen, oder hierher ziehen</source>
+        <translation>Add artwork with + or Ctrl+I, or drag it here</translation>
     </message>
 </context>
 </TS>

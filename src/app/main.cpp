@@ -8,6 +8,7 @@
 #include "app/Language.h"
 #include "app/StartFiles.h"
 #include "io/TempFileGuard.h"
+#include "ui/FastDrawingChoice.h"
 #include "ui/QtDialogService.h"
 #include "ui/Unit1.h"
 #include "ui/common/Application.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     auto form4 = std::make_unique<ui::TForm4>();
     form1->UseProgressWindow(*form2);
     form1->UsePreviewWindow(*form4);
+    ui::FastDrawingChoice::Keep(*form1->DrawFast);
 
     // Only the main window keeps the program running: closing it ends the program at once.
     form1->show();

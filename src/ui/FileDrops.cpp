@@ -3,10 +3,13 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+
+#include "picture/PictureKind.h"
 
 namespace ui {
 
@@ -40,7 +43,20 @@ bool FileDrops::IsLayoutFile(const QString& path) {
 }
 
 bool FileDrops::IsPictureFile(const QString& path) {
-    return kPictureSuffixes.contains(QFileInfo(path).suffix().toLower());
+    return kPictureSuffixes.contains(QFileInfo(path).suffix().toLower()) || IsGerberFile(path);
+}
+
+// Fabrication files come with endings of every kind, so their content tells them.
+bool FileDrops::IsGerberFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(picture::kKindProbeBytes);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(head.constData());
+    return picture::DetectKind({bytes, static_cast<std::size_t>(head.size())},
+                               QFile::encodeName(path).toStdString()) ==
+           picture::PictureKind::Gerber;
 }
 
 std::function<void()> FileDrops::ActionAt(const QMimeData* data, const QPoint& pos) const {

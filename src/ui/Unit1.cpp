@@ -14,13 +14,15 @@
 
 #include "controls/cmpPropertyListBox.h"
 #include "io/LayoutFile.h"
-#include "model/Ansi.h"
 #include "ui/EditMenu.h"
 #include "ui/FileDrops.h"
+#include "ui/HelpMenu.h"
 #include "ui/KeyboardShortcuts.h"
 #include "ui/board/BoardPanel.h"
+#include "ui/board/OutsideStatus.h"
 #include "ui/board/PartCommands.h"
 #include "ui/board/PieceDragger.h"
+#include "ui/board/PiecesOutside.h"
 #include "ui/board/ShowPlatine.h"
 #include "ui/common/Application.h"
 #include "ui/common/LayoutText.h"
@@ -31,6 +33,7 @@
 #include "ui/files/RememberedFolders.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/print/PrintedSheet.h"
 #include "ui/progress/Progress.h"
 #include "ui/sheet/SheetTextFields.h"
 #include "ui/widgets/SplitProportion.h"
@@ -92,18 +95,13 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
 TForm1::~TForm1() = default;
 
 render::PrintSheet TForm1::Sheet() const {
-    io::Layout layout = StoredLayout();
-    return {std::move(layout.PlatineO),
-            std::move(layout.PlatineU),
-            ImgO->Tag == 1,
-            ImgU->Tag == 1,
-            model::AnsiToUtf8(layout.Title),
-            model::AnsiToUtf8(layout.Foot1),
-            model::AnsiToUtf8(layout.Foot2)};
+    return PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1);
 }
 
 void TForm1::Drucken1Click() {
-    printing_->Print(Sheet(), Progress());
+    if (PiecesOutside::ConfirmPrint(dialogs_, *this, PlatineO, PlatineU)) {
+        printing_->Print(Sheet(), Progress(), document_->DisplayName());
+    }
 }
 
 void TForm1::Druckereinrichten1Click() {
@@ -115,11 +113,14 @@ void TForm1::Druckerkalibrieren1Click() {
 }
 
 void TForm1::Seitenansicht1Click() {
+    if (!PiecesOutside::ConfirmPrint(dialogs_, *this, PlatineO, PlatineU)) {
+        return;
+    }
     if (preview_ == nullptr) {
         ownPreview_ = std::make_unique<TForm4>();
         preview_ = ownPreview_.get();
     }
-    printing_->Preview(Sheet(), Progress(), *preview_);
+    printing_->Preview(Sheet(), Progress(), *preview_, document_->DisplayName());
 }
 
 model::ProgressSink& TForm1::Progress() {
@@ -211,6 +212,10 @@ void TForm1::CreateMenu() {
     Recent = new RecentLayoutsMenu(*datei, *this, dialogs_);
     Recent->OnOpen = [this](const QString& path) { OpenLayoutAfterAsking(path); };
     CreateFileCommands();
+    datei->addSeparator()->setObjectName(QStringLiteral("N4"));
+    Importieren1 =
+        AddMenuItem(datei, tr("Vorlage &importieren…"), "Importieren1", &TForm1::Importieren1Click);
+    Importieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     GerberSatz1 = AddMenuItem(datei, tr("&Gerber-Satz importieren…"), "GerberSatz1",
                               &TForm1::GerberSatz1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
@@ -225,12 +230,15 @@ void TForm1::CreateMenu() {
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 
-    AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1);
+    AddPieceItems(
+        *AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1),
+        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); });
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
     DrawFast->setCheckable(true);
     DrawFast->setChecked(true);
     Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
+    HelpMenu::Add(*menuBar(), *this);
 }
 
 void TForm1::ConnectHandlers() {
@@ -280,17 +288,14 @@ void TForm1::ConnectPartCommands() {
                               [this]() -> model::ProgressSink& { return Progress(); }};
     boardO_ = std::make_unique<BoardPanel>(0, PlatineO, upper_, host);
     boardU_ = std::make_unique<BoardPanel>(1, PlatineU, lower_, host);
+    BoardPanel::Pair(*boardO_, *boardU_);
+    outside_ = std::make_unique<OutsideStatus>(*this, PlatineO, PlatineU);
     // A picture dropped onto a board's view or list goes the way of its "+" after the picture
     // dialog; a layout file dropped anywhere opens.
     drops_ = new FileDrops(
         *this, [this](const QString& path) { Guarded([&] { OpenLayoutAfterAsking(path); }); },
         {{{ImgO, ListO}, [this](const QString& path) { boardO_->AddDroppedPicture(path); }},
          {{ImgU, ListU}, [this](const QString& path) { boardU_->AddDroppedPicture(path); }}});
-    gerberSet_ = std::make_unique<GerberSetImport>(
-        *this, dialogs_, RememberedFolders::kPictures,
-        [this](int board, picture::Picture&& piece, const QString& name) {
-            (board == 0 ? boardO_ : boardU_)->AddPicture(std::move(piece), name);
-        });
 }
 
 // Every change of the boards, the texts and the black modes goes through the document, which
@@ -331,8 +336,6 @@ void TForm1::FormCreate() {
     OpenPictureDialog1.FolderKey = RememberedFolders::kPictures;
 }
 
-// ---- Panel proportion -------------------------------------------------------------------------
-
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
@@ -359,10 +362,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// ---- Board views ------------------------------------------------------------------------------
-
 void TForm1::ShowBoard(TPaintBox& box, const model::TPlatine& board) {
     ShowPlatine(box, board, DrawFast->isChecked(), Progress());
+    outside_->Update();
 }
 
 void TForm1::SchwarzUClick(QObject* sender) {
@@ -390,8 +392,6 @@ void TForm1::Neu1Click() {
     document_->Restart(QString());
     RepaintClick();
 }
-
-// ---- Layout files -----------------------------------------------------------------------------
 
 void TForm1::CreateFileCommands() {
     files_ = std::make_unique<LayoutFileCommands>(LayoutFileHost{

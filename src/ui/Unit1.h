@@ -9,6 +9,7 @@
 #include "ui/board/BoardControls.h"
 #include "ui/board/BoardPanel.h"
 #include "ui/common/DialogService.h"
+#include "ui/files/RememberedFolders.h"
 #include "ui/files/RememberingDialogs.h"
 #include "ui/gerber/GerberSetImport.h"
 #include "ui/widgets/SplitProportion.h"
@@ -36,6 +37,7 @@ class FileDrops;
 class LayoutFileCommands;
 class LayoutDocument;
 class PartCommands;
+class OutsideStatus;
 class PieceDragger;
 class TBevel;
 class PrintCommands;
@@ -97,6 +99,10 @@ public:
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
     void DelUClick() { boardU_->DelClick(); }
+    // "Vorlage &importieren…" onto the board whose list has the focus, else board 1.
+    void Importieren1Click() { BoardPanel::Active(*boardO_, *boardU_, false).AddClick(); }
+    void CopyToOtherClick() { BoardPanel::Active(*boardO_, *boardU_, true).CopyToOther(); }
+    void DuplicateClick() { BoardPanel::Active(*boardO_, *boardU_, true).Duplicate(); }
 
     // The layout; the three sheet texts live in the edit fields.
     model::TPlatine PlatineO;
@@ -134,6 +140,7 @@ public:
     QAction* ffnen1;
     QAction* Speichern1;
     QAction* Speichernunter1;
+    QAction* Importieren1;
     QAction* Drucken1;
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
@@ -188,7 +195,12 @@ private:
     TForm4* preview_ = nullptr;
     std::unique_ptr<TForm4> ownPreview_;
     std::unique_ptr<PartCommands> partCommands_;
-    std::unique_ptr<GerberSetImport> gerberSet_;
+    // "Gerber-Satz importieren…" hands each board its piece.
+    std::unique_ptr<GerberSetImport> gerberSet_ = std::make_unique<GerberSetImport>(
+        *this, dialogs_, RememberedFolders::kPictures,
+        [this](int board, picture::Picture&& piece, const QString& name) {
+            (board == 0 ? boardO_ : boardU_)->AddPicture(std::move(piece), name);
+        });
     std::unique_ptr<LayoutDocument> document_;
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<PieceDragger> draggerO_;
@@ -197,6 +209,7 @@ private:
     std::unique_ptr<BoardPanel> boardU_;
     std::unique_ptr<LayoutFileCommands> files_;
     std::unique_ptr<SplitProportion> proportion_;
+    std::unique_ptr<OutsideStatus> outside_;
     BoardControls upper_{};
     BoardControls lower_{};
     FileDrops* drops_ = nullptr;  // child of the window

@@ -36,7 +36,7 @@ covers() {
 
 render veltrano-cli
 "$cli" --help > "$tmp/usage" || fail "veltrano-cli --help failed"
-mapfile -t commands < <(sed -n 's/^ *\(usage: \)\{0,1\}veltrano-cli \([a-z]\+\).*/\2/p' "$tmp/usage" | sort -u)
+mapfile -t commands < <(sed -n 's/^ *\(usage: \)\{0,1\}veltrano-cli \([a-z][a-z-]*\).*/\2/p' "$tmp/usage" | sort -u)
 mapfile -t options < <(grep -o -- '--\{1,2\}[a-z0-9]\+' "$tmp/usage" | sort -u)
 [ ${#commands[@]} -ge 7 ] || fail "read only ${#commands[@]} commands from: $(cat "$tmp/usage")"
 for command in "${commands[@]}"; do

@@ -66,8 +66,10 @@ BoardControls CreateBoardControls(QFrame& panel, const QString& suffix, const QS
     board.List->setObjectName(QStringLiteral("List") + suffix);
     board.List->setGeometry(4, 4, 153, 181);
     board.Add = CreateButton(QStringLiteral("+"), QStringLiteral("Add") + suffix, 8, board.Options);
+    board.Add->setToolTip(QCoreApplication::translate("ui::BoardControls", "Vorlage hinzufügen"));
     board.Del =
         CreateButton(QStringLiteral("-"), QStringLiteral("Del") + suffix, 48, board.Options);
+    board.Del->setToolTip(QCoreApplication::translate("ui::BoardControls", "Teil entfernen"));
     board.Schwarz =
         new QCheckBox(QCoreApplication::translate("ui::BoardControls", "Schwarz"), board.Options);
     board.Schwarz->setObjectName(QStringLiteral("Schwarz") + suffix);

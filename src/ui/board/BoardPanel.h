@@ -6,7 +6,9 @@
 #include "model/Part.h"
 #include "picture/Picture.h"
 #include "ui/board/BoardControls.h"
+#include "ui/board/PieceEdits.h"
 
+class QPoint;
 class QString;
 class QWidget;
 namespace model {
@@ -54,13 +56,36 @@ public:
     // Fills the list anew from the pieces, after the pieces were replaced.
     void FillList();
 
+    // The selected piece's commands, each one step; nothing without a selection. A copy keeps
+    // the artwork, the head (scale, flags, position) and the name.
+    void CopyToOther();
+    void Duplicate();
+    void Centre();
+    void Toggle(PieceFlag flag);
+
+    // Lets each of two boards copy onto the other and opens the piece menu on a right click
+    // into either board's view or list.
+    static void Pair(BoardPanel& upper, BoardPanel& lower);
+    // The board the user works on: the one whose list, view or grid has the keyboard focus;
+    // else, when bySelection, the first with a selected piece; else the upper one.
+    static BoardPanel& Active(BoardPanel& upper, BoardPanel& lower, bool bySelection);
+
 private:
     PanelHost PropertyHost();
+    int Selected() const;
+    bool HasFocus() const;
+    // Records change of the selected piece as one step named text, then shows it.
+    void EditSelected(const QString& text, const std::function<void(model::TPart&)>& change);
+    // Appends a copy of piece as one step named text, selects and shows it.
+    void AddCopy(const model::TPart& piece, const QString& text);
+    void EnablePieceMenu();
+    void ShowPieceMenu(int index, QPoint global);
 
     int index_;
     model::TPlatine& pieces_;
     BoardControls controls_;
     BoardPanelHost host_;
+    BoardPanel* other_ = nullptr;
 };
 
 }  // namespace ui

@@ -221,15 +221,17 @@ void LayoutDocument::Saved(const QString& path) {
     UpdateCaption();
 }
 
+QString LayoutDocument::DisplayName() const {
+    return currentFile_.FileName.isEmpty() ? tr("Unbenannt")
+                                           : QFileInfo(currentFile_.FileName).fileName();
+}
+
 QString LayoutDocument::Caption() const {
     const QString mark = IsModified() ? QStringLiteral("*") : QString();
     if (currentFile_.FileName.isEmpty() && !IsModified()) {
         return kProgramName;
     }
-    const QString name = currentFile_.FileName.isEmpty()
-                             ? tr("Unbenannt")
-                             : QFileInfo(currentFile_.FileName).fileName();
-    return mark + name + QStringLiteral(" – ") + kProgramName;
+    return mark + DisplayName() + QStringLiteral(" – ") + kProgramName;
 }
 
 void LayoutDocument::UpdateCaption() {

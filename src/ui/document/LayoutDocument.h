@@ -77,6 +77,8 @@ public:
     // unchanged.
     bool IsModified() const { return !history_.isClean(); }
     QString FileName() const;
+    // The current file's name without its folder, or "Unbenannt" before the first save.
+    QString DisplayName() const;
     // A layout was opened from path, or the boards were emptied (empty path): a new history.
     void Restart(const QString& path);
     // The layout was saved to path, which is the current file from now on.

@@ -73,10 +73,12 @@ void DrawOneToOne(QPainter& painter, const raster::Bitmap& page) {
 PrintJob::PrintJob(QPrinter& printer, model::ProgressSink& progress, QWidget& mainWindow)
     : printer_(printer), progress_(progress), mainWindow_(mainWindow) {}
 
-void PrintJob::Run(const render::PrintSheet& sheet, const render::PrintCorrection& correction) {
-    RunCopies(
-        QCoreApplication::translate("ui::PrintJob", "Platinen"), std::max(printer_.copyCount(), 1),
-        [&] { return ComposeDevicePage(printer_, sheet, correction, progress_, mainWindow_); });
+void PrintJob::Run(const render::PrintSheet& sheet, const render::PrintCorrection& correction,
+                   const QString& title) {
+    RunCopies(title.isEmpty() ? QCoreApplication::translate("ui::PrintJob", "Platinen") : title,
+              std::max(printer_.copyCount(), 1), [&] {
+                  return ComposeDevicePage(printer_, sheet, correction, progress_, mainWindow_);
+              });
 }
 
 void PrintJob::RunCalibration(const QString& printerName, const QString& date) {

@@ -342,7 +342,7 @@ void LayoutHistoryTest::menuNamesTheStepAndFollowsTheHistory() {
     for (QAction* menu : bar->actions()) {
         menus << menu->text();
     }
-    QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht"}));
+    QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
     QCOMPARE(form_->Rckgngig1->text(), QStringLiteral("&Rückgängig"));
     QVERIFY(!form_->Rckgngig1->isEnabled());
     QVERIFY(!form_->Wiederholen1->isEnabled());
