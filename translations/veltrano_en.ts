@@ -537,6 +537,10 @@
         <source>%1 enthält keine Gerber- oder Bohrdateien.</source>
         <translation>%1 holds no Gerber or drill files.</translation>
     </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>ui::HelpMenu</name>

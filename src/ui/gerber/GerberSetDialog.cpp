@@ -48,6 +48,7 @@ GerberSetDialog::GerberSetDialog(const GerberSetChoice& start, QWidget* parent)
     HolesNone->setChecked(start.Holes.Style == gerber::HoleStyle::None);
     DotSize->setValue(static_cast<double>(start.Holes.DotSize) /
                       static_cast<double>(gerber::kNmPerMm));
+    DotSize->setEnabled(HolesDot->isChecked());
     Dpi->setCurrentIndex(std::max(Dpi->findData(start.Dpi), 0));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

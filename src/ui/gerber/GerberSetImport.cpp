@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <string_view>
 
 #include "gerber/FileSyntax.h"
 #include "gerber/LayerIdentity.h"
 #include "gerber/SetFiles.h"
+#include "ui/common/CoreTexts.h"
 #include "ui/gerber/GerberSetChoice.h"
 #include "ui/gerber/GerberSetPieces.h"
 
@@ -51,6 +53,19 @@ std::vector<GerberSetFile> Identified(const std::vector<gerber::SetFile>& files)
 
 }  // namespace
 
+void GerberSetImport::WarnAbout(const std::array<std::optional<SetPiece>, 2>& pieces) {
+    QStringList warnings;
+    for (const auto& piece : pieces) {
+        if (piece && piece->Warning) {
+            warnings << TranslateCoreText(piece->Name + QStringLiteral(": ") +
+                                          QString::fromStdString(*piece->Warning));
+        }
+    }
+    if (!warnings.isEmpty()) {
+        dialogs_.Warning(&owner_, tr("Hinweis"), warnings.join(QLatin1Char('\n')));
+    }
+}
+
 GerberSetImport::GerberSetImport(QWidget& owner, DialogService& dialogs, const QString& folderKey,
                                  AddPiece add)
     : owner_(owner), dialogs_(dialogs), add_(std::move(add)) {
@@ -85,6 +100,7 @@ void GerberSetImport::ImportSet(const QString& path) {
         return;
     }
     auto pieces = MakeSetPieces(files, choice, QFileInfo(setPath).fileName().toStdString());
+    WarnAbout(pieces);
     for (int board = 0; board < 2; ++board) {
         if (auto& piece = pieces[static_cast<std::size_t>(board)]) {
             add_(board,

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "picture/Picture.h"
 #include "ui/common/DialogService.h"
+#include "ui/gerber/GerberSetPieces.h"
 
 class QWidget;
 
@@ -34,6 +37,9 @@ public:
     static QString SetFilter();
 
 private:
+    // One box for the pieces whose apertures may not survive printing.
+    void WarnAbout(const std::array<std::optional<SetPiece>, 2>& pieces);
+
     QWidget& owner_;
     DialogService& dialogs_;
     AddPiece add_;

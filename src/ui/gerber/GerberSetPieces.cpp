@@ -66,7 +66,8 @@ std::array<std::optional<SetPiece>, 2> MakeSetPieces(const std::vector<gerber::S
             *set.Layers[at], drillMap ? std::vector<const gerber::Layer*>{} : set.Drills,
             choice.Holes, outline);
         pieces[board] =
-            SetPiece{gerber::RasterizeLayer(piece, frame), QString::fromStdString(files[at].Name)};
+            SetPiece{gerber::RasterizeLayer(piece, frame), QString::fromStdString(files[at].Name),
+                     gerber::NarrowApertureWarning(piece, frame.Dpi)};
     }
     return pieces;
 }

@@ -12,10 +12,12 @@
 
 namespace ui {
 
-// A board's piece of a set, named after the file it shows.
+// A board's piece of a set, named after the file it shows, with the warning about apertures
+// too narrow to survive printing at the set's resolution.
 struct SetPiece {
     raster::Bitmap Bitmap;
     QString Name;
+    std::optional<std::string> Warning;
 };
 
 // Reads the files the choice uses and draws the piece of each board that gets a file: a copper

@@ -84,6 +84,8 @@ private slots:
     void holesAsChosen_data();
     void holesAsChosen();
     void drillFileAloneIsADrillMap();
+    void narrowTrackIsWarnedAbout_data();
+    void narrowTrackIsWarnedAbout();
     void dialogShowsAndReturnsTheChoice();
 };
 
@@ -257,6 +259,47 @@ void GerberImportTest::drillFileAloneIsADrillMap() {
     QCOMPARE(map.Height(), Pixels(0.8 + 2.0, 1200));
     QCOMPARE(map.Pixel(Pixels(1.4, 1200), Pixels(1.4, 1200)), raster::kBlack);
     QCOMPARE(map.Pixel(Pixels(1.4 + 0.45, 1200), Pixels(1.4, 1200)), raster::kWhite);
+}
+
+// A track of 0.1 mm is narrower than 1.5 pixels at 300 dpi, not at 1200: one box names the
+// piece and the width; the outline's own thin aperture is no part of the copper.
+void GerberImportTest::narrowTrackIsWarnedAbout_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("300 dpi") << 300
+                             << QStringList{
+                                    "board-F_Cu.gbr: Die schmalste Blende (0,100 mm) ist "
+                                    "bei 300 dpi schmaler als 1,5 Bildpunkte und "
+                                    "übersteht das Drucken vielleicht nicht."};
+    QTest::newRow("1200 dpi") << 1200 << QStringList{};
+}
+
+void GerberImportTest::narrowTrackIsWarnedAbout() {
+    QFETCH(int, dpi);
+    QFETCH(QStringList, warnings);
+    QTemporaryDir folder;
+    for (const QString name : {"board-B_Cu.gbr", "board-Edge_Cuts.gbr"}) {
+        QVERIFY(QFile::copy(kSet + "/" + name, folder.filePath(name)));
+    }
+    QFile original(kSet + "/board-F_Cu.gbr");
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QFile top(folder.filePath("board-F_Cu.gbr"));
+    QVERIFY(top.open(QIODevice::WriteOnly));
+    top.write(original.readAll().replace("%ADD11C,0.300000*%", "%ADD11C,0.100000*%"));
+    top.close();
+    SetPieces set;
+    set.dialogs.gerberSetAnswers.push_back([dpi](GerberSetChoice& choice) {
+        choice.Dpi = dpi;
+        return true;
+    });
+    set.import.ImportSet(folder.path());
+    QStringList shown;
+    for (const auto& box : set.dialogs.boxes) {
+        QCOMPARE(box.kind, QString("warning"));
+        shown << box.text;
+    }
+    QCOMPARE(shown, warnings);
+    QVERIFY(set.pieces[0] && set.pieces[1]);
 }
 
 // The dialog shows the choice it starts from, asks about a file it could not identify, and
