@@ -464,19 +464,19 @@
     </message>
     <message>
         <source>Kupfer</source>
-        <translation>Copper</translation>
+        <translation>copper</translation>
     </message>
     <message>
         <source>Lötstopplack</source>
-        <translation>Solder mask</translation>
+        <translation>solder mask</translation>
     </message>
     <message>
         <source>Bestückungsdruck</source>
-        <translation>Legend</translation>
+        <translation>legend</translation>
     </message>
     <message>
         <source>Lotpaste</source>
-        <translation>Solder paste</translation>
+        <translation>solder paste</translation>
     </message>
     <message>
         <source>unbekannt</source>
@@ -484,15 +484,15 @@
     </message>
     <message>
         <source>oben</source>
-        <translation>top</translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation>bottom</translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>innen</source>
-        <translation>inner</translation>
+        <translation>Inner</translation>
     </message>
     <message>
         <source>X2-Attribut</source>
