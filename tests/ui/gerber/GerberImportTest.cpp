@@ -58,6 +58,26 @@ std::unique_ptr<QTimer> AcceptCrops(int& shown) {
     return timer;
 }
 
+// The caption and text of each box that importing the file through "+" at dpi shows.
+QStringList WarningsThroughPlus(const QString& path, int dpi) {
+    QWidget window;
+    ScriptedDialogs dialogs;
+    FileDialogSettings pictureDialog{QString(), PartCommands::PictureFilter(), "bmp", QString()};
+    PartCommands commands(window, dialogs, pictureDialog);
+    model::TPlatine board;
+    QListWidget list(&window);
+    TPaintBox box(&window);
+    dialogs.renderAnswers.push_back(picture::RenderChoice{1, dpi});
+    int crops = 0;
+    const auto accept = AcceptCrops(crops);
+    commands.AddPictureFile(board, list, box, path);
+    QStringList shown;
+    for (const auto& shownBox : dialogs.boxes) {
+        shown << shownBox.caption + " | " + shownBox.text;
+    }
+    return board.size() == 1 ? shown : QStringList{"no piece"};
+}
+
 // The pieces a set import hands to the boards, without the crop dialog.
 struct SetPieces {
     QWidget window;
@@ -300,6 +320,14 @@ void GerberImportTest::narrowTrackIsWarnedAbout() {
     }
     QCOMPARE(shown, warnings);
     QVERIFY(set.pieces[0] && set.pieces[1]);
+
+    // The same file alone through "+" says it too, once the resolution is chosen.
+    const QStringList alone = WarningsThroughPlus(folder.filePath("board-F_Cu.gbr"), dpi);
+    QStringList wanted;
+    for (const QString& warning : warnings) {
+        wanted << "Hinweis | " + warning.mid(warning.indexOf(": ") + 2);
+    }
+    QCOMPARE(alone, wanted);
 }
 
 // The dialog shows the choice it starts from, asks about a file it could not identify, and
