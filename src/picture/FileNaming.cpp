@@ -10,10 +10,7 @@ std::string DisplayName(const std::string& path) {
 }
 
 void ThrowNamed(const std::string& path, const std::exception& failure) {
-    const std::string name = DisplayName(path) + ": ";
-    const std::string text = failure.what();
-    // The Gerber layer names the file itself, with the line it failed in.
-    throw base::Error(text.starts_with(name) ? text : name + text);
+    throw base::Error(DisplayName(path) + ": " + failure.what());
 }
 
 }  // namespace picture

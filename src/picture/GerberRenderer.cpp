@@ -9,19 +9,19 @@
 
 namespace picture {
 
-GerberRenderer::GerberRenderer(std::span<const std::uint8_t> file, const std::string& fileName)
+// The file's name is left out of the texts: PictureFile puts it in front of every failure.
+GerberRenderer::GerberRenderer(std::span<const std::uint8_t> bytes)
     : layer_(gerber::ReadLayer(
-          std::string_view(reinterpret_cast<const char*>(file.data()), file.size()), fileName)),
-      fileName_(fileName) {}
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "")) {}
 
 Picture GerberRenderer::Render(int dpi) const {
     const gerber::RasterFrame frame =
-        gerber::FrameFor(gerber::BoundsOf(layer_), dpi, gerber::kDefaultMargin, fileName_);
+        gerber::FrameFor(gerber::BoundsOf(layer_), dpi, gerber::kDefaultMargin, "");
     return Picture{gerber::RasterizeLayer(layer_, frame), PictureResolution::Rendered(dpi)};
 }
 
-std::optional<std::string> GerberRenderer::Warning(int dpi) const {
-    return gerber::NarrowApertureWarning(layer_, dpi);
+std::string GerberRenderer::Notice(int dpi) const {
+    return gerber::NarrowApertureWarning(layer_, dpi).value_or("");
 }
 
 }  // namespace picture

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -9,23 +9,23 @@
 
 namespace picture {
 
-// A Gerber or Excellon file read into its objects, drawn as a 1-bit picture at a chosen
-// resolution: the layer's exact extent with the default margin around it. The drawing is our
-// own bounded code (the frame is checked against the picture cap before anything is
-// allocated), so it runs in the program itself.
+// A Gerber or Excellon file as a document: read once into its objects, then drawn at any
+// resolution by the raster rule of the Gerber layer, in the frame of its bounding box widened by
+// the default margin. A drill file alone draws its drill map.
 class GerberRenderer final {
 public:
-    // Throws base::Error naming the file and line when the file is malformed.
-    GerberRenderer(std::span<const std::uint8_t> file, const std::string& fileName);
+    // Throws base::Error for a malformed file ("Zeile 212: Blende D17 ist nicht definiert").
+    explicit GerberRenderer(std::span<const std::uint8_t> bytes);
 
-    // Throws base::Error when the layer draws nothing or is too large at that resolution.
+    // The 1-bit picture at dpi; throws
+    // base::Error for a file that draws nothing or a picture beyond the picture cap, before
+    // anything is allocated.
     Picture Render(int dpi) const;
-    // The warning about apertures too narrow to survive printing at dpi; none when all are wide.
-    std::optional<std::string> Warning(int dpi) const;
+    // The warning on an aperture too narrow to survive printing at dpi, or empty.
+    std::string Notice(int dpi) const;
 
 private:
     gerber::Layer layer_;
-    std::string fileName_;
 };
 
 }  // namespace picture

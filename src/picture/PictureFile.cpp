@@ -55,7 +55,7 @@ void PictureFile::Open() {
     } else if (kind_ == PictureKind::Svg) {
         svg_ = std::make_unique<SvgRenderer>(Wrap(bytes));
     } else if (kind_ == PictureKind::Gerber) {
-        gerber_ = std::make_unique<GerberRenderer>(bytes, DisplayName(path_));
+        gerber_ = std::make_unique<GerberRenderer>(bytes);
     }
 }
 
@@ -94,8 +94,8 @@ Picture PictureFile::ReadNamed(const RenderChoice& choice, const ResolutionRepor
     return picture;
 }
 
-std::optional<std::string> PictureFile::Warning(const RenderChoice& choice) const {
-    return gerber_ ? gerber_->Warning(choice.Dpi) : std::nullopt;
+std::string PictureFile::Notice(const RenderChoice& choice) const {
+    return gerber_ ? gerber_->Notice(choice.Dpi) : std::string();
 }
 
 Picture DecodePixels(PictureKind kind, std::span<const std::uint8_t> bytes) {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "picture/Picture.h"
@@ -21,9 +20,8 @@ class PdfRenderer;
 class SvgRenderer;
 
 // One picture file of any kind the program imports, opened to be read: BMP with the program's
-// own reader, PNG, TIFF and JPEG with their libraries, PDF and SVG rendered at a chosen
-// resolution, and Gerber and Excellon files drawn at a chosen resolution. Every kind ends in the
-// same Picture.
+// own reader, PNG, TIFF and JPEG with their libraries, PDF, SVG and a board's Gerber or Excellon
+// file rendered at a chosen resolution. Every kind ends in the same Picture.
 class PictureFile final {
 public:
     // Throws base::Error("Cannot open file <path>") when the file cannot be read. Every other
@@ -47,9 +45,10 @@ public:
     // a damaged file and for a picture beyond the decoding limit, which is refused before it is
     // decoded; the text names the file first.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
-    // What the user should be told about the picture at that choice: for a Gerber file whose
-    // narrowest aperture may not survive printing, which width that is.
-    std::optional<std::string> Warning(const RenderChoice& choice) const;
+
+    // What the user should be told about the picture at that choice, as a core text (a Gerber
+    // aperture too narrow to survive printing); empty when nothing.
+    std::string Notice(const RenderChoice& choice) const;
 
 private:
     void Open();

@@ -52,16 +52,13 @@ PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::strin
     if (StartsWith(fileStart, "BM")) {
         return PictureKind::Bmp;
     }
-    if (Contains(fileStart, "<svg")) {
+    if (Contains(fileStart, "<svg") || EndsWithNoCase(path, ".svg")) {
         return PictureKind::Svg;
     }
-    // Fabrication files are text; their first commands tell them, whatever they are called.
+    // Fabrication files are text without a signature; the Gerber layer knows their marks.
     const std::string_view text(reinterpret_cast<const char*>(fileStart.data()), fileStart.size());
     if (gerber::DetectSyntax(text) != gerber::FileSyntax::Unknown) {
         return PictureKind::Gerber;
-    }
-    if (EndsWithNoCase(path, ".svg")) {
-        return PictureKind::Svg;
     }
     return PictureKind::Unknown;
 }

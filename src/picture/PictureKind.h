@@ -8,7 +8,7 @@
 namespace picture {
 
 // The formats a picture file may have, and Unknown for a file that is none of them. Gerber
-// stands for both fabrication formats, RS-274X and Excellon drill files.
+// stands for a board's fabrication file, RS-274X or Excellon.
 enum class PictureKind { Bmp, Png, Tiff, Jpeg, Pdf, Svg, Gerber, Unknown };
 
 // How many bytes of a file's start DetectKind looks at.

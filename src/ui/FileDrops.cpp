@@ -8,8 +8,9 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+#include <string_view>
 
-#include "picture/PictureKind.h"
+#include "gerber/FileSyntax.h"
 
 namespace ui {
 
@@ -43,20 +44,18 @@ bool FileDrops::IsLayoutFile(const QString& path) {
 }
 
 bool FileDrops::IsPictureFile(const QString& path) {
-    return kPictureSuffixes.contains(QFileInfo(path).suffix().toLower()) || IsGerberFile(path);
-}
-
-// Fabrication files come with endings of every kind, so their content tells them.
-bool FileDrops::IsGerberFile(const QString& path) {
+    if (kPictureSuffixes.contains(QFileInfo(path).suffix().toLower())) {
+        return true;
+    }
+    // A board's fabrication files have no ending of their own; their content tells.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const QByteArray head = file.read(picture::kKindProbeBytes);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(head.constData());
-    return picture::DetectKind({bytes, static_cast<std::size_t>(head.size())},
-                               QFile::encodeName(path).toStdString()) ==
-           picture::PictureKind::Gerber;
+    const QByteArray start = file.read(4096);
+    return gerber::DetectSyntax(
+               std::string_view(start.constData(), static_cast<std::size_t>(start.size()))) !=
+           gerber::FileSyntax::Unknown;
 }
 
 std::function<void()> FileDrops::ActionAt(const QMimeData* data, const QPoint& pos) const {

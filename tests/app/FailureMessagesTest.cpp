@@ -80,13 +80,21 @@ void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
     const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
     QTest::newRow("text") << "notes.txt" << QByteArray("hello\n")
                           << "notes.txt: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, "
-                             "PDF, SVG, Gerber, Excellon)."
+                             "PDF, SVG)."
                           << "notes.txt: not a supported picture format (BMP, PNG, TIFF, JPEG, "
-                             "PDF, SVG, Gerber, Excellon).";
+                             "PDF, SVG).";
     QTest::newRow("Gerber drawing nothing")
         << "top: copper.gbr" << QByteArray("G04 top*\n%FSLAX24Y24*%\n")
         << "top: copper.gbr: Die Datei zeichnet nichts."
         << "top: copper.gbr: The file draws nothing.";
+    QTest::newRow("Gerber with an unknown aperture")
+        << "copper.gbr" << QByteArray("%FSLAX26Y26*%\n%MOMM*%\nD17*\n")
+        << "copper.gbr: Zeile 3: Blende D17 ist nicht definiert."
+        << "copper.gbr: Line 3: Aperture D17 is not defined.";
+    QTest::newRow("Excellon with a bad number")
+        << "holes.drl" << QByteArray("M48\nMETRIC\nT1C0.8\n%\nT1\nX1.2.3Y0\n")
+        << "holes.drl: Zeile 6: Koordinate erwartet statt \"1.2.3\"."
+        << "holes.drl: Line 6: Coordinate expected instead of \"1.2.3\".";
     QTest::newRow("cut PNG") << "cut.png" << png << "cut.png: Die PNG-Datei ist unvollständig."
                              << "cut.png: The PNG file is incomplete.";
     QTest::newRow("JPEG start only") << "start.jpg" << QByteArray::fromHex("ffd8")
@@ -98,9 +106,9 @@ void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
         << "head.tif: The TIFF file is damaged.\nCan not read TIFF directory count.";
     QTest::newRow("packed text") << "text.svgz" << Gzip("hello")
                                  << "text.svgz: kein unterstütztes Bildformat (BMP, PNG, TIFF, "
-                                    "JPEG, PDF, SVG, Gerber, Excellon)."
+                                    "JPEG, PDF, SVG)."
                                  << "text.svgz: not a supported picture format (BMP, PNG, TIFF, "
-                                    "JPEG, PDF, SVG, Gerber, Excellon).";
+                                    "JPEG, PDF, SVG).";
     QTest::newRow("PDF without pages")
         << "empty.pdf" << QByteArray("%PDF-1.4\n%%EOF\n")
         << "empty.pdf: Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden."

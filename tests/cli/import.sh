@@ -106,8 +106,8 @@ $tmp/start.jpg||^start.jpg: Die JPEG-Datei ist unvollständig.$
 $tmp/cut.pdf||^cut.pdf: Die PDF-Datei
 $tmp/cut.svg||^cut.svg: Die SVG-Datei ist fehlerhaft
 $tmp/cut.svgz||^cut.svgz: Die SVG-Datei ist unvollständig.$
-$tmp/text.svgz||^text.svgz: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG, Gerber, Excellon).$
-$tmp/dots.pnm||^dots.pnm: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG, Gerber, Excellon).$
+$tmp/text.svgz||^text.svgz: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG).$
+$tmp/dots.pnm||^dots.pnm: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG).$
 $tmp/copper.gbr||^copper.gbr: Die Datei zeichnet nichts.$
 $data/locked.pdf||^locked.pdf: Die PDF-Datei ist verschlüsselt
 $data/two.pdf|--page 3|^two.pdf: Die PDF-Datei hat keine Seite 3.$

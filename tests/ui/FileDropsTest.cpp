@@ -19,7 +19,6 @@ using namespace ui;
 namespace {
 
 const QString kPictures = QStringLiteral(VELTRANO_PICTURE_DATA "/");
-const QString kGerberSet = QStringLiteral(VELTRANO_GERBER_SET "/");
 const QString kLayout = QStringLiteral(VELTRANO_LAYOUT_FILE);
 
 std::unique_ptr<QMimeData> Files(const QStringList& paths) {
@@ -119,12 +118,9 @@ void FileDropsTest::acceptsOnlyWhatItCanTake_data() {
         << QStringList{"/media/scan/BOARD.PNG"} << "ImgO" << true;
     QTest::newRow("layout ending in capitals")
         << QStringList{"/media/scan/BOARD.PLA"} << "Title" << true;
-    // A Gerber or drill file by its content, whatever its ending.
-    QTest::newRow("Gerber file") << QStringList{kGerberSet + "board-F_Cu.gbr"} << "ImgU" << true;
-    QTest::newRow("drill file") << QStringList{kGerberSet + "board.drl"} << "ListO" << true;
-    QTest::newRow("read-me beside them")
-        << QStringList{kGerberSet + "README.txt"} << "ListO" << false;
     QTest::newRow("packed SVG") << QStringList{"/media/scan/Board.SvgZ"} << "ListO" << true;
+    // A board's fabrication file is known by its content, whatever it is called.
+    QTest::newRow("gerber file") << QStringList{kPictures + "pad-F_Cu.art"} << "ImgU" << true;
 }
 
 void FileDropsTest::acceptsOnlyWhatItCanTake() {

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <optional>
 
 #include "picture/PictureFile.h"
 #include "ui/common/CoreTexts.h"
@@ -33,15 +32,17 @@ PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
 
 PartCommands::~PartCommands() = default;
 
+// Fabrication files are read by their content, whatever their ending; the last filter lets any
+// name through.
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
         "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl "
-        "*.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;"
+        "*.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
         "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;"
-        "Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln "
-        "*.drd *.exc);;Bitmaps (*.bmp)");
+        "Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot "
+        "*.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
@@ -63,9 +64,9 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     form3_.reset();
     picture::Picture picture =
         file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
-    if (const std::optional<std::string> warning = file.Warning(choice)) {
+    if (const std::string notice = file.Notice(choice); !notice.empty()) {
         dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
-                         TranslateCoreText(QString::fromStdString(*warning)));
+                         TranslateCoreText(QString::fromStdString(notice)));
     }
     AddPicture(board, list, box, std::move(picture), file.Kind(), QFileInfo(path).fileName());
 }

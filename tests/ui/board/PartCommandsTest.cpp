@@ -343,10 +343,9 @@ void PartCommandsTest::unreadableFileEndsImport_data() {
     QByteArray badDepth = Bmp24(30, 20, 11811, 0);
     badDepth[28] = 7;  // 7 bits per pixel
     QTest::newRow("pixels cut short") << truncated << "broken.bmp: Stream read error" << 0;
-    QTest::newRow("no bitmap at all") << QByteArray("hello")
-                                      << "broken.bmp: kein unterstütztes Bildformat (BMP, PNG, "
-                                         "TIFF, JPEG, PDF, SVG, Gerber, Excellon)."
-                                      << 0;
+    QTest::newRow("no bitmap at all")
+        << QByteArray("hello")
+        << "broken.bmp: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG)." << 0;
     QTest::newRow("bad depth, zero res")
         << badDepth << "broken.bmp: Bitmap image is not valid" << 1;
     QTest::newRow("missing file") << QByteArray() << "Cannot open file" << 0;
@@ -495,7 +494,7 @@ void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
     const QString filter = dialogs.fileAsks[0].settings.Filter;
     QVERIFY(filter.startsWith(
         "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr "));
-    QVERIFY(filter.endsWith(";;Bitmaps (*.bmp)"));
+    QVERIFY(filter.endsWith(";;Bitmaps (*.bmp);;Alle Dateien (*)"));
     QCOMPARE(dialogs.fileAsks[0].settings.DefaultSuffix, QString("bmp"));
     QVERIFY(form.PlatineO.empty());
     QCOMPARE(form.PlatineU.size(), 1u);
