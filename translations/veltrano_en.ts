@@ -19,6 +19,10 @@
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message>
+        <source>&amp;Vervielfältigen…</source>
+        <translation>Step and &amp;Repeat…</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommands</name>
@@ -131,6 +135,38 @@
         <source>Teil entfernen</source>
         <translation>Remove piece</translation>
     </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Toner-Transfer</source>
+        <translation>Toner transfer</translation>
+    </message>
+    <message>
+        <source>Positiv-Fotolack</source>
+        <translation>Positive photoresist</translation>
+    </message>
+    <message>
+        <source>Negativ-Film</source>
+        <translation>Negative film</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
 </context>
 <context>
     <name>ui::BoardPanel</name>
@@ -204,6 +240,10 @@
     <message>
         <source>Die gemessenen Längen ergeben die Faktoren %1. Erlaubt sind Faktoren von %2 bis %3; so weit weicht kein Drucker ab. Bitte messen Sie nach und prüfen Sie, ob die Seite ohne Anpassung an die Seitengröße (100 %) gedruckt wurde.</source>
         <translation>The measured lengths give the factors %1. Factors from %2 to %3 are allowed; no printer is off by that much. Please measure again, and check that the page was printed at 100 % without fitting it to the paper.</translation>
+    </message>
+    <message>
+        <source>Zur Kontrolle druckt „Ansicht“ → „Prüfmarken drucken“ Maßstäbe von 100 mm und 50 mm neben jede Platine.</source>
+        <translation>To check later prints, “View” → “Print Proof Marks” prints 100 mm and 50 mm scale bars beside each board.</translation>
     </message>
 </context>
 <context>
@@ -325,12 +365,28 @@
         <translation>Line %1: %2</translation>
     </message>
     <message>
+        <source>Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und übersteht das Drucken vielleicht nicht.</source>
+        <translation>The narrowest aperture (%1 mm) is narrower than 1.5 pixels at %2 dpi and may not survive printing.</translation>
+    </message>
+    <message>
         <source>Die Datei zeichnet nichts.</source>
         <translation>The file draws nothing.</translation>
     </message>
     <message>
         <source>Weder eine Gerber- noch eine Excellon-Datei.</source>
         <translation>Neither a Gerber nor an Excellon file.</translation>
+    </message>
+    <message>
+        <source>Der Gerber-Satz ist zu groß.</source>
+        <translation>The Gerber set is too large.</translation>
+    </message>
+    <message>
+        <source>Die ZIP-Datei ist fehlerhaft.</source>
+        <translation>The zip file is damaged.</translation>
+    </message>
+    <message>
+        <source>Weder ein Ordner noch eine lesbare ZIP-Datei.</source>
+        <translation>Neither a folder nor a readable zip file.</translation>
     </message>
     <message>
         <source>Die Auflösung muss zwischen 25 und 9600 dpi liegen.</source>
@@ -644,22 +700,6 @@
         <source>Wert nach %1</source>
         <translation>Value after %1</translation>
     </message>
-    <message>
-        <source>Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und übersteht das Drucken vielleicht nicht.</source>
-        <translation>The narrowest aperture (%1 mm) is narrower than 1.5 pixels at %2 dpi and may not survive printing.</translation>
-    </message>
-    <message>
-        <source>Der Gerber-Satz ist zu groß.</source>
-        <translation>The Gerber set is too large.</translation>
-    </message>
-    <message>
-        <source>Die ZIP-Datei ist fehlerhaft.</source>
-        <translation>The zip file is damaged.</translation>
-    </message>
-    <message>
-        <source>Weder ein Ordner noch eine lesbare ZIP-Datei.</source>
-        <translation>Neither a folder nor a readable zip file.</translation>
-    </message>
 </context>
 <context>
     <name>ui::ForeignFile</name>
@@ -895,6 +935,10 @@
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>Verfahren ändern</source>
+        <translation>Change Process</translation>
+    </message>
 </context>
 <context>
     <name>ui::PartCommands</name>
@@ -919,12 +963,20 @@
         <translation>Do you really want to remove this piece from the board?</translation>
     </message>
     <message>
-        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)</source>
-        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Gerber and drill files (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;All files (*)</translation>
-    </message>
-    <message>
         <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>
         <translation>The picture states no resolution. Assuming a resolution of 254 dpi.</translation>
+    </message>
+    <message>
+        <source>Linienbreite</source>
+        <translation>Line Width</translation>
+    </message>
+    <message>
+        <source>Bei dieser Linienbreite bleibt vom Platinenstück nichts Schwarzes übrig. Trotzdem übernehmen?</source>
+        <translation>At this line width nothing black is left of the piece. Use it anyway?</translation>
+    </message>
+    <message>
+        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)</source>
+        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Gerber and drill files (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;All files (*)</translation>
     </message>
     <message>
         <source>Hinweis</source>
@@ -1113,6 +1165,59 @@
     </message>
 </context>
 <context>
+    <name>ui::RepeatDialog</name>
+    <message>
+        <source>Vervielfältigen</source>
+        <translation>Step and Repeat</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RepeatGridQuestion</name>
+    <message>
+        <source>Vervielfältigen</source>
+        <translation>Step and Repeat</translation>
+    </message>
+    <message>
+        <source>Neben dem Platinenstück passt keine Kopie auf die Platine.</source>
+        <translation>There is no room on the board for a copy beside the piece.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Stück passen nicht auf die Platine, %3 × %4 Stück passen. So viele setzen?</source>
+        <translation>%1 × %2 pieces do not fit on the board, %3 × %4 pieces do. Place that many?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SheetMarksMenu</name>
+    <message>
+        <source>&amp;Prüfmarken drucken</source>
+        <translation>Print &amp;Proof Marks</translation>
+    </message>
+    <message>
+        <source>Pass&amp;kreuze drucken</source>
+        <translation>Print Registration &amp;Crosses</translation>
+    </message>
+</context>
+<context>
     <name>ui::SheetTextFields</name>
     <message>
         <source>Titel des Projekts</source>
@@ -1262,6 +1367,10 @@
     <message>
         <source>Schwarzweiß-Vorschau</source>
         <translation>Black-and-white preview</translation>
+    </message>
+    <message>
+        <source>Linien ±µm</source>
+        <translation>Lines ±µm</translation>
     </message>
 </context>
 <context>

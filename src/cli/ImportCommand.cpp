@@ -11,6 +11,7 @@
 #include "picture/PictureFile.h"
 #include "picture/Threshold.h"
 #include "raster/Bmp.h"
+#include "raster/LineWidth.h"
 
 namespace cli {
 
@@ -24,6 +25,7 @@ struct ImportOptions {
     picture::RenderChoice render;
     std::optional<int> threshold;  // the picture kind's default when not given
     std::optional<Crop> crop;
+    int growMicrometres = 0;
     bool dpiGiven = false;
     bool pageGiven = false;
 };
@@ -66,6 +68,9 @@ ImportOptions ParseOptions(const std::vector<std::string>& args) {
             options.threshold = Number(args[++i], 0, 100, "--threshold");
         } else if (args[i] == "--crop" && hasValue) {
             options.crop = ParseCrop(args[++i]);
+        } else if (args[i] == "--grow" && hasValue) {
+            options.growMicrometres = Number(args[++i], -raster::kMaxLineWidthChange,
+                                             raster::kMaxLineWidthChange, "--grow");
         } else {
             throw UsageError("unknown option " + args[i]);
         }
@@ -174,9 +179,11 @@ int RunImport(const std::vector<std::string>& args) {
     if (crop.right < crop.left || crop.bottom < crop.top) {
         throw UsageError("--crop edges are crossed");
     }
-    const raster::Bitmap piece =
+    const raster::Bitmap cut =
         picture::CutOutMono(picture.Bitmap, crop.left, crop.top, crop.right, crop.bottom,
                             options.threshold.value_or(picture::DefaultThreshold(file.Kind())));
+    const raster::Bitmap piece = raster::CompensateLineWidth(
+        cut, options.growMicrometres, picture.Resolution.X, picture.Resolution.Y);
     WriteFileBytes(args[1], PieceBmp(piece, picture.Resolution));
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "cli/SheetCommand.h"
 
 #include <charconv>
+#include <ctime>
+#include <optional>
 
+#include "cli/BoardUseOption.h"
 #include "cli/PageFile.h"
 #include "cli/UsageError.h"
 #include "io/LayoutFile.h"
@@ -17,6 +20,10 @@ struct SheetOptions {
     bool black1 = false;
     bool black2 = false;
     render::PrintCorrection correction;
+    std::optional<BoardUse> use1;
+    std::optional<BoardUse> use2;
+    bool marks = false;
+    bool registration = true;
 };
 
 float Factor(const std::string& text) {
@@ -49,6 +56,14 @@ SheetOptions ParseOptions(const std::vector<std::string>& args) {
             options.black1 = true;
         } else if (args[i] == "--black2") {
             options.black2 = true;
+        } else if (args[i] == "--board1" && i + 1 < args.size()) {
+            options.use1 = ParseBoardUse(args[++i], "--board1");
+        } else if (args[i] == "--board2" && i + 1 < args.size()) {
+            options.use2 = ParseBoardUse(args[++i], "--board2");
+        } else if (args[i] == "--marks") {
+            options.marks = true;
+        } else if (args[i] == "--no-registration") {
+            options.registration = false;
         } else {
             throw UsageError("unknown option " + args[i]);
         }
@@ -56,15 +71,54 @@ SheetOptions ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+// The local date and time of printing, as the sheet's line shows it.
+std::string Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+    return text;
+}
+
+// A board's process and side as the program sets them: the preset on every piece and the
+// board's black mode, which --black1 / --black2 may still turn on.
+void UseBoard(const std::optional<BoardUse>& use, model::TPlatine& board, bool& black,
+              model::Process& process, model::Side& side) {
+    if (!use) {
+        return;
+    }
+    process = use->process;
+    side = use->side;
+    if (const auto preset = model::PresetFor(use->process, use->side)) {
+        model::ApplyPreset(board, *preset);
+        black = black || preset->Black;
+    }
+}
+
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // The page the preview would show for this layout, at the asked resolution.
-raster::Bitmap ComposeSheet(const io::Layout& layout, const SheetOptions& options) {
-    const render::PrintSheet sheet{layout.PlatineO,
-                                   layout.PlatineU,
-                                   options.black1,
-                                   options.black2,
-                                   model::AnsiToUtf8(layout.Title),
-                                   model::AnsiToUtf8(layout.Foot1),
-                                   model::AnsiToUtf8(layout.Foot2)};
+raster::Bitmap ComposeSheet(const std::string& path, const io::Layout& layout,
+                            const SheetOptions& options) {
+    render::PrintSheet sheet{layout.PlatineO,
+                             layout.PlatineU,
+                             options.black1,
+                             options.black2,
+                             model::AnsiToUtf8(layout.Title),
+                             model::AnsiToUtf8(layout.Foot1),
+                             model::AnsiToUtf8(layout.Foot2)};
+    UseBoard(options.use1, sheet.Board1, sheet.Black1, sheet.Process1, sheet.Side1);
+    UseBoard(options.use2, sheet.Board2, sheet.Black2, sheet.Process2, sheet.Side2);
+    sheet.Registration = options.registration;
+    sheet.ProofMarks = options.marks;
+    if (options.marks) {
+        sheet.FileName = FileNameOf(path);
+        sheet.Printed = Now();
+    }
     model::NullProgress progress;
     return render::ComposeSheetBitmap(sheet, options.dpi, progress, options.correction);
 }
@@ -79,7 +133,7 @@ int RunSheet(const std::vector<std::string>& args) {
     CheckPageFileName(out);
     const SheetOptions options = ParseOptions(args);
     model::NullProgress progress;
-    const raster::Bitmap page = ComposeSheet(io::LoadLayout(args[0], progress), options);
+    const raster::Bitmap page = ComposeSheet(args[0], io::LoadLayout(args[0], progress), options);
     WritePageFile(page, options.dpi, out);
     return 0;
 }

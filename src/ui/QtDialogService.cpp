@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/board/RepeatDialog.h"
 #include "ui/crop/RenderDialog.h"
 #include "ui/gerber/GerberSetDialog.h"
 #include "ui/print/CalibrationDialog.h"
@@ -131,6 +132,15 @@ bool QtDialogService::ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) 
         return false;
     }
     choice = dialog.Choice();
+    return true;
+}
+
+bool QtDialogService::AskRepeat(QWidget* parent, model::RepeatGrid& grid) {
+    RepeatDialog dialog(grid, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    grid = dialog.Grid();
     return true;
 }
 

@@ -20,6 +20,7 @@ public:
                                          const StoredCorrection& stored) override;
     bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override;
     bool ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) override;
+    bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) override;
 };
 
 }  // namespace ui

@@ -35,6 +35,7 @@
 #include "ui/print/PrintCommands.h"
 #include "ui/print/PrintedSheet.h"
 #include "ui/progress/Progress.h"
+#include "ui/sheet/SheetChoices.h"
 #include "ui/sheet/SheetTextFields.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TBevel.h"
@@ -46,7 +47,7 @@ namespace ui {
 namespace {
 
 constexpr int kPanel1Height = 30;
-constexpr int kObenMinHeight = 220;
+constexpr int kObenMinHeight = 244;  // the side panel's controls end at 234
 constexpr int kSplitterWidth = 5;
 }  // namespace
 
@@ -95,7 +96,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
 TForm1::~TForm1() = default;
 
 render::PrintSheet TForm1::Sheet() const {
-    return PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1);
+    return Choices->Completed(PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1));
 }
 
 void TForm1::Drucken1Click() {
@@ -232,12 +233,14 @@ void TForm1::CreateMenu() {
 
     AddPieceItems(
         *AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1),
-        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); });
+        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); },
+        [this] { Vervielfaeltigen1Click(); });
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
     DrawFast->setCheckable(true);
     DrawFast->setChecked(true);
     Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
+    Choices = std::make_unique<SheetChoices>(*ansicht, *document_);
     HelpMenu::Add(*menuBar(), *this);
 }
 

@@ -42,6 +42,7 @@ class PieceDragger;
 class TBevel;
 class PrintCommands;
 class RecentLayoutsMenu;
+class SheetChoices;
 class TForm2;
 class TForm4;
 class TPaintBox;
@@ -103,6 +104,7 @@ public:
     void Importieren1Click() { BoardPanel::Active(*boardO_, *boardU_, false).AddClick(); }
     void CopyToOtherClick() { BoardPanel::Active(*boardO_, *boardU_, true).CopyToOther(); }
     void DuplicateClick() { BoardPanel::Active(*boardO_, *boardU_, true).Duplicate(); }
+    void Vervielfaeltigen1Click() { BoardPanel::Active(*boardO_, *boardU_, true).Repeat(); }
 
     // The layout; the three sheet texts live in the edit fields.
     model::TPlatine PlatineO;
@@ -153,6 +155,9 @@ public:
     QAction* Repaint;
     // "Zuletzt geöffnet", after "Speichern &unter ...".
     RecentLayoutsMenu* Recent;
+    // Processes, sides, proof marks and registration crosses on the printed sheet, and what of
+    // them is remembered beside the layout file.
+    std::unique_ptr<SheetChoices> Choices;
 
     // The file dialogs' settings; OpenDialog1's file name is the current layout file.
     FileDialogSettings OpenDialog1;

@@ -45,6 +45,10 @@ public:
     // records the page count it was asked with.
     std::deque<std::optional<picture::RenderChoice>> renderAnswers;
     std::vector<int> renderAsks;
+    // Answers "Vervielfältigen"; nullopt or none left: cancelled. Each ask records the grid
+    // it was offered.
+    std::deque<std::optional<model::RepeatGrid>> repeatAnswers;
+    std::vector<model::RepeatGrid> repeatAsks;
 
     // Answers the board-set dialog by changing the choice it starts from; returning false
     // cancels. None: the offered choice is taken. Each ask records the choice it started from.
@@ -122,6 +126,18 @@ public:
             choice = answer;
         }
         return accepted;
+    }
+    bool AskRepeat(QWidget*, model::RepeatGrid& grid) override {
+        repeatAsks.push_back(grid);
+        if (repeatAnswers.empty() || !repeatAnswers.front()) {
+            if (!repeatAnswers.empty()) {
+                repeatAnswers.pop_front();
+            }
+            return false;
+        }
+        grid = *repeatAnswers.front();
+        repeatAnswers.pop_front();
+        return true;
     }
 
 private:

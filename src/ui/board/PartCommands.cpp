@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "picture/PictureFile.h"
+#include "raster/LineWidth.h"
 #include "ui/common/CoreTexts.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
@@ -91,7 +92,11 @@ void PartCommands::AddPicture(model::TPlatine& board, QListWidget& list, TPaintB
         return;
     }
 
-    board.push_back(PartFromCrop(resolution, name));
+    std::optional<raster::Bitmap> art = CroppedArt(resolution);
+    if (!art) {
+        return;
+    }
+    board.push_back(PartFromArt(std::move(*art), resolution, name));
     list.addItem(FromLayoutText(board.back().Name));
     list.setCurrentRow(list.count() - 1);
     if (ListClick) {
@@ -129,13 +134,30 @@ void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
                      Translate(text));
 }
 
-model::TPart PartCommands::PartFromCrop(const picture::PictureResolution& resolution,
-                                        const QString& name) const {
+std::optional<raster::Bitmap> PartCommands::CroppedArt(
+    const picture::PictureResolution& resolution) {
     const TForm3& crop = *form3_;
-    model::TPart part;
-    part.Bitmap = std::make_shared<const raster::Bitmap>(
+    raster::Bitmap cut =
         CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
-                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value()));
+                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value());
+    const int micrometres = crop.LineWidth->value();
+    raster::Bitmap art = raster::CompensateLineWidth(cut, micrometres, resolution.X, resolution.Y);
+    if (micrometres < 0 && raster::AnyBlack(cut) && !raster::AnyBlack(art) &&
+        !dialogs_.Question(
+            &owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Linienbreite")),
+            Translate(QT_TRANSLATE_NOOP("ui::PartCommands",
+                                        "Bei dieser Linienbreite bleibt vom Platinenstück "
+                                        "nichts Schwarzes übrig. Trotzdem übernehmen?")))) {
+        return std::nullopt;
+    }
+    return art;
+}
+
+model::TPart PartCommands::PartFromArt(raster::Bitmap art,
+                                       const picture::PictureResolution& resolution,
+                                       const QString& name) {
+    model::TPart part;
+    part.Bitmap = std::make_shared<const raster::Bitmap>(std::move(art));
     part.PixelWidth = static_cast<std::uint32_t>(part.Bitmap->Width());
     part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
     part.ResolutionX = resolution.X;

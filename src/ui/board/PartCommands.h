@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/Part.h"
 #include "picture/Picture.h"
@@ -58,8 +59,12 @@ public:
 
 private:
     void WarnAbout(const picture::PictureResolution& resolution);
-    model::TPart PartFromCrop(const picture::PictureResolution& resolution,
-                              const QString& name) const;
+    // The crop as 1-bit artwork with the dialog's line width; nothing when shrinking would
+    // leave no black and the user does not want the empty piece.
+    std::optional<raster::Bitmap> CroppedArt(const picture::PictureResolution& resolution);
+    static model::TPart PartFromArt(raster::Bitmap art,
+                                    const picture::PictureResolution& resolution,
+                                    const QString& name);
 
     QWidget& owner_;
     DialogService& dialogs_;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/StepRepeat.h"
 #include "render/PrintCorrection.h"
 
 class QPrinter;
@@ -78,6 +79,10 @@ public:
     // onto which board, the drill files, the outline, the holes and the resolution. Returns false
     // when the user cancels; choice then stays as it was.
     virtual bool ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) = 0;
+
+    // "Vervielfältigen": columns, rows and gap of copies of a piece, starting from grid. Returns
+    // false when the user cancels; grid then stays as it was.
+    virtual bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) = 0;
 };
 
 }  // namespace ui

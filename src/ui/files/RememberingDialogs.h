@@ -41,6 +41,9 @@ public:
     bool ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) override {
         return dialogs_.ChooseGerberSet(parent, choice);
     }
+    bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) override {
+        return dialogs_.AskRepeat(parent, grid);
+    }
 
 private:
     template <typename Execute>
