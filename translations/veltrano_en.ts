@@ -54,6 +54,22 @@
         <source>%1 Kopien an „%2“ gesendet</source>
         <translation>%1 copies sent to “%2”</translation>
     </message>
+    <message>
+        <source>BMP-Bilder (*.bmp)</source>
+        <translation>BMP images (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bogen exportieren</source>
+        <translation>Export Sheet</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogService</name>
@@ -1207,6 +1223,53 @@
     </message>
 </context>
 <context>
+    <name>ui::SheetExportDialog</name>
+    <message>
+        <source>Bogen exportieren</source>
+        <translation>Export Sheet</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Druckerkorrektur</source>
+        <translation>Printer correction</translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation>Export …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (1 Bit)</source>
+        <translation>PNG image (1 bit)</translation>
+    </message>
+    <message>
+        <source>BMP-Bild (1 Bit)</source>
+        <translation>BMP image (1 bit)</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>ui::SheetMarksMenu</name>
     <message>
         <source>&amp;Prüfmarken drucken</source>
@@ -1313,6 +1376,10 @@
     <message>
         <source>Vorlage &amp;importieren…</source>
         <translation>&amp;Import Artwork…</translation>
+    </message>
+    <message>
+        <source>Bogen e&amp;xportieren…</source>
+        <translation>E&amp;xport Sheet…</translation>
     </message>
     <message>
         <source>&amp;Gerber-Satz importieren…</source>

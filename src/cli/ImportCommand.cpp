@@ -3,11 +3,14 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <optional>
 
-#include "cli/FileBytes.h"
+#include "base/Error.h"
+#include "cli/PieceBmp.h"
 #include "cli/UsageError.h"
+#include "io/AtomicFile.h"
 #include "picture/PictureFile.h"
 #include "picture/Threshold.h"
 #include "raster/Bmp.h"
@@ -21,11 +24,18 @@ struct Crop {
     int left, top, right, bottom;
 };
 
+// A crop in millimetres from the picture's top-left corner: left and top edges, right and
+// bottom edges.
+struct CropMm {
+    double left, top, right, bottom;
+};
+
 struct ImportOptions {
     picture::RenderChoice render;
     std::optional<int> threshold;  // the picture kind's default when not given
     std::optional<Crop> crop;
     int growMicrometres = 0;
+    std::optional<CropMm> cropMm;
     bool dpiGiven = false;
     bool pageGiven = false;
 };
@@ -40,16 +50,41 @@ int Number(const std::string& text, int low, int high, const std::string& option
     return value;
 }
 
-Crop ParseCrop(const std::string& text) {
-    int edges[4];
+double Millimetres(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) || value > 1e6) {
+        throw UsageError("--crop-mm takes four lengths in mm from 0, as L,T,R,B: " + text);
+    }
+    return value;
+}
+
+// The four comma-separated fields of L,T,R,B.
+std::vector<std::string> FourFields(const std::string& text, const std::string& option) {
+    std::vector<std::string> fields;
     std::size_t start = 0;
     for (int i = 0; i < 4; ++i) {
         const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
         if (comma == std::string::npos) {
-            throw UsageError("--crop takes L,T,R,B: " + text);
+            throw UsageError(option + " takes L,T,R,B: " + text);
         }
-        edges[i] = Number(text.substr(start, comma - start), 0, 1 << 30, "--crop");
+        fields.push_back(text.substr(start, comma - start));
         start = comma + 1;
+    }
+    return fields;
+}
+
+CropMm ParseCropMm(const std::string& text) {
+    const std::vector<std::string> fields = FourFields(text, "--crop-mm");
+    return {Millimetres(fields[0]), Millimetres(fields[1]), Millimetres(fields[2]),
+            Millimetres(fields[3])};
+}
+
+Crop ParseCrop(const std::string& text) {
+    const std::vector<std::string> fields = FourFields(text, "--crop");
+    int edges[4];
+    for (int i = 0; i < 4; ++i) {
+        edges[i] = Number(fields[static_cast<std::size_t>(i)], 0, 1 << 30, "--crop");
     }
     return {edges[0], edges[1], edges[2], edges[3]};
 }
@@ -71,9 +106,14 @@ ImportOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (args[i] == "--grow" && hasValue) {
             options.growMicrometres = Number(args[++i], -raster::kMaxLineWidthChange,
                                              raster::kMaxLineWidthChange, "--grow");
+        } else if (args[i] == "--crop-mm" && hasValue) {
+            options.cropMm = ParseCropMm(args[++i]);
         } else {
             throw UsageError("unknown option " + args[i]);
         }
+    }
+    if (options.crop && options.cropMm) {
+        throw UsageError("--crop and --crop-mm exclude each other");
     }
     return options;
 }
@@ -129,6 +169,19 @@ void SayMissingResolution(const picture::PictureResolution& resolution) {
     }
 }
 
+// The pixels a rectangle in mm covers, at the picture's own resolution: from the one its left
+// edge falls in to the last one its right edge still reaches into.
+Crop PixelsOf(const CropMm& mm, const picture::PictureResolution& resolution) {
+    const auto first = [](double edge, std::uint32_t perMetre) {
+        return static_cast<int>(std::min(edge * perMetre / 1000.0, double{1 << 30}));
+    };
+    const auto last = [](double edge, std::uint32_t perMetre) {
+        return static_cast<int>(std::min(std::ceil(edge * perMetre / 1000.0), double{1 << 30})) - 1;
+    };
+    return {first(mm.left, resolution.X), first(mm.top, resolution.Y), last(mm.right, resolution.X),
+            last(mm.bottom, resolution.Y)};
+}
+
 // The edges as the crop dialog's fields hold them: within the picture.
 Crop ClampedCrop(const std::optional<Crop>& crop, const raster::Bitmap& bitmap) {
     const int right = bitmap.Width() - 1;
@@ -140,18 +193,19 @@ Crop ClampedCrop(const std::optional<Crop>& crop, const raster::Bitmap& bitmap) 
             std::min(crop->bottom, bottom)};
 }
 
-std::vector<std::uint8_t> PieceBmp(const raster::Bitmap& piece,
-                                   const picture::PictureResolution& resolution) {
-    std::vector<std::uint8_t> bytes;
-    raster::AppendMonoBmp(piece, bytes);
-    // The layout's form with the piece's resolution in the two fields the reader of "+" looks at.
-    for (const auto& [offset, value] :
-         {std::pair{38u, resolution.X}, std::pair{42u, resolution.Y}}) {
-        for (unsigned i = 0; i < 4; ++i) {
-            bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+// "-" sends the piece to standard output, for a program that reads it from there.
+void WritePiece(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (path == "-") {
+        std::cout.write(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
+        if (!std::cout.flush()) {
+            throw base::Error("Stream write error");
         }
+        return;
     }
-    return bytes;
+    io::AtomicFile file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 }  // namespace
@@ -175,16 +229,18 @@ int RunImport(const std::vector<std::string>& args) {
     const picture::PictureFile file(args[0]);
     CheckOptionsFit(options, file.Kind());
     const picture::Picture picture = file.Read(options.render, SayMissingResolution);
-    const Crop crop = ClampedCrop(options.crop, picture.Bitmap);
+    const std::optional<Crop> asked =
+        options.cropMm ? PixelsOf(*options.cropMm, picture.Resolution) : options.crop;
+    const Crop crop = ClampedCrop(asked, picture.Bitmap);
     if (crop.right < crop.left || crop.bottom < crop.top) {
         throw UsageError("--crop edges are crossed");
     }
     const raster::Bitmap cut =
         picture::CutOutMono(picture.Bitmap, crop.left, crop.top, crop.right, crop.bottom,
                             options.threshold.value_or(picture::DefaultThreshold(file.Kind())));
-    const raster::Bitmap piece = raster::CompensateLineWidth(
+    const raster::Bitmap grown = raster::CompensateLineWidth(
         cut, options.growMicrometres, picture.Resolution.X, picture.Resolution.Y);
-    WriteFileBytes(args[1], PieceBmp(piece, picture.Resolution));
+    WritePiece(args[1], PieceBmp(grown, picture.Resolution.X, picture.Resolution.Y));
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/crop/RenderDialog.h"
 #include "ui/gerber/GerberSetDialog.h"
 #include "ui/print/CalibrationDialog.h"
+#include "ui/print/SheetExportDialog.h"
 #include "ui/print/TPrinterSetupDialog.h"
 
 namespace ui {
@@ -141,6 +142,16 @@ bool QtDialogService::AskRepeat(QWidget* parent, model::RepeatGrid& grid) {
         return false;
     }
     grid = dialog.Grid();
+    return true;
+}
+
+bool QtDialogService::ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                                        SheetExportChoice& choice) {
+    SheetExportDialog dialog(printers, choice, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    choice = dialog.Choice();
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override;
     bool ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) override;
     bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) override;
+    bool ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                           SheetExportChoice& choice) override;
 };
 
 }  // namespace ui

@@ -78,6 +78,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
                           *Speichern1,
                           *Speichernunter1,
                           *Drucken1,
+                          *Bogenexportieren1,
                           *Beenden1,
                           *Repaint,
                           {*ListO, [this] { AddOClick(); }, [this] { DelOClick(); }},
@@ -105,12 +106,8 @@ void TForm1::Drucken1Click() {
     }
 }
 
-void TForm1::Druckereinrichten1Click() {
-    printing_->PrinterSetup();
-}
-
-void TForm1::Druckerkalibrieren1Click() {
-    printing_->Calibrate();
+void TForm1::Bogenexportieren1Click() {
+    printing_->ExportSheet(Sheet(), Progress(), document_->FileName());
 }
 
 void TForm1::Seitenansicht1Click() {
@@ -125,10 +122,7 @@ void TForm1::Seitenansicht1Click() {
 }
 
 model::ProgressSink& TForm1::Progress() {
-    if (progress_ != nullptr) {
-        return *progress_;
-    }
-    return noProgress_;
+    return progress_ != nullptr ? static_cast<model::ProgressSink&>(*progress_) : noProgress_;
 }
 
 void TForm1::CreatePanel1() {
@@ -227,6 +221,8 @@ void TForm1::CreateMenu() {
                                       &TForm1::Druckerkalibrieren1Click);
     Seitenansicht1 =
         AddMenuItem(datei, tr("Seiten&ansicht"), "Seitenansicht1", &TForm1::Seitenansicht1Click);
+    Bogenexportieren1 = AddMenuItem(datei, tr("Bogen e&xportieren…"), "Bogenexportieren1",
+                                    &TForm1::Bogenexportieren1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);

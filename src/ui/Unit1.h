@@ -12,6 +12,7 @@
 #include "ui/files/RememberedFolders.h"
 #include "ui/files/RememberingDialogs.h"
 #include "ui/gerber/GerberSetImport.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TListBox.h"
 
@@ -40,7 +41,6 @@ class PartCommands;
 class OutsideStatus;
 class PieceDragger;
 class TBevel;
-class PrintCommands;
 class RecentLayoutsMenu;
 class SheetChoices;
 class TForm2;
@@ -92,9 +92,10 @@ public:
     void Speichern1Click();
     void Speichernunter1Click();
     void Drucken1Click();
-    void Druckereinrichten1Click();
-    void Druckerkalibrieren1Click();
+    void Druckereinrichten1Click() { printing_->PrinterSetup(); }
+    void Druckerkalibrieren1Click() { printing_->Calibrate(); }
     void Seitenansicht1Click();
+    void Bogenexportieren1Click();
     void GerberSatz1Click() { gerberSet_->Run(); }
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
@@ -147,6 +148,7 @@ public:
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
+    QAction* Bogenexportieren1;
     QAction* GerberSatz1;  // "Gerber-Satz importieren…"
     QAction* Beenden1;
     QAction* Rckgngig1;

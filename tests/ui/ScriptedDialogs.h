@@ -54,6 +54,10 @@ public:
     // cancels. None: the offered choice is taken. Each ask records the choice it started from.
     std::deque<std::function<bool(ui::GerberSetChoice&)>> gerberSetAnswers;
     std::vector<ui::GerberSetChoice> gerberSetAsks;
+    // Answers "Bogen exportieren" from the choice it starts with; nullopt: cancelled. Each ask
+    // records the printers offered and the choice offered.
+    std::deque<std::optional<ui::SheetExportChoice>> exportAnswers;
+    std::vector<std::pair<QStringList, ui::SheetExportChoice>> exportAsks;
 
     bool ExecuteOpen(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
@@ -100,6 +104,19 @@ public:
                                              const ui::StoredCorrection& stored) override {
         ++calibrationAsks;
         return calibrationAnswer ? calibrationAnswer(printer, stored) : ui::CalibrationAnswer{};
+    }
+    bool ChooseSheetExport(QWidget*, const QStringList& printers,
+                           ui::SheetExportChoice& choice) override {
+        exportAsks.push_back({printers, choice});
+        if (exportAnswers.empty() || !exportAnswers.front()) {
+            if (!exportAnswers.empty()) {
+                exportAnswers.pop_front();
+            }
+            return false;
+        }
+        choice = *exportAnswers.front();
+        exportAnswers.pop_front();
+        return true;
     }
     bool ChooseRendering(QWidget*, int pageCount, picture::RenderChoice& choice) override {
         renderAsks.push_back(pageCount);

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "model/ImportedPart.h"
 #include "picture/PictureFile.h"
 #include "raster/LineWidth.h"
 #include "ui/common/CoreTexts.h"
@@ -156,14 +157,7 @@ std::optional<raster::Bitmap> PartCommands::CroppedArt(
 model::TPart PartCommands::PartFromArt(raster::Bitmap art,
                                        const picture::PictureResolution& resolution,
                                        const QString& name) {
-    model::TPart part;
-    part.Bitmap = std::make_shared<const raster::Bitmap>(std::move(art));
-    part.PixelWidth = static_cast<std::uint32_t>(part.Bitmap->Width());
-    part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
-    part.ResolutionX = resolution.X;
-    part.ResolutionY = resolution.Y;
-    part.Name = ToLayoutText(name);
-    return part;
+    return model::ImportedPart(std::move(art), resolution.X, resolution.Y, ToLayoutText(name));
 }
 
 void PartCommands::DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {

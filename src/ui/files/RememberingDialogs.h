@@ -44,6 +44,10 @@ public:
     bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) override {
         return dialogs_.AskRepeat(parent, grid);
     }
+    bool ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                           SheetExportChoice& choice) override {
+        return dialogs_.ChooseSheetExport(parent, printers, choice);
+    }
 
 private:
     template <typename Execute>
