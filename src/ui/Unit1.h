@@ -205,8 +205,9 @@ private:
     // "Gerber-Satz importieren…" hands each board its piece.
     std::unique_ptr<GerberSetImport> gerberSet_ = std::make_unique<GerberSetImport>(
         *this, dialogs_, RememberedFolders::kPictures,
-        [this](int board, picture::Picture&& piece, const QString& name) {
-            (board == 0 ? boardO_ : boardU_)->AddPicture(std::move(piece), name);
+        [this](int board, picture::Picture&& piece, const QString& name,
+               std::optional<model::Side> side) {
+            (board == 0 ? boardO_ : boardU_)->AddPicture(std::move(piece), name, side);
         });
     std::unique_ptr<LayoutDocument> document_;
     std::unique_ptr<UnsavedChanges> unsaved_;

@@ -41,6 +41,18 @@ std::vector<gerber::SetFile> FabricationFiles(std::vector<gerber::SetFile> files
     return files;
 }
 
+// The side a board takes from the copper it gets; none for inner layers and drill maps.
+std::optional<model::Side> SideOf(SetRole role) {
+    switch (role) {
+        case SetRole::TopCopper:
+            return model::Side::Oben;
+        case SetRole::BottomCopper:
+            return model::Side::Unten;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::vector<GerberSetFile> Identified(const std::vector<gerber::SetFile>& files) {
     std::vector<GerberSetFile> identified;
     for (const gerber::SetFile& file : files) {
@@ -106,7 +118,7 @@ void GerberSetImport::ImportSet(const QString& path) {
             add_(board,
                  picture::Picture{std::move(piece->Bitmap),
                                   picture::PictureResolution::Rendered(choice.Dpi)},
-                 piece->Name);
+                 piece->Name, SideOf(piece->Role));
             piece.reset();
         }
     }

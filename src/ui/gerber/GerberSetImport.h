@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/BoardProcess.h"
 #include "picture/Picture.h"
 #include "ui/common/DialogService.h"
 #include "ui/gerber/GerberSetPieces.h"
@@ -21,8 +22,10 @@ namespace ui {
 class GerberSetImport final {
     Q_DECLARE_TR_FUNCTIONS(ui::GerberSetImport)
 public:
-    // Adds a piece to board 0 (upper) or 1 (lower), through the crop dialog.
-    using AddPiece = std::function<void(int board, picture::Picture&&, const QString& name)>;
+    // Adds a piece to board 0 (upper) or 1 (lower), through the crop dialog; a copper layer of
+    // the top or bottom also sets the board's side.
+    using AddPiece = std::function<void(int board, picture::Picture&&, const QString& name,
+                                        std::optional<model::Side> side)>;
 
     // owner: the window every dialog is modal to. folderKey: where the file dialog starts.
     GerberSetImport(QWidget& owner, DialogService& dialogs, const QString& folderKey, AddPiece add);

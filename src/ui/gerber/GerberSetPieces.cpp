@@ -67,7 +67,7 @@ std::array<std::optional<SetPiece>, 2> MakeSetPieces(const std::vector<gerber::S
             choice.Holes, outline);
         pieces[board] =
             SetPiece{gerber::RasterizeLayer(piece, frame), QString::fromStdString(files[at].Name),
-                     gerber::NarrowApertureWarning(piece, frame.Dpi)};
+                     choice.Files[at].Role, gerber::NarrowApertureWarning(piece, frame.Dpi)};
     }
     return pieces;
 }

@@ -17,6 +17,7 @@ namespace ui {
 struct SetPiece {
     raster::Bitmap Bitmap;
     QString Name;
+    SetRole Role = SetRole::Unused;  // what the file it shows is used as
     std::optional<std::string> Warning;
 };
 

@@ -18,6 +18,7 @@
 #include "ui/Unit1.h"
 #include "ui/board/PartCommands.h"
 #include "ui/crop/Cutting.h"
+#include "ui/document/LayoutDocument.h"
 #include "ui/gerber/GerberSetDialog.h"
 #include "ui/gerber/GerberSetImport.h"
 #include "ui/widgets/TPaintBox.h"
@@ -85,7 +86,8 @@ struct SetPieces {
     std::array<std::optional<picture::Picture>, 2> pieces;
     std::array<QString, 2> names;
     GerberSetImport import{window, dialogs, QString(),
-                           [this](int board, picture::Picture&& piece, const QString& name) {
+                           [this](int board, picture::Picture&& piece, const QString& name,
+                                  std::optional<model::Side>) {
                                pieces[static_cast<std::size_t>(board)] = std::move(piece);
                                names[static_cast<std::size_t>(board)] = name;
                            }};
@@ -100,6 +102,7 @@ private slots:
     void singleFileThroughPlus_data();
     void singleFileThroughPlus();
     void boardSetOntoBothBoards();
+    void boardsTakeTheSideOfTheirCopper();
     void alignedWithoutTheOutline();
     void holesAsChosen_data();
     void holesAsChosen();
@@ -196,6 +199,32 @@ void GerberImportTest::boardSetOntoBothBoards() {
     QCOMPARE(At(*top.Bitmap, 0, -2, 1200), raster::kWhite);
     QCOMPARE(At(*top.Bitmap, 7.08, 1, 1200), raster::kBlack);
     QCOMPARE(At(*bottom.Bitmap, 7.08, 1, 1200), raster::kBlack);
+    static_cast<Application*>(qApp)->SetDialogs(nullptr);
+}
+
+// Each board takes the side of the copper it gets: with the copper swapped, board 1 becomes
+// "Unten" and board 2 "Oben", and board 2's toner transfer now mirrors its piece.
+void GerberImportTest::boardsTakeTheSideOfTheirCopper() {
+    ScriptedDialogs dialogs;
+    static_cast<Application*>(qApp)->SetDialogs(&dialogs);
+    TForm1 form(dialogs);
+    form.Document().SetUse(1, {model::Process::TonerTransfer, model::Side::Unten});
+    dialogs.fileAnswers.push_back(kSet + "/board.drl");
+    dialogs.gerberSetAnswers.push_back([](GerberSetChoice& choice) {
+        std::swap(choice.Board[0], choice.Board[1]);
+        return true;
+    });
+    int crops = 0;
+    const auto accept = AcceptCrops(crops);
+    form.GerberSatz1->trigger();
+
+    QCOMPARE(crops, 2);
+    QCOMPARE(form.ListO->item(0)->text(), QString("board-B_Cu.gbr"));
+    QCOMPARE(form.Document().Use(0).Side, model::Side::Unten);
+    QCOMPARE(form.Document().Use(1).Side, model::Side::Oben);
+    QCOMPARE(form.Document().Use(1).Process, model::Process::TonerTransfer);
+    QVERIFY(!form.PlatineO[0].MirrorH);
+    QVERIFY(form.PlatineU[0].MirrorH);
     static_cast<Application*>(qApp)->SetDialogs(nullptr);
 }
 
