@@ -913,6 +913,10 @@
         <source>%1 enthält keine Gerber- oder Bohrdateien.</source>
         <translation>%1 holds no Gerber or drill files.</translation>
     </message>
+    <message>
+        <source>&amp;Gerber-Satz importieren…</source>
+        <translation>Import &amp;Gerber Set…</translation>
+    </message>
 </context>
 <context>
     <name>ui::HelpMenu</name>
@@ -1380,10 +1384,6 @@
     <message>
         <source>Bogen e&amp;xportieren…</source>
         <translation>E&amp;xport Sheet…</translation>
-    </message>
-    <message>
-        <source>&amp;Gerber-Satz importieren…</source>
-        <translation>Import &amp;Gerber Set…</translation>
     </message>
 </context>
 <context>

@@ -96,7 +96,6 @@ public:
     void Druckerkalibrieren1Click() { printing_->Calibrate(); }
     void Seitenansicht1Click();
     void Bogenexportieren1Click();
-    void GerberSatz1Click() { gerberSet_->Run(); }
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }

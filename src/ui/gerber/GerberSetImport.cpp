@@ -1,13 +1,16 @@
 #include "ui/gerber/GerberSetImport.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QStringList>
 #include <string_view>
 
 #include "gerber/FileSyntax.h"
 #include "gerber/LayerIdentity.h"
 #include "gerber/SetFiles.h"
+#include "ui/common/Application.h"
 #include "ui/common/CoreTexts.h"
 #include "ui/gerber/GerberSetChoice.h"
 #include "ui/gerber/GerberSetPieces.h"
@@ -90,6 +93,13 @@ QString GerberSetImport::SetFilter() {
     return tr(
         "Gerber-Sätze (*.zip *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln "
         "*.drd *.exc);;Alle Dateien (*)");
+}
+
+QAction* GerberSetImport::AddMenuItem(QMenu& menu) {
+    QAction* item = menu.addAction(tr("&Gerber-Satz importieren…"));
+    item->setObjectName(QStringLiteral("GerberSatz1"));
+    QObject::connect(item, &QAction::triggered, &owner_, [this] { Guarded([this] { Run(); }); });
+    return item;
 }
 
 void GerberSetImport::Run() {

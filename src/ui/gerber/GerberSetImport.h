@@ -11,6 +11,8 @@
 #include "ui/common/DialogService.h"
 #include "ui/gerber/GerberSetPieces.h"
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace ui {
@@ -30,6 +32,8 @@ public:
     // owner: the window every dialog is modal to. folderKey: where the file dialog starts.
     GerberSetImport(QWidget& owner, DialogService& dialogs, const QString& folderKey, AddPiece add);
 
+    // "&Gerber-Satz importieren…" at the end of menu, running Run with failures reported.
+    QAction* AddMenuItem(QMenu& menu);
     // Asks for the set and imports it; a cancelled dialog imports nothing.
     void Run();
     // Imports the set at path: a .zip (by its content), a folder, or a file standing for the
