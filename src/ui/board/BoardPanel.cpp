@@ -108,7 +108,7 @@ void BoardPanel::AddPicture(picture::Picture&& picture, const QString& name,
     const std::size_t before = pieces_.size();
     host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [&] {
         host_.Parts.AddPicture(pieces_, *controls_.List, *controls_.Img, std::move(picture),
-                               picture::PictureKind::Gerber, name);
+                               {picture::PictureKind::Gerber, name});
         GivePresetFlags(before);
     });
     // A side changed afterwards gives every piece the preset, the new one included.

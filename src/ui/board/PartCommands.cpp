@@ -15,6 +15,7 @@
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
+#include "ui/crop/RememberedCrop.h"
 #include "ui/crop/RememberedThreshold.h"
 #include "ui/widgets/TListBox.h"
 
@@ -57,7 +58,9 @@ void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox&
 void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                                   const QString& path) {
     const picture::PictureFile file(QFile::encodeName(path).toStdString());
-    picture::RenderChoice choice;
+    const RememberedCrop memory(path);
+    const std::optional<CropMemory> last = memory.Recall();
+    picture::RenderChoice choice = last ? last->Rendering : picture::RenderChoice{};
     if (file.IsDocument() && !dialogs_.ChooseRendering(&owner_, file.PageCount(), choice)) {
         return;
     }
@@ -70,34 +73,23 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
         dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
                          TranslateCoreText(QString::fromStdString(notice)));
     }
-    AddPicture(board, list, box, std::move(picture), file.Kind(), QFileInfo(path).fileName());
+    AddPicture(board, list, box, std::move(picture),
+               {file.Kind(), QFileInfo(path).fileName(), &memory, last ? &*last : nullptr,
+                file.IsDocument() ? choice : picture::RenderChoice{}});
 }
 
 void PartCommands::AddPicture(model::TPlatine& board, QListWidget& list, TPaintBox& box,
-                              picture::Picture&& picture, picture::PictureKind kind,
-                              const QString& name) {
+                              picture::Picture&& picture, const PictureOrigin& origin) {
     form3_.reset();
     const picture::PictureResolution resolution = picture.Resolution;
-    form3_ = std::make_unique<TForm3>(&owner_);
-    form3_->ResolutionX = static_cast<float>(resolution.X);
-    form3_->ResolutionY = static_cast<float>(resolution.Y);
-    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
-    form3_->Threshold->setValue(RememberedThreshold(kind));
-    if (form3_->exec() != QDialog::Accepted) {
+    if (!RunCropDialog(std::move(picture), origin)) {
         return;
     }
-    RememberThreshold(kind, form3_->Threshold->value());
-    // Crossed edges leave nothing to cut; the user is not told.
-    if (form3_->CropR->value() < form3_->CropL->value() ||
-        form3_->CropB->value() < form3_->CropT->value()) {
-        return;
-    }
-
     std::optional<raster::Bitmap> art = CroppedArt(resolution);
     if (!art) {
         return;
     }
-    board.push_back(PartFromArt(std::move(*art), resolution, name));
+    board.push_back(PartFromArt(std::move(*art), resolution, origin.Name));
     list.addItem(FromLayoutText(board.back().Name));
     list.setCurrentRow(list.count() - 1);
     if (ListClick) {
@@ -106,6 +98,56 @@ void PartCommands::AddPicture(model::TPlatine& board, QListWidget& list, TPaintB
     if (Redraw) {
         Redraw(box, board);
     }
+}
+
+// Shows the crop dialog for the picture, starting from the file's last crop, or else from the
+// last threshold of its kind; true when the user accepted a crop that is not crossed, which is
+// then remembered for the file.
+bool PartCommands::RunCropDialog(picture::Picture picture, const PictureOrigin& origin) {
+    form3_ = std::make_unique<TForm3>(&owner_);
+    form3_->ResolutionX = static_cast<float>(picture.Resolution.X);
+    form3_->ResolutionY = static_cast<float>(picture.Resolution.Y);
+    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    // The kind's last threshold, unless this very file comes with its own.
+    form3_->Threshold->setValue(RememberedThreshold(origin.Kind));
+    if (origin.Last && origin.Memory) {
+        OfferCrop(*origin.Last, origin.Rendering, *origin.Memory);
+    }
+    if (form3_->exec() != QDialog::Accepted) {
+        return false;
+    }
+    RememberThreshold(origin.Kind, form3_->Threshold->value());
+    const TForm3& crop = *form3_;
+    // Crossed edges leave nothing to cut; the user is not told.
+    if (crop.CropR->value() < crop.CropL->value() || crop.CropB->value() < crop.CropT->value()) {
+        return false;
+    }
+    if (origin.Memory) {
+        origin.Memory->Remember(
+            {{crop.CropL->value(), crop.CropT->value(), crop.CropR->value(), crop.CropB->value()},
+             crop.Threshold->value(),
+             origin.Rendering});
+    }
+    return true;
+}
+
+// The last crop of the file comes back with its threshold, when the picture is rendered as it
+// was then. A crop that no longer fits the picture is forgotten.
+void PartCommands::OfferCrop(const CropMemory& last, const picture::RenderChoice& rendering,
+                             const RememberedCrop& memory) {
+    if (rendering.Page != last.Rendering.Page || rendering.Dpi != last.Rendering.Dpi) {
+        return;
+    }
+    const PixelBox& box = last.Box;
+    const raster::Bitmap& picture = *form3_->SourceBitmap;
+    if (box.Left < 0 || box.Top < 0 || box.Left > box.Right || box.Top > box.Bottom ||
+        box.Right >= picture.Width() || box.Bottom >= picture.Height() || last.Threshold < 0 ||
+        last.Threshold > 100) {
+        memory.Forget();
+        return;
+    }
+    form3_->OfferedCrop = box;
+    form3_->Threshold->setValue(last.Threshold);
 }
 
 void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {

@@ -86,6 +86,7 @@ class PictureImportTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void everyFormatThroughPlus_data();
     void everyFormatThroughPlus();
     void cancelledRenderingAddsNothing();
@@ -96,6 +97,11 @@ private slots:
     void filterOffersEveryKind();
     void thinGerberApertureIsNamed();
 };
+
+// Each case imports as if for the first time: no crop remembered from the case before.
+void PictureImportTest::init() {
+    QSettings().clear();
+}
 
 void PictureImportTest::everyFormatThroughPlus_data() {
     QTest::addColumn<QString>("file");
