@@ -1,5 +1,7 @@
 #include "gerber/GerberToken.h"
 
+#include <utility>
+
 #include "gerber/SyntaxError.h"
 
 namespace gerber {
@@ -47,20 +49,15 @@ std::vector<GerberToken> TokenizeGerber(std::string_view text) {
         if (c == '*') {
             current.Group = extended ? groups : 0;
             current.Line = started ? current.Line : line;
-            tokens.push_back(std::move(current));
-            current = GerberToken();
+            tokens.push_back(std::exchange(current, GerberToken()));
             started = false;
-            continue;
-        }
-        // Blanks between blocks are layout; inside a block (a comment, an attribute) they count.
-        if (!started && IsBlank(c)) {
-            continue;
-        }
-        if (!started) {
+        } else if (started || !IsBlank(c)) {
+            // Blanks between blocks are layout; inside a block (a comment, an attribute) they
+            // count.
+            current.Line = started ? current.Line : line;
             started = true;
-            current.Line = line;
+            current.Text.push_back(c);
         }
-        current.Text.push_back(c);
     }
     CheckEnd(started, current.Line, extended, groupLine);
     return tokens;
