@@ -381,12 +381,28 @@
         <translation>Line %1: %2</translation>
     </message>
     <message>
+        <source>Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und übersteht das Drucken vielleicht nicht.</source>
+        <translation>The narrowest aperture (%1 mm) is narrower than 1.5 pixels at %2 dpi and may not survive printing.</translation>
+    </message>
+    <message>
         <source>Die Datei zeichnet nichts.</source>
         <translation>The file draws nothing.</translation>
     </message>
     <message>
         <source>Weder eine Gerber- noch eine Excellon-Datei.</source>
         <translation>Neither a Gerber nor an Excellon file.</translation>
+    </message>
+    <message>
+        <source>Der Gerber-Satz ist zu groß.</source>
+        <translation>The Gerber set is too large.</translation>
+    </message>
+    <message>
+        <source>Die ZIP-Datei ist fehlerhaft.</source>
+        <translation>The zip file is damaged.</translation>
+    </message>
+    <message>
+        <source>Weder ein Ordner noch eine lesbare ZIP-Datei.</source>
+        <translation>Neither a folder nor a readable zip file.</translation>
     </message>
     <message>
         <source>Die Auflösung muss zwischen 25 und 9600 dpi liegen.</source>
@@ -413,20 +429,20 @@
         <translation>%1 expected instead of &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>'*' am Ende des Befehls erwartet</source>
-        <translation>'*' expected at the end of the command</translation>
+        <source>&apos;*&apos; am Ende des Befehls erwartet</source>
+        <translation>&apos;*&apos; expected at the end of the command</translation>
     </message>
     <message>
-        <source>'*' erwartet vor '%'</source>
-        <translation>'*' expected before '%'</translation>
+        <source>&apos;*&apos; erwartet vor &apos;%&apos;</source>
+        <translation>&apos;*&apos; expected before &apos;%&apos;</translation>
     </message>
     <message>
-        <source>schließendes '%' erwartet</source>
-        <translation>closing '%' expected</translation>
+        <source>schließendes &apos;%&apos; erwartet</source>
+        <translation>closing &apos;%&apos; expected</translation>
     </message>
     <message>
-        <source>'=' erwartet in &quot;%1&quot;</source>
-        <translation>'=' expected in &quot;%1&quot;</translation>
+        <source>&apos;=&apos; erwartet in &quot;%1&quot;</source>
+        <translation>&apos;=&apos; expected in &quot;%1&quot;</translation>
     </message>
     <message>
         <source>AB erwartet: Blendenblock nicht abgeschlossen</source>
@@ -700,10 +716,6 @@
         <source>Wert nach %1</source>
         <translation>Value after %1</translation>
     </message>
-    <message>
-        <source>Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und übersteht das Drucken vielleicht nicht.</source>
-        <translation>The narrowest aperture (%1 mm) is narrower than 1.5 pixels at %2 dpi and may not survive printing.</translation>
-    </message>
 </context>
 <context>
     <name>ui::ForeignFile</name>
@@ -714,6 +726,196 @@
     <message>
         <source>Bilder werden mit „Vorlage importieren…“ hinzugefügt.</source>
         <translation>Pictures are added with “Import Artwork…”.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GerberSetDialog</name>
+    <message>
+        <source>Gerber-Satz importieren</source>
+        <translation>Import Gerber Set</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Erkannt als</source>
+        <translation>Identified as</translation>
+    </message>
+    <message>
+        <source>Verwenden als</source>
+        <translation>Use as</translation>
+    </message>
+    <message>
+        <source>Bohrungen übernehmen</source>
+        <translation>Merge drill holes</translation>
+    </message>
+    <message>
+        <source>Platinen</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>Platine 1</source>
+        <translation>Board 1</translation>
+    </message>
+    <message>
+        <source>Platine 2</source>
+        <translation>Board 2</translation>
+    </message>
+    <message>
+        <source>Umriss zeichnen</source>
+        <translation>Draw outline</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Bohrlöcher</source>
+        <translation>Drill holes</translation>
+    </message>
+    <message>
+        <source>als Zentrierpunkt</source>
+        <translation>as centring dot</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>in voller Größe</source>
+        <translation>at full size</translation>
+    </message>
+    <message>
+        <source>nicht zeigen</source>
+        <translation>not shown</translation>
+    </message>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kupfer oben</source>
+        <translation>Top copper</translation>
+    </message>
+    <message>
+        <source>Kupfer unten</source>
+        <translation>Bottom copper</translation>
+    </message>
+    <message>
+        <source>Kupfer innen</source>
+        <translation>Inner copper</translation>
+    </message>
+    <message>
+        <source>Bohrungen</source>
+        <translation>Drill holes</translation>
+    </message>
+    <message>
+        <source>Umriss</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>nicht verwenden</source>
+        <translation>do not use</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>Lötstopplack</source>
+        <translation>solder mask</translation>
+    </message>
+    <message>
+        <source>Bestückungsdruck</source>
+        <translation>legend</translation>
+    </message>
+    <message>
+        <source>Lotpaste</source>
+        <translation>solder paste</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>Inner</translation>
+    </message>
+    <message>
+        <source>X2-Attribut</source>
+        <translation>X2 attribute</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>content</translation>
+    </message>
+    <message>
+        <source>unbekannt, bitte wählen</source>
+        <translation>unknown, please choose</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 (nach %2)</source>
+        <translation>%1 (by %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GerberSetImport</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Gerber-Satz importieren: ZIP-Datei oder eine Datei des Ordners</source>
+        <translation>Import Gerber Set: a zip file or any file of the folder</translation>
+    </message>
+    <message>
+        <source>Gerber-Sätze (*.zip *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Alle Dateien (*)</source>
+        <translation>Gerber sets (*.zip *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Gerber-Satz importieren</source>
+        <translation>Import Gerber Set</translation>
+    </message>
+    <message>
+        <source>%1 enthält keine Gerber- oder Bohrdateien.</source>
+        <translation>%1 holds no Gerber or drill files.</translation>
+    </message>
+    <message>
+        <source>&amp;Gerber-Satz importieren…</source>
+        <translation>Import &amp;Gerber Set…</translation>
     </message>
 </context>
 <context>
@@ -781,16 +983,8 @@
         <translation>Do you really want to remove this piece from the board?</translation>
     </message>
     <message>
-        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)</source>
-        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Gerber and drill files (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;All files (*)</translation>
-    </message>
-    <message>
         <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>
         <translation>The picture states no resolution. Assuming a resolution of 254 dpi.</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Note</translation>
     </message>
     <message>
         <source>Linienbreite</source>
@@ -799,6 +993,14 @@
     <message>
         <source>Bei dieser Linienbreite bleibt vom Platinenstück nichts Schwarzes übrig. Trotzdem übernehmen?</source>
         <translation>At this line width nothing black is left of the piece. Use it anyway?</translation>
+    </message>
+    <message>
+        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)</source>
+        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Gerber and drill files (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
