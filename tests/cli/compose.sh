@@ -123,7 +123,7 @@ done
 # changes moves to its mirror image about the board's centre line, 16 cm - 1 cm - 1.27 cm), and the
 # sheet is the one sheet writes with the same --board1/--board2: registration crosses, black.
 # The drop-down's names count as the words do; board 1 is "oben" and board 2 "unten" unless told.
-words() { case $1 in Negativ-Film) echo negativ ;; *) echo "$1" | tr 'A-Z' 'a-z' ;; esac; }
+words() { case $1 in Negativ-Film) echo negativ ;; *) echo "$1" | tr '[:upper:]' '[:lower:]' ;; esac; }
 for row in 'toner|oben|toner|unten|"mirrorH":true,"mirrorV":false,"rotate90":false,"invert":false,"scaleX":1,"scaleY":1,"posX":13.7299976|"mirrorH":false,"mirrorV":false,"rotate90":false,"invert":false,"scaleX":1,"scaleY":1,"posX":1' \
            'Negativ-Film|Unten|positiv|Oben|"mirrorH":false,"mirrorV":false,"rotate90":false,"invert":true,"scaleX":1,"scaleY":1,"posX":1|"mirrorH":true,"mirrorV":false,"rotate90":false,"invert":false,"scaleX":1,"scaleY":1,"posX":13.7299976' \
            'negativ||frei||"mirrorH":true,"mirrorV":false,"rotate90":false,"invert":true,"scaleX":1,"scaleY":1,"posX":13.7299976|"mirrorH":false,"mirrorV":false,"rotate90":false,"invert":false,"scaleX":1,"scaleY":1,"posX":1'; do
@@ -299,11 +299,13 @@ TABLE
 [ $checked -eq 74 ] || fail "only $checked cases ran"
 
 # The two-layer example of docs/compose.md composes, with fixtures standing in for its pictures.
-mkdir -p doc/plot
-cp two.pdf doc/plot/blinker-F_Cu.pdf && cp two.pdf doc/plot/blinker-B_Cu.pdf && cp rgb600.png doc/logo.png
+mkdir -p doc/plot doc/gerber
+cp two.pdf doc/plot/blinker-B_Cu.pdf && cp rgb600.png doc/logo.png
+cp "$gerbers"/small-board.gbr doc/gerber/blinker-F_Cu.gbr && cp drill-kicad.drl doc/gerber/blinker-PTH.drl &&
+    cp arc-stroke.gbr doc/gerber/blinker-Edge_Cuts.gbr
 sed -n '/^```toml$/,/^```$/p' "$docs/compose.md" | sed '1d;$d' > doc/board.toml
 "$cli" compose doc/board.toml doc/board.pla || fail "the example of docs/compose.md"
-[[ $("$cli" info doc/board.pla) == *'"name":"Oberseite"'*'"name":"Unterseite"'*'"name":"logo.png"'* ]] ||
+[[ $("$cli" info doc/board.pla) == *'"name":"Oberseite"'*'"mirrorH":true'*'"name":"Unterseite"'*'"mirrorH":false'*'"name":"logo.png"'* ]] ||
     fail "the example's pieces: $("$cli" info doc/board.pla)"
 
 # A missing description, and options that only a sheet takes.
