@@ -14,6 +14,7 @@
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
+#include "ui/crop/RememberedCrop.h"
 #include "ui/crop/RememberedThreshold.h"
 #include "ui/widgets/TListBox.h"
 
@@ -51,7 +52,9 @@ void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox&
 void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                                   const QString& path) {
     const picture::PictureFile file(QFile::encodeName(path).toStdString());
-    picture::RenderChoice choice;
+    const RememberedCrop memory(path);
+    const std::optional<CropMemory> last = memory.Recall();
+    picture::RenderChoice choice = last ? last->Rendering : picture::RenderChoice{};
     if (file.IsDocument() && !dialogs_.ChooseRendering(&owner_, file.PageCount(), choice)) {
         return;
     }
@@ -61,21 +64,10 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     picture::Picture picture =
         file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
     const picture::PictureResolution resolution = picture.Resolution;
-    form3_ = std::make_unique<TForm3>(&owner_);
-    form3_->ResolutionX = static_cast<float>(resolution.X);
-    form3_->ResolutionY = static_cast<float>(resolution.Y);
-    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
-    form3_->Threshold->setValue(RememberedThreshold(file.Kind()));
-    if (form3_->exec() != QDialog::Accepted) {
+    if (!RunCropDialog(std::move(picture), file.Kind(), last ? &*last : nullptr, memory,
+                       file.IsDocument() ? choice : picture::RenderChoice{})) {
         return;
     }
-    RememberThreshold(file.Kind(), form3_->Threshold->value());
-    // Crossed edges leave nothing to cut; the user is not told.
-    if (form3_->CropR->value() < form3_->CropL->value() ||
-        form3_->CropB->value() < form3_->CropT->value()) {
-        return;
-    }
-
     std::optional<raster::Bitmap> art = CroppedArt(resolution);
     if (!art) {
         return;
@@ -89,6 +81,56 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     if (Redraw) {
         Redraw(box, board);
     }
+}
+
+// Shows the crop dialog for the picture, starting from the file's last crop, or else from the
+// last threshold of its kind; true when the user accepted a crop that is not crossed, which is
+// then remembered for the file.
+bool PartCommands::RunCropDialog(picture::Picture picture, picture::PictureKind kind,
+                                 const CropMemory* last, const RememberedCrop& memory,
+                                 const picture::RenderChoice& rendering) {
+    form3_ = std::make_unique<TForm3>(&owner_);
+    form3_->ResolutionX = static_cast<float>(picture.Resolution.X);
+    form3_->ResolutionY = static_cast<float>(picture.Resolution.Y);
+    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    // The kind's last threshold, unless this very file comes with its own.
+    form3_->Threshold->setValue(RememberedThreshold(kind));
+    if (last) {
+        OfferCrop(*last, rendering, memory);
+    }
+    if (form3_->exec() != QDialog::Accepted) {
+        return false;
+    }
+    RememberThreshold(kind, form3_->Threshold->value());
+    const TForm3& crop = *form3_;
+    // Crossed edges leave nothing to cut; the user is not told.
+    if (crop.CropR->value() < crop.CropL->value() || crop.CropB->value() < crop.CropT->value()) {
+        return false;
+    }
+    memory.Remember(
+        {{crop.CropL->value(), crop.CropT->value(), crop.CropR->value(), crop.CropB->value()},
+         crop.Threshold->value(),
+         rendering});
+    return true;
+}
+
+// The last crop of the file comes back with its threshold, when the picture is rendered as it
+// was then. A crop that no longer fits the picture is forgotten.
+void PartCommands::OfferCrop(const CropMemory& last, const picture::RenderChoice& rendering,
+                             const RememberedCrop& memory) {
+    if (rendering.Page != last.Rendering.Page || rendering.Dpi != last.Rendering.Dpi) {
+        return;
+    }
+    const PixelBox& box = last.Box;
+    const raster::Bitmap& picture = *form3_->SourceBitmap;
+    if (box.Left < 0 || box.Top < 0 || box.Left > box.Right || box.Top > box.Bottom ||
+        box.Right >= picture.Width() || box.Bottom >= picture.Height() || last.Threshold < 0 ||
+        last.Threshold > 100) {
+        memory.Forget();
+        return;
+    }
+    form3_->OfferedCrop = box;
+    form3_->Threshold->setValue(last.Threshold);
 }
 
 void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
