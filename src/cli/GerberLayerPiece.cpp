@@ -1,7 +1,6 @@
 #include "cli/GerberLayerPiece.h"
 
 #include <memory>
-#include <vector>
 
 #include "cli/GerberPiece.h"
 #include "gerber/Bounds.h"
@@ -9,6 +8,24 @@
 #include "gerber/Rasterizer.h"
 
 namespace cli {
+
+GerberLayerPiece MakeGerberLayerPiece(const gerber::Layer& layer,
+                                      const std::vector<gerber::Layer>& drills,
+                                      const gerber::Layer* outline, const GerberOptions& options,
+                                      const std::string& fileName) {
+    std::vector<const gerber::Layer*> drillLayers;
+    for (const gerber::Layer& drill : drills) {
+        drillLayers.push_back(&drill);
+    }
+    const gerber::Layer piece = gerber::ComposeCopper(layer, drillLayers, options.Holes, outline);
+    // The frame is the copper's and the outline's together, so the board's edge is whole.
+    const gerber::Layer outlineLines = outline ? gerber::OutlineLines(*outline) : gerber::Layer();
+    gerber::Box box = gerber::BoundsOf(layer);
+    box.Add(gerber::BoundsOf(outlineLines));
+    const gerber::RasterFrame frame = gerber::FrameFor(box, options.Dpi, options.Margin, fileName);
+    std::optional<std::string> warning = gerber::NarrowApertureWarning(layer, options.Dpi);
+    return {gerber::RasterizeLayer(piece, frame), std::move(warning)};
+}
 
 GerberLayerPiece MakeGerberLayerPiece(const std::string& layerPath, const GerberOptions& options) {
     const gerber::Layer layer = ReadLayerFile(layerPath);
@@ -20,20 +37,7 @@ GerberLayerPiece MakeGerberLayerPiece(const std::string& layerPath, const Gerber
     if (options.Outline) {
         outline = std::make_unique<gerber::Layer>(ReadLayerFile(*options.Outline));
     }
-    std::vector<const gerber::Layer*> drillLayers;
-    for (const gerber::Layer& drill : drills) {
-        drillLayers.push_back(&drill);
-    }
-    const gerber::Layer piece =
-        gerber::ComposeCopper(layer, drillLayers, options.Holes, outline.get());
-    // The frame is the copper's and the outline's together, so the board's edge is whole.
-    const gerber::Layer outlineLines = outline ? gerber::OutlineLines(*outline) : gerber::Layer();
-    gerber::Box box = gerber::BoundsOf(layer);
-    box.Add(gerber::BoundsOf(outlineLines));
-    const gerber::RasterFrame frame =
-        gerber::FrameFor(box, options.Dpi, options.Margin, BaseName(layerPath));
-    std::optional<std::string> warning = gerber::NarrowApertureWarning(layer, options.Dpi);
-    return {gerber::RasterizeLayer(piece, frame), std::move(warning)};
+    return MakeGerberLayerPiece(layer, drills, outline.get(), options, BaseName(layerPath));
 }
 
 }  // namespace cli

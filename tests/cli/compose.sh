@@ -8,12 +8,12 @@ set -u
 cli=$1
 pictures=$(cd "$(dirname "$0")/../picture/data" && pwd)
 layouts=$(cd "$(dirname "$0")/data" && pwd)
+gerbers=$(cd "$(dirname "$0")/../gerber/data" && pwd)
 docs=$(cd "$(dirname "$0")/../../docs" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 cd "$tmp" || exit 1
-gerbers=$(cd "$(dirname "$0")/../gerber/data" && pwd)
 cp "$pictures"/rgb600.png "$pictures"/rgb600.bmp "$pictures"/two.pdf "$pictures"/square-mm.svg "$pictures"/grey16.png .
 cp "$gerbers"/arc-stroke.gbr "$gerbers"/drill-kicad.drl .
 # A 2 mm pad with a 1 mm hole: each way of showing the hole gives other pixels.
@@ -275,7 +275,7 @@ foot2 = "Ā"|fault.toml:1:9: foot2: expected characters that a layout file holds
 [[board1.piece]]\\nfile = "pad.gbr"\\ndrill = ["hole.drl", "none.drl"]|fault.toml:3:22: board1.piece[1].drill[2]: Cannot open file none.drl
 [[board1.piece]]\\nfile = "pad.gbr"\\noutline = "none.gbr"|fault.toml:3:11: board1.piece[1].outline: Cannot open file none.gbr
 [[board1.piece]]\\nfile = "pad.gbr"\\nmargin = 101|fault.toml:3:10: board1.piece[1].margin: expected a number from 0 to 100
-[[board1.piece]]\\nfile = "pad.gbr"\\ndrill = ["rgb600.png"]|fault.toml:1:1: board1.piece[1]: rgb600.png: Weder eine Gerber- noch eine Excellon-Datei.
+[[board1.piece]]\\nfile = "pad.gbr"\\ndrill = ["rgb600.png"]|fault.toml:3:10: board1.piece[1].drill[1]: rgb600.png: Weder eine Gerber- noch eine Excellon-Datei.
 [[board1.piece]]\\nfile = "rgb600.png"\\nthreshold = 101|fault.toml:3:13: board1.piece[1].threshold: expected a whole number from 0 to 100
 [[board1.piece]]\\nfile = "rgb600.png"\\nthreshold = 50.5|fault.toml:3:13: board1.piece[1].threshold: expected a whole number from 0 to 100
 [[board1.piece]]\\nfile = "rgb600.png"\\ndpi = 500|fault.toml:3:7: board1.piece[1].dpi: expected one of 300, 600, 1200, 2400
