@@ -15,12 +15,13 @@ class MappedFile;
 
 namespace picture {
 
+class GerberRenderer;
 class PdfRenderer;
 class SvgRenderer;
 
 // One picture file of any kind the program imports, opened to be read: BMP with the program's
-// own reader, PNG, TIFF and JPEG with their libraries, PDF and SVG rendered at a chosen
-// resolution. Every kind ends in the same Picture.
+// own reader, PNG, TIFF and JPEG with their libraries, PDF, SVG and a board's Gerber or Excellon
+// file rendered at a chosen resolution. Every kind ends in the same Picture.
 class PictureFile final {
 public:
     // Throws base::Error("Cannot open file <path>") when the file cannot be read. Every other
@@ -45,6 +46,10 @@ public:
     // decoded; the text names the file first.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
 
+    // What the user should be told about the picture at that choice, as a core text (a Gerber
+    // aperture too narrow to survive printing); empty when nothing.
+    std::string Notice(const RenderChoice& choice) const;
+
 private:
     void Open();
     Picture ReadNamed(const RenderChoice& choice, const ResolutionReport& report) const;
@@ -55,6 +60,7 @@ private:
     PictureKind kind_ = PictureKind::Bmp;
     std::unique_ptr<PdfRenderer> pdf_;
     std::unique_ptr<SvgRenderer> svg_;
+    std::unique_ptr<GerberRenderer> gerber_;
 };
 
 // Decodes the bytes of a file of a known kind that is no document, as PictureFile::Read does.
