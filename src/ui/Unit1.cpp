@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "controls/cmpPropertyListBox.h"
@@ -19,6 +18,7 @@
 #include "ui/FileDrops.h"
 #include "ui/HelpMenu.h"
 #include "ui/KeyboardShortcuts.h"
+#include "ui/WindowPlace.h"
 #include "ui/board/BoardPanel.h"
 #include "ui/board/OutsideStatus.h"
 #include "ui/board/PartCommands.h"
@@ -86,20 +86,13 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
                           {*ListU, [this] { AddUClick(); }, [this] { DelUClick(); }}});
     client->installEventFilter(this);
     printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
-    PlaceOnScreen();
+    PlaceMainWindow(*this);
     // Typing right after the start goes to the sheet's title, not into a grid without a piece.
     Title->setFocus(Qt::OtherFocusReason);
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::PlaceOnScreen() {
-    setMinimumHeight(500);
-    move(195, 105);
-    // The status line lies below the designed 751 x 553: nothing moves when it first speaks.
-    resize(751, 553 + statusBar()->sizeHint().height());
-}
 
 render::PrintSheet TForm1::Sheet() const {
     return Choices->Completed(PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1));

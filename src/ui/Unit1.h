@@ -174,8 +174,6 @@ protected:
 
 private:
     void FormCreate();
-    // The designed place and size, with the status line below.
-    void PlaceOnScreen();
     void CreatePanel1();
     void CreateSplitter();
     void CreateBoards();
