@@ -718,6 +718,17 @@
     </message>
 </context>
 <context>
+    <name>ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ui::ForeignFile</name>
     <message>
         <source>%1 ist keine Veltrano-Layoutdatei.</source>
@@ -733,14 +744,6 @@
     <message>
         <source>Gerber-Satz importieren</source>
         <translation>Import Gerber Set</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -1175,14 +1178,6 @@
         <source>Auflösung</source>
         <translation>Resolution</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>ui::RepeatDialog</name>
@@ -1201,14 +1196,6 @@
     <message>
         <source>Abstand</source>
         <translation>Gap</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1247,10 +1234,6 @@
     <message>
         <source>Exportieren …</source>
         <translation>Export …</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>PDF-Dokument</source>
