@@ -12,7 +12,7 @@ using namespace picture;
 
 namespace {
 
-// Qt SVG needs an application object for fonts; the offscreen one needs no display.
+// Poppler and the page images need an application object; the offscreen one needs no display.
 void NeedApplication() {
     static int argc = 1;
     static char name[] = "picture_tests";
