@@ -16,8 +16,8 @@
 #include "QtBenchmarkMain.h"
 #include "raster/Bitmap.h"
 #include "raster/Bmp.h"
-#include "ui/CropPaintBox.h"
-#include "ui/Cutting.h"
+#include "ui/crop/CropPaintBox.h"
+#include "ui/crop/Cutting.h"
 
 namespace {
 

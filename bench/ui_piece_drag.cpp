@@ -14,14 +14,14 @@
 #include "QtBenchmarkMain.h"
 #include "model/ProgressSink.h"
 #include "raster/Bitmap.h"
-#include "ui/DialogService.h"
-#include "ui/LayoutDocument.h"
-#include "ui/PieceDragger.h"
 #include "ui/QtDialogService.h"
-#include "ui/ShowPlatine.h"
-#include "ui/TListBox.h"
-#include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
+#include "ui/board/PieceDragger.h"
+#include "ui/board/ShowPlatine.h"
+#include "ui/common/DialogService.h"
+#include "ui/document/LayoutDocument.h"
+#include "ui/widgets/TListBox.h"
+#include "ui/widgets/TPaintBox.h"
 
 namespace {
 

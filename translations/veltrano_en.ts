@@ -132,6 +132,25 @@
     </message>
 </context>
 <context>
+    <name>ui::BoardPanel</name>
+    <message>
+        <source>Eigenschaft ändern</source>
+        <translation>Change Property</translation>
+    </message>
+    <message>
+        <source>%1 ändern</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Platinenstück hinzufügen</source>
+        <translation>Add Piece</translation>
+    </message>
+    <message>
+        <source>Platinenstück entfernen</source>
+        <translation>Remove Piece</translation>
+    </message>
+</context>
+<context>
     <name>ui::CalibrationDialog</name>
     <message>
         <source>Drucker kalibrieren</source>
@@ -465,24 +484,8 @@
         <translation>Save Layout</translation>
     </message>
     <message>
-        <source>Eigenschaft ändern</source>
-        <translation>Change Property</translation>
-    </message>
-    <message>
-        <source>%1 ändern</source>
-        <translation>Change %1</translation>
-    </message>
-    <message>
         <source>Drucker &amp;kalibrieren ...</source>
         <translation>&amp;Calibrate Printer...</translation>
-    </message>
-    <message>
-        <source>Platinenstück hinzufügen</source>
-        <translation>Add Piece</translation>
-    </message>
-    <message>
-        <source>Platinenstück entfernen</source>
-        <translation>Remove Piece</translation>
     </message>
     <message>
         <source>Titel ändern</source>

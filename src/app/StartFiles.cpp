@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "ui/Application.h"
-#include "ui/DialogService.h"
 #include "ui/Unit1.h"
+#include "ui/common/Application.h"
+#include "ui/common/DialogService.h"
 
 namespace app {
 

@@ -6,11 +6,11 @@
 #include "app/Language.h"
 #include "app/StartFiles.h"
 #include "io/TempFileGuard.h"
-#include "ui/Application.h"
-#include "ui/Preview.h"
-#include "ui/Progress.h"
 #include "ui/QtDialogService.h"
 #include "ui/Unit1.h"
+#include "ui/common/Application.h"
+#include "ui/print/Preview.h"
+#include "ui/progress/Progress.h"
 
 int main(int argc, char** argv) {
     // A save interrupted by a signal (a logout, a kill) leaves no temporary file behind.

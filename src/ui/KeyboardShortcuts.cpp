@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QWidget>
 
-#include "ui/Application.h"
-#include "ui/Unit1.h"
+#include "ui/common/Application.h"
 
 namespace ui {
 
@@ -22,40 +22,38 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequen
 
 // A key that works only while the list has the focus, so that Delete in a text field or the
 // property grid still deletes text.
-void AddListKey(QWidget& list, Qt::Key key, TForm1& form, void (TForm1::*handler)()) {
+void AddListKey(QWidget& list, Qt::Key key, const std::function<void()>& command) {
     auto* action = new QAction(&list);
     action->setShortcut(QKeySequence(key));
     action->setShortcutContext(Qt::WidgetShortcut);
     list.addAction(action);
-    QObject::connect(action, &QAction::triggered, &form,
-                     [&form, handler] { Guarded([&] { (form.*handler)(); }); });
+    QObject::connect(action, &QAction::triggered, &list, [command] { Guarded(command); });
 }
 
 }  // namespace
 
-void AddKeyboardShortcuts(TForm1& form) {
+void AddKeyboardShortcuts(const ShortcutTargets& targets) {
     const struct {
         QAction* item;
         QKeySequence::StandardKey key;
         QKeySequence usual;
     } standard[] = {
-        {form.Neu1, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {form.ffnen1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {form.Speichern1, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {form.Speichernunter1, QKeySequence::SaveAs,
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {form.Drucken1, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {form.Beenden1, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {&targets.New, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {&targets.Open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {&targets.Save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {&targets.SaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {&targets.Print, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {&targets.Quit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     for (const auto& [item, key, usual] : standard) {
         item->setShortcuts(StandardKeys(key, usual));
     }
-    form.Repaint->setShortcut(QKeySequence(Qt::Key_F5));
+    targets.Repaint.setShortcut(QKeySequence(Qt::Key_F5));
 
-    AddListKey(*form.ListO, Qt::Key_Insert, form, &TForm1::AddOClick);
-    AddListKey(*form.ListO, Qt::Key_Delete, form, &TForm1::DelOClick);
-    AddListKey(*form.ListU, Qt::Key_Insert, form, &TForm1::AddUClick);
-    AddListKey(*form.ListU, Qt::Key_Delete, form, &TForm1::DelUClick);
+    for (const ShortcutTargets::ListKeys* keys : {&targets.Upper, &targets.Lower}) {
+        AddListKey(keys->List, Qt::Key_Insert, keys->Insert);
+        AddListKey(keys->List, Qt::Key_Delete, keys->Delete);
+    }
 }
 
 }  // namespace ui

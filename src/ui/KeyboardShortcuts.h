@@ -1,12 +1,33 @@
 #pragma once
 
+#include <functional>
+
+class QAction;
+class QWidget;
+
 namespace ui {
 
-class TForm1;
+// What the main window's keys reach: its menu items, and per board its list with the commands
+// that Insert and Delete run there.
+struct ShortcutTargets {
+    QAction& New;
+    QAction& Open;
+    QAction& Save;
+    QAction& SaveAs;
+    QAction& Print;
+    QAction& Quit;
+    QAction& Repaint;
+    struct ListKeys {
+        QWidget& List;
+        std::function<void()> Insert;
+        std::function<void()> Delete;
+    };
+    ListKeys Upper;
+    ListKeys Lower;
+};
 
-// Gives the main window its keys: the desktop's standard keys for the file commands, F5 for
-// drawing both boards again, and Insert and Delete for "+" and "-" of the board whose list of
-// pieces has the focus.
-void AddKeyboardShortcuts(TForm1& form);
+// The desktop's standard keys on the menu items, F5 for "&Aktualisieren", and Insert and Delete
+// in the piece lists.
+void AddKeyboardShortcuts(const ShortcutTargets& targets);
 
 }  // namespace ui

@@ -9,9 +9,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "ui/CalibrationDialog.h"
-#include "ui/RenderDialog.h"
-#include "ui/TPrinterSetupDialog.h"
+#include "ui/crop/RenderDialog.h"
+#include "ui/print/CalibrationDialog.h"
+#include "ui/print/TPrinterSetupDialog.h"
 
 namespace ui {
 

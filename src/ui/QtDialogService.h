@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogService.h"
+#include "ui/common/DialogService.h"
 
 namespace ui {
 

@@ -20,28 +20,30 @@
 #include "io/LayoutFile.h"
 #include "io/LayoutFormat.h"
 #include "model/Ansi.h"
-#include "ui/AnsiTextValidator.h"
-#include "ui/Application.h"
 #include "ui/EditMenu.h"
 #include "ui/FileDrops.h"
 #include "ui/KeyboardShortcuts.h"
-#include "ui/LayoutDocument.h"
-#include "ui/LayoutText.h"
-#include "ui/PartCommands.h"
-#include "ui/PartProperties.h"
-#include "ui/PieceDragger.h"
-#include "ui/Preview.h"
-#include "ui/PrintCommands.h"
-#include "ui/Progress.h"
-#include "ui/ProgressSession.h"
-#include "ui/PropertyRows.h"
-#include "ui/RecentLayoutsMenu.h"
-#include "ui/RememberedFolders.h"
-#include "ui/ShowPlatine.h"
-#include "ui/TBevel.h"
-#include "ui/TPaintBox.h"
-#include "ui/UiFont.h"
-#include "ui/UnsavedChanges.h"
+#include "ui/board/BoardPanel.h"
+#include "ui/board/PartCommands.h"
+#include "ui/board/PartProperties.h"
+#include "ui/board/PieceDragger.h"
+#include "ui/board/PropertyRows.h"
+#include "ui/board/ShowPlatine.h"
+#include "ui/common/Application.h"
+#include "ui/common/LayoutText.h"
+#include "ui/document/LayoutDocument.h"
+#include "ui/document/UnsavedChanges.h"
+#include "ui/files/LayoutFileCommands.h"
+#include "ui/files/RecentLayoutsMenu.h"
+#include "ui/files/RememberedFolders.h"
+#include "ui/print/Preview.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/progress/Progress.h"
+#include "ui/progress/ProgressSession.h"
+#include "ui/sheet/AnsiTextValidator.h"
+#include "ui/widgets/TBevel.h"
+#include "ui/widgets/TPaintBox.h"
+#include "ui/widgets/UiFont.h"
 
 namespace ui {
 
@@ -56,28 +58,12 @@ constexpr int kOptionsWidth = 161 + 212 + 4;
 // The grids' designed line step: their twelve rows fill the 204 pixels inside the border.
 constexpr int kGridRowHeight = 17;
 
-void FillList(QListWidget& list, const model::TPlatine& board) {
-    list.clear();
-    for (const model::TPart& part : board) {
-        list.addItem(FromLayoutText(part.Name));
-    }
-}
-
 QFrame* CreateBoardPanel(const char* name, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     panel->setLineWidth(2);
     return panel;
-}
-
-// The history names a grid change after its row: "PositionX ändern".
-QString PropertyStepText(const controls::TPropertyListBox& grid) {
-    const int row = grid.ItemIndex();
-    if (row < 0 || row >= grid.Properties().Count()) {
-        return TForm1::tr("Eigenschaft ändern");
-    }
-    return TForm1::tr("%1 ändern").arg(grid.Properties().Items(row).PropertyName());
 }
 
 }  // namespace
@@ -111,9 +97,17 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
     column->addWidget(Splitter1, 1);
     CreateDocument();
     CreateMenu();
-    ConnectHandlers();
     ConnectPartCommands();
-    AddKeyboardShortcuts(*this);
+    ConnectHandlers();
+    AddKeyboardShortcuts({*Neu1,
+                          *ffnen1,
+                          *Speichern1,
+                          *Speichernunter1,
+                          *Drucken1,
+                          *Beenden1,
+                          *Repaint,
+                          {*ListO, [this] { AddOClick(); }, [this] { DelOClick(); }},
+                          {*ListU, [this] { AddUClick(); }, [this] { DelUClick(); }}});
     client->installEventFilter(this);
     printing_ = std::make_unique<PrintCommands>(*this, dialogs_);
 
@@ -307,6 +301,7 @@ void TForm1::CreateMenu() {
             OpenLayoutFile(path);
         }
     };
+    CreateFileCommands();
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",
@@ -336,6 +331,16 @@ void TForm1::ConnectHandlers() {
     }
     connect(Splitter1, &QSplitter::splitterMoved, this,
             [this] { Guarded([&] { Splitter1Moved(); }); });
+    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
+        {AddO, &TForm1::AddOClick},
+        {AddU, &TForm1::AddUClick},
+        {DelO, &TForm1::DelOClick},
+        {DelU, &TForm1::DelUClick},
+    };
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    }
     ListO->OnClick = [this] { Guarded([&] { ListOClick(); }); };
     ListU->OnClick = [this] { Guarded([&] { ListUClick(); }); };
     // The grid runs its change handler under its own error report.
@@ -354,22 +359,18 @@ void TForm1::ConnectPartCommands() {
         ShowBoard(box, board);
     };
     partCommands_->ListClick = [this](QListWidget& list) {
-        if (&list == ListO) {
-            ListOClick();
-        } else if (&list == ListU) {
-            ListUClick();
-        }
+        &list == ListO ? ListOClick() : ListUClick();
     };
-    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
-        {AddO, &TForm1::AddOClick},
-        {AddU, &TForm1::AddUClick},
-        {DelO, &TForm1::DelOClick},
-        {DelU, &TForm1::DelUClick},
-    };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
-    }
+    const BoardPanelHost host{*this,
+                              dialogs_,
+                              *document_,
+                              *partCommands_,
+                              [this] { return DrawFast->isChecked(); },
+                              [this]() -> model::ProgressSink& { return Progress(); }};
+    boardO_ = std::make_unique<BoardPanel>(
+        0, PlatineO, BoardWidgets{*ImgO, *ListO, *PropertiesO, *SchwarzO}, host);
+    boardU_ = std::make_unique<BoardPanel>(
+        1, PlatineU, BoardWidgets{*ImgU, *ListU, *PropertiesU, *SchwarzU}, host);
     // A picture dropped onto a board's view or list goes the way of its "+" after the picture
     // dialog; a layout file dropped anywhere opens.
     drops_ = new FileDrops(
@@ -381,39 +382,24 @@ void TForm1::ConnectPartCommands() {
                 }
             });
         },
-        {{{ImgO, ListO}, [this](const QString& path) { AddDroppedPicture(0, path); }},
-         {{ImgU, ListU}, [this](const QString& path) { AddDroppedPicture(1, path); }}});
-}
-
-void TForm1::AddDroppedPicture(int board, const QString& path) {
-    model::TPlatine& platine = board == 0 ? PlatineO : PlatineU;
-    TListBox& list = board == 0 ? *ListO : *ListU;
-    TPaintBox& box = board == 0 ? *ImgO : *ImgU;
-    Guarded([&] {
-        document_->RecordBoardChange(board, tr("Platinenstück hinzufügen"), [&] {
-            partCommands_->AddPictureFile(platine, list, box, path);
-        });
-    });
+        {{{ImgO, ListO}, [this](const QString& path) { boardO_->AddDroppedPicture(path); }},
+         {{ImgU, ListU}, [this](const QString& path) { boardU_->AddDroppedPicture(path); }}});
 }
 
 void TForm1::AddOClick() {
-    document_->RecordBoardChange(0, tr("Platinenstück hinzufügen"),
-                                 [this] { partCommands_->AddPart(PlatineO, *ListO, *ImgO); });
+    boardO_->AddClick();
 }
 
 void TForm1::AddUClick() {
-    document_->RecordBoardChange(1, tr("Platinenstück hinzufügen"),
-                                 [this] { partCommands_->AddPart(PlatineU, *ListU, *ImgU); });
+    boardU_->AddClick();
 }
 
 void TForm1::DelOClick() {
-    document_->RecordBoardChange(0, tr("Platinenstück entfernen"),
-                                 [this] { partCommands_->DeletePart(PlatineO, *ListO, *ImgO); });
+    boardO_->DelClick();
 }
 
 void TForm1::DelUClick() {
-    document_->RecordBoardChange(1, tr("Platinenstück entfernen"),
-                                 [this] { partCommands_->DeletePart(PlatineU, *ListU, *ImgU); });
+    boardU_->DelClick();
 }
 
 // Every change of the boards, the texts and the black modes goes through the document, which
@@ -516,52 +502,34 @@ void TForm1::ShowBoard(TPaintBox& box, const model::TPlatine& board) {
     ShowPlatine(box, board, DrawFast->isChecked(), Progress());
 }
 
-// ---- Property panels --------------------------------------------------------------------------
-
-PanelHost TForm1::BoardPanelHost(void (TForm1::*listClick)()) {
-    return PanelHost{this, dialogs_, DrawFast->isChecked(),
-                     [this, listClick] { (this->*listClick)(); },
-                     [this](TPaintBox& box, const model::TPlatine& board, bool fast) {
-                         ShowPlatine(box, board, fast, Progress());
-                     }};
-}
+// ---- Board handlers ---------------------------------------------------------------------------
 
 void TForm1::ListOClick() {
-    ShowPartProperties(PlatineO, *ListO, *PropertiesO);
+    boardO_->ListClick();
 }
 
 void TForm1::ListUClick() {
-    ShowPartProperties(PlatineU, *ListU, *PropertiesU);
+    boardU_->ListClick();
 }
 
 void TForm1::PropertiesOPropertyChanged() {
-    document_->RecordBoardChange(0, PropertyStepText(*PropertiesO), [this] {
-        ApplyPropertyChange(PlatineO, *ListO, *PropertiesO, *ImgO,
-                            BoardPanelHost(&TForm1::ListOClick));
-    });
+    boardO_->PropertyChanged();
 }
 
 void TForm1::PropertiesUPropertyChanged() {
-    document_->RecordBoardChange(1, PropertyStepText(*PropertiesU), [this] {
-        ApplyPropertyChange(PlatineU, *ListU, *PropertiesU, *ImgU,
-                            BoardPanelHost(&TForm1::ListUClick));
-    });
+    boardU_->PropertyChanged();
 }
 
 void TForm1::ImgOPaint() {
-    ShowBoard(*ImgO, PlatineO);
+    boardO_->Paint();
 }
 
 void TForm1::ImgUPaint() {
-    ShowBoard(*ImgU, PlatineU);
+    boardU_->Paint();
 }
 
 void TForm1::SchwarzUClick(QObject* sender) {
-    if (sender == SchwarzO) {
-        document_->SetBlack(0, SchwarzO->isChecked());
-    } else if (sender == SchwarzU) {
-        document_->SetBlack(1, SchwarzU->isChecked());
-    }
+    sender == SchwarzO ? boardO_->SchwarzClick() : boardU_->SchwarzClick();
 }
 
 // The menu item has already changed its check mark when this runs.
@@ -588,35 +556,28 @@ void TForm1::Neu1Click() {
 
 // ---- Layout files -----------------------------------------------------------------------------
 
+void TForm1::CreateFileCommands() {
+    files_ = std::make_unique<LayoutFileCommands>(LayoutFileHost{
+        *this, dialogs_, *document_, *Recent, OpenDialog1, SaveDialog1,
+        [this]() -> model::ProgressSink& { return Progress(); }, [this] { return StoredLayout(); },
+        [this](io::Layout&& layout) { ApplyOpenedLayout(std::move(layout)); }});
+}
+
 void TForm1::ffnen1Click() {
-    if (!ConfirmUnsavedChanges()) {
-        return;
+    if (ConfirmUnsavedChanges()) {
+        files_->Open();
     }
-    FileDialogSettings chosen = OpenDialog1;
-    if (!dialogs_.ExecuteOpen(this, chosen)) {
-        return;
-    }
-    OpenLayoutFile(chosen.FileName);
 }
 
 void TForm1::OpenLayoutFile(const QString& path) {
-    // The name becomes the current file only once the file has been read, so that a failed
-    // open leaves everything as it was.
-    io::Layout layout;
-    {
-        ProgressSession session(Progress(), *this);
-        layout = io::LoadLayout(QFile::encodeName(path).toStdString(), Progress());
-    }
-    ApplyOpenedLayout(std::move(layout));
-    document_->Restart(path);
-    Recent->Add(path);
+    files_->OpenFile(path);
 }
 
 void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
     PlatineO = std::move(layout.PlatineO);
     PlatineU = std::move(layout.PlatineU);
-    FillList(*ListO, PlatineO);
-    FillList(*ListU, PlatineU);
+    boardO_->FillList();
+    boardU_->FillList();
     Foot1->setText(FromLayoutText(layout.Foot1));
     Foot2->setText(FromLayoutText(layout.Foot2));
     Title->setText(FromLayoutText(layout.Title));
@@ -625,20 +586,11 @@ void TForm1::ApplyOpenedLayout(io::Layout&& layout) {
 }
 
 void TForm1::Speichern1Click() {
-    if (!OpenDialog1.FileName.isEmpty() && QFileInfo::exists(OpenDialog1.FileName)) {
-        SaveLayoutTo(OpenDialog1.FileName);
-        document_->Saved(OpenDialog1.FileName);
-    } else {
-        Speichernunter1Click();
-    }
+    files_->Save();
 }
 
 void TForm1::Speichernunter1Click() {
-    if (!dialogs_.ExecuteSave(this, SaveDialog1)) {
-        return;
-    }
-    SaveLayoutTo(SaveDialog1.FileName);
-    document_->Saved(SaveDialog1.FileName);
+    files_->SaveAs();
 }
 
 io::Layout TForm1::StoredLayout() const {
@@ -649,13 +601,6 @@ io::Layout TForm1::StoredLayout() const {
     layout.Foot2 = ToLayoutText(Foot2->text());
     layout.Title = ToLayoutText(Title->text());
     return layout;
-}
-
-void TForm1::SaveLayoutTo(const QString& path) {
-    const io::Layout layout = StoredLayout();
-    ProgressSession session(Progress(), *this);
-    io::SaveLayout(QFile::encodeName(path).toStdString(), layout, Progress());
-    Recent->Add(path);
 }
 
 }  // namespace ui

@@ -6,10 +6,9 @@
 #include "model/Part.h"
 #include "model/ProgressSink.h"
 #include "render/PrintSheet.h"
-#include "ui/DialogService.h"
-#include "ui/PanelHost.h"
-#include "ui/RememberingDialogs.h"
-#include "ui/TListBox.h"
+#include "ui/common/DialogService.h"
+#include "ui/files/RememberingDialogs.h"
+#include "ui/widgets/TListBox.h"
 
 class QAction;
 class QCheckBox;
@@ -28,7 +27,9 @@ struct Layout;
 
 namespace ui {
 
+class BoardPanel;
 class FileDrops;
+class LayoutFileCommands;
 class LayoutDocument;
 class PartCommands;
 class PieceDragger;
@@ -164,17 +165,14 @@ private:
                          void (TForm1::*handler)());
     void ConnectHandlers();
     void ConnectPartCommands();
-    // Imports a picture dropped onto board 0 (Oben) or 1 (Unten) as one undoable step.
-    void AddDroppedPicture(int board, const QString& path);
+    void CreateFileCommands();
 
     int ClientHeight() const;
     void SetObenHeight(int height);
     void ShowBoard(TPaintBox& box, const model::TPlatine& board);
-    PanelHost BoardPanelHost(void (TForm1::*listClick)());
     // Both boards and the three texts as a layout file holds them; saving writes it and the
     // sheet shows it, so that file, screen and print agree.
     io::Layout StoredLayout() const;
-    void SaveLayoutTo(const QString& path);
     void ApplyOpenedLayout(io::Layout&& layout);
 
     // File dialogs start in the folder remembered for them.
@@ -190,6 +188,9 @@ private:
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<PieceDragger> draggerO_;
     std::unique_ptr<PieceDragger> draggerU_;
+    std::unique_ptr<BoardPanel> boardO_;
+    std::unique_ptr<BoardPanel> boardU_;
+    std::unique_ptr<LayoutFileCommands> files_;
     FileDrops* drops_ = nullptr;  // child of the window
 };
 

@@ -14,16 +14,16 @@
 #include "app/Language.h"
 #include "controls/cmpPropertyListBox.h"
 #include "raster/Bmp.h"
-#include "ui/AnsiTextValidator.h"
-#include "ui/Cutting.h"
-#include "ui/Preview.h"
-#include "ui/PrintCommands.h"
-#include "ui/Progress.h"
-#include "ui/PropertyRows.h"
 #include "ui/ScriptedDialogs.h"
-#include "ui/TPrinterSetupDialog.h"
 #include "ui/TestMain.h"
 #include "ui/Unit1.h"
+#include "ui/board/PropertyRows.h"
+#include "ui/crop/Cutting.h"
+#include "ui/print/Preview.h"
+#include "ui/print/PrintCommands.h"
+#include "ui/print/TPrinterSetupDialog.h"
+#include "ui/progress/Progress.h"
+#include "ui/sheet/AnsiTextValidator.h"
 
 using namespace ui;
 

@@ -8,7 +8,7 @@
 
 #include "controls/ErrorReport.h"
 #include "controls/cmpPropertyListBox.h"
-#include "ui/PropertyRows.h"
+#include "ui/board/PropertyRows.h"
 
 // A window holding one grid, shown and active so the editor really takes the keyboard focus.
 // Rows are given as a mask, one character per row: '+' enabled, '-' disabled.

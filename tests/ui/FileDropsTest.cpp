@@ -9,10 +9,10 @@
 
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
-#include "ui/Cutting.h"
-#include "ui/TListBox.h"
-#include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
+#include "ui/crop/Cutting.h"
+#include "ui/widgets/TListBox.h"
+#include "ui/widgets/TPaintBox.h"
 
 using namespace ui;
 

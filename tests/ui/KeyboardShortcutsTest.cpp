@@ -11,8 +11,8 @@
 #include "TestMain.h"
 #include "raster/Bmp.h"
 #include "support/Pieces.h"
-#include "ui/Cutting.h"
 #include "ui/Unit1.h"
+#include "ui/crop/Cutting.h"
 
 using namespace ui;
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "picture/RenderTarget.h"
-#include "ui/DialogService.h"
+#include "ui/common/DialogService.h"
 
 // Answers the windows' dialogs from a script and records what was asked, so tests need no
 // person. A file dialog with no scripted answer counts as cancelled.

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/Application.h"
+#include "ui/common/Application.h"
 
 // Points the program's settings at a folder of the test's own for its lifetime, so that no test
 // reads or writes the user's settings, and every test program starts with none.

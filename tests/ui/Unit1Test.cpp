@@ -17,10 +17,10 @@
 #include "raster/Bmp.h"
 #include "support/GreyProbe.h"
 #include "support/Pieces.h"
-#include "ui/Cutting.h"
-#include "ui/Progress.h"
-#include "ui/TPaintBox.h"
 #include "ui/Unit1.h"
+#include "ui/crop/Cutting.h"
+#include "ui/progress/Progress.h"
+#include "ui/widgets/TPaintBox.h"
 
 using namespace model;
 using namespace controls;

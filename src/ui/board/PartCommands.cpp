@@ -1,0 +1,164 @@
+#include "ui/board/PartCommands.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "picture/PictureFile.h"
+#include "ui/common/DialogService.h"
+#include "ui/common/LayoutText.h"
+#include "ui/crop/CropToMono.h"
+#include "ui/crop/Cutting.h"
+#include "ui/widgets/TListBox.h"
+
+namespace ui {
+
+namespace {
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("ui::PartCommands", text);
+}
+
+}  // namespace
+
+PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
+                           FileDialogSettings& pictureDialog)
+    : owner_(owner), dialogs_(dialogs), pictureDialog_(pictureDialog) {}
+
+PartCommands::~PartCommands() = default;
+
+QString PartCommands::PictureFilter() {
+    return QCoreApplication::translate(
+        "ui::PartCommands",
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;"
+        "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)");
+}
+
+void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
+    if (!dialogs_.ExecuteOpen(&owner_, pictureDialog_)) {
+        return;
+    }
+    AddPictureFile(board, list, box, pictureDialog_.FileName);
+}
+
+void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
+                                  const QString& path) {
+    const picture::PictureFile file(QFile::encodeName(path).toStdString());
+    picture::RenderChoice choice;
+    if (file.IsDocument() && !dialogs_.ChooseRendering(&owner_, file.PageCount(), choice)) {
+        return;
+    }
+    // A fresh dialog per picture; the old one and its picture go first, so two large pictures
+    // are never held at once.
+    form3_.reset();
+    picture::Picture picture =
+        file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
+    const picture::PictureResolution resolution = picture.Resolution;
+    form3_ = std::make_unique<TForm3>(&owner_);
+    form3_->ResolutionX = static_cast<float>(resolution.X);
+    form3_->ResolutionY = static_cast<float>(resolution.Y);
+    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    if (form3_->exec() != QDialog::Accepted) {
+        return;
+    }
+    // Crossed edges leave nothing to cut; the user is not told.
+    if (form3_->CropR->value() < form3_->CropL->value() ||
+        form3_->CropB->value() < form3_->CropT->value()) {
+        return;
+    }
+
+    board.push_back(PartFromCrop(resolution, path));
+    list.addItem(FromLayoutText(board.back().Name));
+    list.setCurrentRow(list.count() - 1);
+    if (ListClick) {
+        ListClick(list);
+    }
+    if (Redraw) {
+        Redraw(box, board);
+    }
+}
+
+void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
+    using WarningKind = picture::PictureResolution::WarningKind;
+    const char* text = nullptr;
+    switch (resolution.Warning) {
+        case WarningKind::None:
+            return;
+        case WarningKind::NoInfoHeader:
+            text =
+                QT_TRANSLATE_NOOP("ui::PartCommands",
+                                  "Kein gültiges Windows-Bitmap. Nehme 254 dpi als Auflösung an.");
+            break;
+        case WarningKind::ZeroResolution:
+            text =
+                QT_TRANSLATE_NOOP("ui::PartCommands",
+                                  "Bitmapinformationen ungültig. Nehme 254 dpi als Auflösung an.");
+            break;
+        case WarningKind::NotStated:
+            text = QT_TRANSLATE_NOOP(
+                "ui::PartCommands",
+                "Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.");
+            break;
+    }
+    dialogs_.Warning(&owner_,
+                     Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Fehlende Informationen")),
+                     Translate(text));
+}
+
+model::TPart PartCommands::PartFromCrop(const picture::PictureResolution& resolution,
+                                        const QString& path) const {
+    const TForm3& crop = *form3_;
+    model::TPart part;
+    part.Bitmap = std::make_shared<const raster::Bitmap>(
+        CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
+                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value()));
+    part.PixelWidth = static_cast<std::uint32_t>(part.Bitmap->Width());
+    part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
+    part.ResolutionX = resolution.X;
+    part.ResolutionY = resolution.Y;
+    part.Name = ToLayoutText(QFileInfo(path).fileName());
+    return part;
+}
+
+void PartCommands::DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
+    const int index = SelectedLine(list);
+    if (index < 0 || index >= static_cast<int>(board.size())) {
+        return;
+    }
+    if (!dialogs_.Question(
+            &owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Platinenstück entfernen")),
+            Translate(QT_TRANSLATE_NOOP("ui::PartCommands",
+                                        "Wollen Sie das Platinenstück wirklich entfernen ?")))) {
+        return;
+    }
+    // The last piece moves into the freed slot, head, artwork and name together.
+    const auto last = board.size() - 1;
+    if (static_cast<std::size_t>(index) != last) {
+        board[static_cast<std::size_t>(index)] = std::move(board[last]);
+    }
+    board.pop_back();
+
+    // Qt moves the selection off a removed line by itself; the list must not announce that,
+    // or the grid would show another piece, which a removal does not do.
+    const QSignalBlocker quiet(list);
+    const int lastLine = list.count() - 1;
+    list.item(index)->setText(list.item(lastLine)->text());
+    std::unique_ptr<QListWidgetItem>(list.takeItem(lastLine));
+    // The selection stays on the line, which now shows the moved piece; when that line went,
+    // nothing is selected.
+    if (index < list.count()) {
+        list.setCurrentRow(index);
+    } else {
+        list.setCurrentRow(-1);
+        list.clearSelection();
+    }
+    if (Redraw) {
+        Redraw(box, board);
+    }
+}
+
+}  // namespace ui
