@@ -220,8 +220,8 @@
         <translation>Printing board %1...</translation>
     </message>
     <message>
-        <source>Das Bild ist zu groß (%1 × %2 Bildpunkte).</source>
-        <translation>The picture is too large (%1 × %2 pixels).</translation>
+        <source>Das Bild ist zu groß (%1 × %2 Bildpunkte) und damit größer als die Grenze von 600 MB.</source>
+        <translation>The picture is too large (%1 × %2 pixels), beyond the limit of 600 MB.</translation>
     </message>
     <message>
         <source>Platine %1 hat mehr als 65535 Teile und kann nicht gespeichert werden</source>

@@ -1,13 +1,17 @@
 // veltrano-import: the import command of veltrano-cli, a program of its own because the picture
-// readers need Qt and poppler. veltrano-cli import runs it with the same arguments.
+// readers need Qt and poppler. veltrano-cli import runs it with the same arguments; the window
+// runs it as the child that reads a picture for it. Either way it reads under the import
+// limits.
 #include <exception>
 #include <iostream>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "cli/ChildImport.h"
 #include "cli/ImportCommand.h"
 #include "cli/UsageError.h"
+#include "picture/ImportLimits.h"
 
 namespace {
 
@@ -18,6 +22,11 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    return cli::ExitStatusOf(
-        [&] { return cli::RunImport(std::vector<std::string>(argv + 1, argv + argc)); }, kUsage);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // A window that runs the child has put the limits on it already, maybe tighter ones.
+    picture::ConfineProcess(picture::ImportLimits{});
+    if (cli::IsChildCommand(args)) {
+        return cli::RunChildImport(args);
+    }
+    return cli::ExitStatusOf([&] { return cli::RunImport(args); }, kUsage);
 }

@@ -59,6 +59,14 @@ Picture PictureFile::Read(const RenderChoice& choice, const ResolutionReport& re
     return picture;
 }
 
+void PictureFile::Render(const RenderChoice& choice, PageSink& sink) const {
+    if (pdf_) {
+        pdf_->Render(choice, sink);
+    } else {
+        svg_->Render(choice.Dpi, sink);
+    }
+}
+
 Picture DecodePixels(PictureKind kind, std::span<const std::uint8_t> bytes) {
     switch (kind) {
         case PictureKind::Png:

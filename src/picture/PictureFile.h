@@ -41,6 +41,8 @@ public:
     // a damaged file and for a picture beyond the decoding limit, which is refused before it is
     // decoded.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
+    // Renders a document's page into a sink, band by band; the file must be a document.
+    void Render(const RenderChoice& choice, PageSink& sink) const;
 
 private:
     std::unique_ptr<base::MappedFile> file_;

@@ -15,7 +15,9 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Komprimieren ..."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Dekomprimieren ..."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Drucke Platine %1 ..."),
-    QT_TRANSLATE_NOOP("ui::CoreTexts", "Das Bild ist zu groß (%1 × %2 Bildpunkte)."),
+    QT_TRANSLATE_NOOP(
+        "ui::CoreTexts",
+        "Das Bild ist zu groß (%1 × %2 Bildpunkte) und damit größer als die Grenze von 600 MB."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Die %1-Datei ist fehlerhaft: %2"),
     QT_TRANSLATE_NOOP("ui::CoreTexts",
                       "Platine %1 hat mehr als 65535 Teile und kann nicht gespeichert werden"),

@@ -346,8 +346,10 @@ void PartCommandsTest::unreadableFileEndsImport_data() {
     QTest::newRow("no bitmap at all") << QByteArray("hello") << "Bitmap image is not valid" << 0;
     QTest::newRow("bad depth, zero res") << badDepth << "Bitmap image is not valid" << 1;
     QTest::newRow("missing file") << QByteArray() << "Cannot open file" << 0;
-    QTest::newRow("picture too large")
-        << BlankRle8(25000) << "Das Bild ist zu groß (25000 × 25000 Bildpunkte)." << 0;
+    QTest::newRow("picture too large") << BlankRle8(25000)
+                                       << "Das Bild ist zu groß (25000 × 25000 Bildpunkte) und "
+                                          "damit größer als die Grenze von 600 MB."
+                                       << 0;
 }
 
 // The failure reaches the caller (and so the default error report); no piece, no crop dialog.

@@ -1,0 +1,92 @@
+#include "cli/ChildImport.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <new>
+
+#include "base/Error.h"
+#include "picture/ImportChild.h"
+#include "picture/PictureFile.h"
+#include "picture/PictureStream.h"
+
+namespace cli {
+
+namespace {
+
+// C libraries that find no memory abort, or follow a null pointer, with ENOMEM just set; a C++
+// library's bad_alloc may end in terminate. Either way the parent is told it was memory.
+void OnFatalSignal(int signal) {
+    if (errno == ENOMEM) {
+        _exit(picture::ImportChild::kOutOfMemoryExit);
+    }
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void OnTerminate() {
+    try {
+        if (const std::exception_ptr current = std::current_exception()) {
+            std::rethrow_exception(current);
+        }
+    } catch (const std::bad_alloc&) {
+        _exit(picture::ImportChild::kOutOfMemoryExit);
+    } catch (...) {
+    }
+    std::abort();
+}
+
+void WatchForMemory() {
+    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS}) {
+        ::signal(signal, OnFatalSignal);
+    }
+    std::set_terminate(OnTerminate);
+    // A parent that went away is seen as a failed write, not as a signal.
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
+void Send(const std::vector<std::string>& args, picture::PictureStreamWriter& out) {
+    const picture::PictureFile file(args[1]);
+    if (args[0] == "--child-examine") {
+        out.WriteKind(file.Kind(), file.PageCount());
+        return;
+    }
+    picture::RenderChoice choice;
+    choice.Page = std::stoi(args[2]);
+    choice.Dpi = std::stoi(args[3]);
+    if (file.IsDocument()) {
+        file.Render(choice, out);
+        return;
+    }
+    const picture::Picture picture =
+        file.Read(choice, [&out](const picture::PictureResolution& r) { out.WriteResolution(r); });
+    out.WritePicture(picture);
+}
+
+}  // namespace
+
+bool IsChildCommand(const std::vector<std::string>& args) {
+    return (args.size() == 2 && args[0] == "--child-examine") ||
+           (args.size() == 4 && args[0] == "--child-read");
+}
+
+int RunChildImport(const std::vector<std::string>& args) {
+    WatchForMemory();
+    picture::PictureStreamWriter out(STDOUT_FILENO);
+    try {
+        Send(args, out);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return picture::ImportChild::kOutOfMemoryExit;
+    } catch (const base::Error& error) {
+        try {
+            out.WriteFailure(error.what());
+        } catch (const base::Error&) {
+        }
+        return 1;
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,232 @@
+#include "picture/ImportChild.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+
+#include "base/Error.h"
+#include "picture/PictureStream.h"
+
+namespace picture {
+
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+
+// The ends of the pipe from the child and of the child itself, closed and reaped on every way
+// out: a child still running then is ended first.
+struct Child {
+    pid_t pid = -1;
+    int fd = -1;
+    ~Child() {
+        if (fd >= 0) {
+            close(fd);
+        }
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+};
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("picture::ImportChild", text);
+}
+
+QString NameOf(const std::string& path) {
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+}
+
+// Starts the program with stdin on /dev/null and stdout on a pipe, no other descriptor of
+// ours, under the limits. Between fork and exec only system calls run.
+void Spawn(const std::string& program, const std::vector<std::string>& args,
+           const ImportLimits& limits, Child& child) {
+    std::vector<std::string> copies(args);
+    std::vector<char*> argv{const_cast<char*>("veltrano-import")};
+    for (std::string& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    int ends[2];
+    const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (nothing < 0 || pipe2(ends, O_CLOEXEC) != 0) {
+        if (nothing >= 0) {
+            close(nothing);
+        }
+        throw base::Error("Cannot run " + program);
+    }
+    child.pid = fork();
+    if (child.pid == 0) {
+        dup2(nothing, STDIN_FILENO);
+        dup2(ends[1], STDOUT_FILENO);
+        close_range(3, ~0U, 0);
+        ConfineProcess(limits);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(nothing);
+    close(ends[1]);
+    child.fd = ends[0];
+    if (child.pid < 0) {
+        throw base::Error("Cannot run " + program);
+    }
+    fcntl(child.fd, F_SETFL, fcntl(child.fd, F_GETFL) | O_NONBLOCK);
+}
+
+// Reads what the pipe holds into the reader; false at the pipe's end.
+bool Drain(int fd, PictureStreamReader& reader) {
+    while (!reader.Complete()) {
+        const std::span<std::uint8_t> space = reader.Space();
+        const ssize_t count = read(fd, space.data(), space.size());
+        if (count > 0) {
+            reader.Took(static_cast<std::size_t>(count));
+        } else if (count < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return count < 0 && errno == EAGAIN;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ImportChild::ImportChild(std::string program, ImportLimits limits)
+    : program_(std::move(program)), limits_(limits) {}
+
+ImportChild::Ending ImportChild::Run(const std::vector<std::string>& args,
+                                     PictureStreamReader& reader, const Poll& poll,
+                                     const ResolutionReport& report) const {
+    Child child;
+    Spawn(program_, args, limits_, child);
+    Ending ending;
+    // Processor time is the limit; the clock only guards against a child that waits forever.
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::seconds(3 * std::int64_t{limits_.CpuSeconds} + 10);
+    for (bool open = true; open && !reader.Complete();) {
+        pollfd ready{child.fd, POLLIN, 0};
+        ::poll(&ready, 1, kPollMilliseconds);
+        open = Drain(child.fd, reader);
+        if (const auto resolution = reader.TakeResolution(); resolution && report) {
+            report(*resolution);
+        }
+        if (poll && !poll(reader.RowsDone(), reader.RowsTotal())) {
+            ending.Cancelled = true;
+            return ending;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            ending.TimedOut = true;
+            return ending;
+        }
+    }
+    rusage usage{};
+    while (wait4(child.pid, &ending.Status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    child.pid = -1;
+    ending.CpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return ending;
+}
+
+void ImportChild::Fail(const std::string& path, const Ending& ending,
+                       const PictureStreamReader& reader) const {
+    const QString name = NameOf(path);
+    const int status = ending.Status;
+    const bool cpuKilled =
+        WIFSIGNALED(status) &&
+        (WTERMSIG(status) == SIGXCPU ||
+         (WTERMSIG(status) == SIGKILL && ending.CpuSeconds >= limits_.CpuSeconds));
+    if (ending.TimedOut || cpuKilled) {
+        throw base::Error(
+            Translate(QT_TRANSLATE_NOOP("picture::ImportChild",
+                                        "%1: Die Datei braucht länger als %2 s und wurde nicht "
+                                        "importiert."))
+                .arg(name)
+                .arg(limits_.CpuSeconds)
+                .toStdString());
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kOutOfMemoryExit) {
+        throw base::Error(
+            Translate(QT_TRANSLATE_NOOP("picture::ImportChild",
+                                        "%1: Die Datei braucht mehr als %2 GB Speicher und "
+                                        "wurde nicht importiert."))
+                .arg(name, QLocale().toString(static_cast<double>(limits_.MemoryBytes) / 1e9))
+                .toStdString());
+    }
+    if (reader.Failure()) {
+        throw base::Error(*reader.Failure());
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
+        throw base::Error("Cannot run " + program_);
+    }
+    throw base::Error(Translate(QT_TRANSLATE_NOOP("picture::ImportChild",
+                                                  "%1: Die Datei konnte nicht gelesen werden, "
+                                                  "das Importprogramm endete unerwartet."))
+                          .arg(name)
+                          .toStdString());
+}
+
+std::optional<ImportChild::Examined> ImportChild::Examine(const std::string& path,
+                                                          const Poll& poll) const {
+    PictureStreamReader reader;
+    const Ending ending = Run({"--child-examine", path}, reader, poll, {});
+    if (ending.Cancelled) {
+        return std::nullopt;
+    }
+    const auto kind = reader.Kind();
+    if (!kind || !WIFEXITED(ending.Status) || WEXITSTATUS(ending.Status) != 0) {
+        Fail(path, ending, reader);
+    }
+    return Examined{kind->first, kind->second};
+}
+
+std::optional<Picture> ImportChild::Read(const std::string& path, const RenderChoice& choice,
+                                         const Poll& poll, const ResolutionReport& report) const {
+    PictureStreamReader reader;
+    const Ending ending =
+        Run({"--child-read", path, std::to_string(choice.Page), std::to_string(choice.Dpi)}, reader,
+            poll, report);
+    if (ending.Cancelled) {
+        return std::nullopt;
+    }
+    if (!reader.Complete() || reader.Failure()) {
+        Fail(path, ending, reader);
+    }
+    return reader.TakePicture();
+}
+
+std::string ImportChild::BesideThisProgram() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    const std::string self(path, static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+    return self.substr(0, self.find_last_of('/') + 1) + "veltrano-import";
+}
+
+PictureKind ImportChild::KindOf(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw base::Error("Cannot open file " + path);
+    }
+    std::uint8_t start[kKindProbeBytes];
+    ssize_t count = 0;
+    while ((count = read(fd, start, sizeof start)) < 0 && errno == EINTR) {
+    }
+    close(fd);
+    return DetectKind(
+        std::span<const std::uint8_t>(start, static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
+        path);
+}
+
+}  // namespace picture
