@@ -181,7 +181,9 @@ void TranslationTest::germanKeepsTheDesignTexts() {
         {"box1/error/text", "Keine gültige Fließkommazahl"},
         {"box2/question/caption", "Platinenstück entfernen"},
         {"box2/question/text", "Wollen Sie das Platinenstück wirklich entfernen ?"},
-        {"box3/error/text", "Das Bild ist zu groß (70000 × 70000 Bildpunkte)."},
+        {"box3/error/text",
+         "Das Bild ist zu groß (70000 × 70000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
         {"refused", "„€“ kann in einer Layoutdatei nicht gespeichert werden."},
     };
     for (const auto& [key, text] : design) {
