@@ -91,6 +91,21 @@
     </message>
 </context>
 <context>
+    <name>picture::ImportChild</name>
+    <message>
+        <source>%1: Die Datei braucht länger als %2 s und wurde nicht importiert.</source>
+        <translation>%1: The file needs more than %2 s and was not imported.</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei braucht mehr als %2 GB Speicher und wurde nicht importiert.</source>
+        <translation>%1: The file needs more than %2 GB of memory and was not imported.</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei konnte nicht gelesen werden, das Importprogramm endete unerwartet.</source>
+        <translation>%1: The file could not be read; the import program ended unexpectedly.</translation>
+    </message>
+</context>
+<context>
     <name>picture::PdfRenderer</name>
     <message>
         <source>Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
@@ -114,6 +129,10 @@
     <message>
         <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
         <translation>The SVG file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei kann nicht gezeichnet werden.</source>
+        <translation>The SVG file cannot be drawn.</translation>
     </message>
 </context>
 <context>
@@ -234,6 +253,21 @@
     <message>
         <source>Die %1-Datei ist fehlerhaft: %2</source>
         <translation>The %1 file is damaged: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ImportProgress</name>
+    <message>
+        <source>Bild einlesen</source>
+        <translation>Reading picture</translation>
+    </message>
+    <message>
+        <source>Lese %1 ...</source>
+        <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

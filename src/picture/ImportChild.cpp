@@ -207,11 +207,15 @@ std::optional<Picture> ImportChild::Read(const std::string& path, const RenderCh
     return reader.TakePicture();
 }
 
-std::string ImportChild::BesideThisProgram() {
+std::string ImportChild::FindProgram() {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
     const std::string self(path, static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
-    return self.substr(0, self.find_last_of('/') + 1) + "veltrano-import";
+    const std::string folder = self.substr(0, self.find_last_of('/') + 1);
+    const std::string beside = folder + "veltrano-import";
+    // Programs and tests run from the build tree find the one built there.
+    const std::string built = VELTRANO_BUILT_IMPORT_PROGRAM;
+    return access(beside.c_str(), X_OK) != 0 && access(built.c_str(), X_OK) == 0 ? built : beside;
 }
 
 PictureKind ImportChild::KindOf(const std::string& path) {

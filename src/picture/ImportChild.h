@@ -46,8 +46,9 @@ public:
     std::optional<Picture> Read(const std::string& path, const RenderChoice& choice,
                                 const Poll& poll, const ResolutionReport& report = {}) const;
 
-    // veltrano-import in the folder of the running program's own file.
-    static std::string BesideThisProgram();
+    // veltrano-import in the folder of the running program's own file; where there is none
+    // (a program or test run from the build tree), the one the build made.
+    static std::string FindProgram();
     // The kind of a file from its first bytes, read in this process: only compared, never
     // parsed. Throws base::Error("Cannot open file <path>").
     static PictureKind KindOf(const std::string& path);

@@ -7,11 +7,12 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include "picture/PictureFile.h"
+#include "picture/ImportChild.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
+#include "ui/crop/ImportProgress.h"
 #include "ui/widgets/TListBox.h"
 
 namespace ui {
@@ -26,7 +27,10 @@ QString Translate(const char* text) {
 
 PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
                            FileDialogSettings& pictureDialog)
-    : owner_(owner), dialogs_(dialogs), pictureDialog_(pictureDialog) {}
+    : ImportProgram(picture::ImportChild::FindProgram()),
+      owner_(owner),
+      dialogs_(dialogs),
+      pictureDialog_(pictureDialog) {}
 
 PartCommands::~PartCommands() = default;
 
@@ -47,16 +51,18 @@ void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox&
 
 void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                                   const QString& path) {
-    const picture::PictureFile file(QFile::encodeName(path).toStdString());
     picture::RenderChoice choice;
-    if (file.IsDocument() && !dialogs_.ChooseRendering(&owner_, file.PageCount(), choice)) {
+    if (!AskRendering(path, choice)) {
         return;
     }
     // A fresh dialog per picture; the old one and its picture go first, so two large pictures
     // are never held at once.
     form3_.reset();
-    picture::Picture picture =
-        file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
+    std::optional<picture::Picture> read = ReadPicture(path, choice);
+    if (!read) {
+        return;
+    }
+    picture::Picture& picture = *read;
     const picture::PictureResolution resolution = picture.Resolution;
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(resolution.X);
@@ -80,6 +86,35 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     if (Redraw) {
         Redraw(box, board);
     }
+}
+
+// A document is opened in the import child first, which finds its pages (and any damage), and
+// the user chooses page and resolution; other pictures need no question. False when cancelled.
+bool PartCommands::AskRendering(const QString& path, picture::RenderChoice& choice) {
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (!picture::IsDocument(picture::ImportChild::KindOf(file))) {
+        return true;
+    }
+    std::optional<picture::ImportChild::Examined> examined;
+    {
+        ImportProgress progress(QFileInfo(path).fileName(), &owner_);
+        examined = picture::ImportChild(ImportProgram).Examine(file, [&progress](int d, int t) {
+            return progress.Poll(d, t);
+        });
+    }
+    return examined && dialogs_.ChooseRendering(&owner_, examined->Pages, choice);
+}
+
+// The picture as the import child reads it, under its limits, while the progress window lets
+// the user end it; none when the user did. A limit hit or a damaged file ends in an error.
+std::optional<picture::Picture> PartCommands::ReadPicture(const QString& path,
+                                                          const picture::RenderChoice& choice) {
+    ImportProgress progress(QFileInfo(path).fileName(), &owner_);
+    return picture::ImportChild(ImportProgram)
+        .Read(
+            QFile::encodeName(path).toStdString(), choice,
+            [&progress](int done, int total) { return progress.Poll(done, total); },
+            [this](const picture::PictureResolution& r) { WarnAbout(r); });
 }
 
 void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {

@@ -2,9 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "model/Part.h"
+#include "picture/Picture.h"
 #include "picture/PictureResolution.h"
+#include "picture/RenderTarget.h"
 
 class QString;
 class QListWidget;
@@ -48,11 +52,18 @@ public:
     // takes its place, in the array and in the list.
     void DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box);
 
+    // The import program that reads every picture in a child process: veltrano-import beside
+    // the running program unless set otherwise.
+    std::string ImportProgram;
+
     // The crop dialog of the last import; it lives until the next one.
     TForm3* CropDialog() const { return form3_.get(); }
 
 private:
     void WarnAbout(const picture::PictureResolution& resolution);
+    bool AskRendering(const QString& path, picture::RenderChoice& choice);
+    std::optional<picture::Picture> ReadPicture(const QString& path,
+                                                const picture::RenderChoice& choice);
     model::TPart PartFromCrop(const picture::PictureResolution& resolution,
                               const QString& path) const;
 
