@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,8 +68,14 @@ void Spawn(const std::string& program, const std::vector<std::string>& args,
         }
         throw base::Error("Cannot run " + program);
     }
+    const pid_t parent = getpid();
     child.pid = fork();
     if (child.pid == 0) {
+        // A window that dies takes its reader along.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) {
+            _exit(127);
+        }
         dup2(nothing, STDIN_FILENO);
         dup2(ends[1], STDOUT_FILENO);
         close_range(3, ~0U, 0);
