@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <string_view>
 
 #include "base/Error.h"
 #include "picture/PictureStream.h"
@@ -50,16 +51,47 @@ QString NameOf(const std::string& path) {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
 }
 
+// The child's environment: this process's, with glibc told to back large blocks by huge
+// pages. A page at 1200 dpi is rendered in one band of some 560 MB, and faulting that in 4 KB
+// at a time would cost a third of the rendering.
+std::vector<std::string> ChildEnvironment() {
+    constexpr std::string_view kTunables = "GLIBC_TUNABLES=";
+    constexpr std::string_view kHugePages = "glibc.malloc.hugetlb=1";
+    std::vector<std::string> variables;
+    bool tuned = false;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        std::string text(*variable);
+        if (text.starts_with(kTunables)) {
+            text +=
+                std::string(text.size() > kTunables.size() ? ":" : "") + std::string(kHugePages);
+            tuned = true;
+        }
+        variables.push_back(std::move(text));
+    }
+    if (!tuned) {
+        variables.push_back(std::string(kTunables) + std::string(kHugePages));
+    }
+    return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Starts the program with stdin on /dev/null and stdout on a pipe, no other descriptor of
 // ours, under the limits. Between fork and exec only system calls run.
 void Spawn(const std::string& program, const std::vector<std::string>& args,
            const ImportLimits& limits, Child& child) {
-    std::vector<std::string> copies(args);
-    std::vector<char*> argv{const_cast<char*>("veltrano-import")};
-    for (std::string& arg : copies) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<std::string> copies{"veltrano-import"};
+    copies.insert(copies.end(), args.begin(), args.end());
+    std::vector<char*> argv = Pointers(copies);
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char*> envp = Pointers(environment);
     int ends[2];
     const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (nothing < 0 || pipe2(ends, O_CLOEXEC) != 0) {
@@ -80,7 +112,7 @@ void Spawn(const std::string& program, const std::vector<std::string>& args,
         dup2(ends[1], STDOUT_FILENO);
         close_range(3, ~0U, 0);
         ConfineProcess(limits);
-        execv(program.c_str(), argv.data());
+        execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(nothing);
