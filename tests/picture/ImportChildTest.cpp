@@ -153,6 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
                 0, 0}),
     NameOf<CapCase>);
 
+// The largest pictures the import promises to take come in under the limits: an A4 page at
+// 2400 dpi and a true-colour A4 scan at 1200 dpi.
+TEST_F(ImportChildTest, LargestPromisedPicturesPass) {
+    const ImportChild child(VELTRANO_IMPORT_PROGRAM);
+    const auto page = child.Read(Hostile("a4-page.pdf"), {1, 2400}, {});
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Bitmap.Width(), 19833);
+    EXPECT_EQ(page->Bitmap.Pixel(100 * 2400 / 72 + 5, page->Bitmap.Height() - 100 * 2400 / 72 - 5),
+              raster::kBlack);
+    const auto scan = child.Read(Hostile("a4-rgb-1200.png"), {}, {});
+    ASSERT_TRUE(scan);
+    EXPECT_EQ(scan->Bitmap.Format(), raster::PixelFormat::Rgb32);
+    EXPECT_EQ(scan->Bitmap.Pixel(9920, 14030), raster::MakeColor(0xFF, 0x80, 0x00));
+    EXPECT_TRUE(NoChildLeft());
+}
+
 TEST_F(ImportChildTest, CancelEndsTheChild) {
     const ImportChild child(VELTRANO_IMPORT_PROGRAM);
     int polls = 0;

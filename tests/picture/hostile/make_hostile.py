@@ -13,6 +13,8 @@ Each file is small, but makes a reader do a great deal of work or take a great d
     external-image.svg   white, with an <image> naming a black picture beside it
     black.png            that black picture
     nanometre-track.svg  a board 88 mm wide in nanometre units with one 1 mm track
+    a4-page.pdf          an A4 page with a black square: what must pass at 2400 dpi
+    a4-rgb-1200.png      a true-colour A4 scan at 1200 dpi, 9921 x 14031: what must pass too
 Usage: make_hostile.py FOLDER
 """
 import os
@@ -114,6 +116,15 @@ def grey_png(side):
             + png_chunk(b"IDAT", data) + png_chunk(b"IEND", b""))
 
 
+def rgb_png(width, height):
+    packer = zlib.compressobj(9)
+    row = b"\x00" + b"\xff\x80\x00" * width
+    data = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+    return (b"\x89PNG\r\n\x1a\n"
+            + png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + png_chunk(b"IDAT", data) + png_chunk(b"IEND", b""))
+
+
 def black_png():
     raw = b"".join(b"\x00" + b"\x00" * 4 for _ in range(4))
     return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", 4, 4, 8, 0, 0, 0, 0))
@@ -165,6 +176,8 @@ def main():
         "black.png": black_png(),
         "external-image.svg": EXTERNAL_SVG.format(folder=folder).encode(),
         "nanometre-track.svg": NANOMETRE_SVG.encode(),
+        "a4-page.pdf": page_pdf(b"0 g 100 100 200 200 re f\n"),
+        "a4-rgb-1200.png": rgb_png(9921, 14031),
     }
     for name, data in files.items():
         with open(os.path.join(folder, name), "wb") as out:
