@@ -1,11 +1,13 @@
 #include "cli/ChildImport.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <exception>
 #include <new>
+#include <string>
 
 #include "base/Error.h"
 #include "picture/ImportChild.h"
@@ -16,14 +18,30 @@ namespace cli {
 
 namespace {
 
+// What the program says on its way out when a limit ends it: nothing as the window's child,
+// whose parent tells the user; the limit's text on a terminal. Made before the limit strikes.
+std::string memoryText;
+std::string timeText;
+
+[[noreturn]] void EndFor(const std::string& text, int status) {
+    if (!text.empty()) {
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+    }
+    _exit(status);
+}
+
 // C libraries that find no memory abort, or follow a null pointer, with ENOMEM just set; a C++
-// library's bad_alloc may end in terminate. Either way the parent is told it was memory.
+// library's bad_alloc may end in terminate. Either way it was memory.
 void OnFatalSignal(int signal) {
     if (errno == ENOMEM) {
-        _exit(picture::ImportChild::kOutOfMemoryExit);
+        EndFor(memoryText, picture::ImportChild::kOutOfMemoryExit);
     }
     ::signal(signal, SIG_DFL);
     raise(signal);
+}
+
+void OnCpuLimit(int) {
+    EndFor(timeText, 1);
 }
 
 void OnTerminate() {
@@ -32,7 +50,7 @@ void OnTerminate() {
             std::rethrow_exception(current);
         }
     } catch (const std::bad_alloc&) {
-        _exit(picture::ImportChild::kOutOfMemoryExit);
+        EndFor(memoryText, picture::ImportChild::kOutOfMemoryExit);
     } catch (...) {
     }
     std::abort();
@@ -66,6 +84,23 @@ void Send(const std::vector<std::string>& args, picture::PictureStreamWriter& ou
 }
 
 }  // namespace
+
+void SayLimitsOnTerminal(const std::string& path) {
+    // The limits in force, which a caller may have made tighter than the import's own.
+    picture::ImportLimits limits;
+    rlimit memory{};
+    rlimit time{};
+    if (getrlimit(RLIMIT_AS, &memory) == 0 && memory.rlim_cur != RLIM_INFINITY) {
+        limits.MemoryBytes = memory.rlim_cur;
+    }
+    if (getrlimit(RLIMIT_CPU, &time) == 0 && time.rlim_cur != RLIM_INFINITY) {
+        limits.CpuSeconds = static_cast<int>(time.rlim_cur);
+    }
+    memoryText = picture::ImportChild::MemoryLimitText(path, limits) + "\n";
+    timeText = picture::ImportChild::TimeLimitText(path, limits) + "\n";
+    WatchForMemory();
+    ::signal(SIGXCPU, OnCpuLimit);
+}
 
 bool IsChildCommand(const std::vector<std::string>& args) {
     return (args.size() == 2 && args[0] == "--child-examine") ||

@@ -12,6 +12,9 @@ namespace cli {
 // A failure goes out as its text. Running out of memory ends the program with
 // picture::ImportChild::kOutOfMemoryExit, whatever library ran out.
 bool IsChildCommand(const std::vector<std::string>& args);
+// For the import run from the command line: a limit that ends the program is said on standard
+// error with the texts the window shows.
+void SayLimitsOnTerminal(const std::string& path);
 int RunChildImport(const std::vector<std::string>& args);
 
 }  // namespace cli

@@ -3,10 +3,12 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 
-#include "cli/FileBytes.h"
+#include "base/Error.h"
 #include "cli/UsageError.h"
 #include "picture/PictureFile.h"
 #include "picture/Threshold.h"
@@ -97,18 +99,34 @@ Crop ClampedCrop(const std::optional<Crop>& crop, const raster::Bitmap& bitmap) 
             std::min(crop->bottom, bottom)};
 }
 
-std::vector<std::uint8_t> PieceBmp(const raster::Bitmap& piece,
-                                   const picture::PictureResolution& resolution) {
-    std::vector<std::uint8_t> bytes;
-    raster::AppendMonoBmp(piece, bytes);
-    // The layout's form with the piece's resolution in the two fields the reader of "+" looks at.
-    for (const auto& [offset, value] :
-         {std::pair{38u, resolution.X}, std::pair{42u, resolution.Y}}) {
-        for (unsigned i = 0; i < 4; ++i) {
-            bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-        }
+// Writes the piece in the layout's form with its resolution in the two fields the reader of "+"
+// looks at, a few rows at a time, so that the piece is never held twice.
+void WritePiece(const raster::Bitmap& piece, const picture::PictureResolution& resolution,
+                const std::string& path) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file) {
+        throw base::Error("Cannot create file " + path);
     }
-    return bytes;
+    bool header = true;
+    bool failed = false;
+    raster::WriteMonoBmp(piece, [&](std::span<const std::uint8_t> bytes) {
+        std::vector<std::uint8_t> start;
+        if (header) {
+            start.assign(bytes.begin(), bytes.end());
+            for (const auto& [offset, value] :
+                 {std::pair{38u, resolution.X}, std::pair{42u, resolution.Y}}) {
+                for (unsigned i = 0; i < 4; ++i) {
+                    start[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+                }
+            }
+            bytes = start;
+            header = false;
+        }
+        failed |= std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size();
+    });
+    if (failed || std::fflush(file.get()) != 0) {
+        throw base::Error("Cannot create file " + path);
+    }
 }
 
 }  // namespace
@@ -129,15 +147,30 @@ int RunImport(const std::vector<std::string>& args) {
     }
     const QGuiApplication application(argc, argv);
 
-    const picture::PictureFile file(args[0]);
-    const picture::Picture picture = file.Read(options.render, SayMissingResolution);
-    const Crop crop = ClampedCrop(options.crop, picture.Bitmap);
-    if (crop.right < crop.left || crop.bottom < crop.top) {
-        throw UsageError("--crop edges are crossed");
+    picture::PictureResolution resolution;
+    raster::Bitmap piece;
+    {
+        // The picture goes before the piece is written.
+        const picture::PictureFile file(args[0]);
+        picture::Picture picture = file.Read(options.render, SayMissingResolution);
+        const Crop crop = ClampedCrop(options.crop, picture.Bitmap);
+        if (crop.right < crop.left || crop.bottom < crop.top) {
+            throw UsageError("--crop edges are crossed");
+        }
+        resolution = picture.Resolution;
+        // A 1-bit picture taken whole is its own piece at every threshold but 0 (CutOutMono's
+        // rule), and is not copied: at the cap, a copy would double the memory.
+        const raster::Bitmap& bitmap = picture.Bitmap;
+        const bool whole = crop.left == 0 && crop.top == 0 && crop.right == bitmap.Width() - 1 &&
+                           crop.bottom == bitmap.Height() - 1;
+        if (bitmap.Format() == raster::PixelFormat::Mono1 && whole && options.threshold > 0) {
+            piece = std::move(picture.Bitmap);
+        } else {
+            piece = picture::CutOutMono(bitmap, crop.left, crop.top, crop.right, crop.bottom,
+                                        options.threshold);
+        }
     }
-    const raster::Bitmap piece = picture::CutOutMono(picture.Bitmap, crop.left, crop.top,
-                                                     crop.right, crop.bottom, options.threshold);
-    WriteFileBytes(args[1], PieceBmp(piece, picture.Resolution));
+    WritePiece(piece, resolution, args[1]);
     return 0;
 }
 

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "cli/ChildImport.h"
 #include "cli/ImportCommand.h"
 #include "cli/UsageError.h"
+#include "picture/ImportChild.h"
 #include "picture/ImportLimits.h"
 
 namespace {
@@ -28,5 +30,16 @@ int main(int argc, char** argv) {
     if (cli::IsChildCommand(args)) {
         return cli::RunChildImport(args);
     }
-    return cli::ExitStatusOf([&] { return cli::RunImport(args); }, kUsage);
+    if (!args.empty()) {
+        cli::SayLimitsOnTerminal(args[0]);
+    }
+    return cli::ExitStatusOf(
+        [&] {
+            try {
+                return cli::RunImport(args);
+            } catch (const std::bad_alloc&) {
+                throw base::Error(picture::ImportChild::MemoryLimitText(args[0], {}));
+            }
+        },
+        kUsage);
 }

@@ -179,6 +179,23 @@ ImportChild::Ending ImportChild::Run(const std::vector<std::string>& args,
     return ending;
 }
 
+std::string ImportChild::TimeLimitText(const std::string& path, const ImportLimits& limits) {
+    return Translate(QT_TRANSLATE_NOOP("picture::ImportChild",
+                                       "%1: Die Datei braucht länger als %2 s und wurde nicht "
+                                       "importiert."))
+        .arg(NameOf(path))
+        .arg(limits.CpuSeconds)
+        .toStdString();
+}
+
+std::string ImportChild::MemoryLimitText(const std::string& path, const ImportLimits& limits) {
+    return Translate(QT_TRANSLATE_NOOP("picture::ImportChild",
+                                       "%1: Die Datei braucht mehr als %2 GB Speicher und wurde "
+                                       "nicht importiert."))
+        .arg(NameOf(path), QLocale().toString(static_cast<double>(limits.MemoryBytes) / 1e9))
+        .toStdString();
+}
+
 void ImportChild::Fail(const std::string& path, const Ending& ending,
                        const PictureStreamReader& reader) const {
     const QString name = NameOf(path);
@@ -188,21 +205,10 @@ void ImportChild::Fail(const std::string& path, const Ending& ending,
         (WTERMSIG(status) == SIGXCPU ||
          (WTERMSIG(status) == SIGKILL && ending.CpuSeconds >= limits_.CpuSeconds));
     if (ending.TimedOut || cpuKilled) {
-        throw base::Error(
-            Translate(QT_TRANSLATE_NOOP("picture::ImportChild",
-                                        "%1: Die Datei braucht länger als %2 s und wurde nicht "
-                                        "importiert."))
-                .arg(name)
-                .arg(limits_.CpuSeconds)
-                .toStdString());
+        throw base::Error(TimeLimitText(path, limits_));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == kOutOfMemoryExit) {
-        throw base::Error(
-            Translate(QT_TRANSLATE_NOOP("picture::ImportChild",
-                                        "%1: Die Datei braucht mehr als %2 GB Speicher und "
-                                        "wurde nicht importiert."))
-                .arg(name, QLocale().toString(static_cast<double>(limits_.MemoryBytes) / 1e9))
-                .toStdString());
+        throw base::Error(MemoryLimitText(path, limits_));
     }
     if (reader.Failure()) {
         throw base::Error(*reader.Failure());

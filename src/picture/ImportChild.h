@@ -53,6 +53,10 @@ public:
     // parsed. Throws base::Error("Cannot open file <path>").
     static PictureKind KindOf(const std::string& path);
 
+    // The texts of a file that needs more memory or time than the limits give.
+    static std::string MemoryLimitText(const std::string& path, const ImportLimits& limits);
+    static std::string TimeLimitText(const std::string& path, const ImportLimits& limits);
+
     // The exit status a child gives when it runs out of memory.
     static constexpr int kOutOfMemoryExit = 3;
 

@@ -14,9 +14,12 @@ void Lower(int resource, rlim_t soft, rlim_t hard) noexcept {
         if (current.rlim_max != RLIM_INFINITY && current.rlim_max < hard) {
             hard = current.rlim_max;
         }
-        if (soft > hard) {
-            soft = hard;
+        if (current.rlim_cur != RLIM_INFINITY && current.rlim_cur < soft) {
+            soft = current.rlim_cur;
         }
+    }
+    if (soft > hard) {
+        soft = hard;
     }
     const rlimit wanted{soft, hard};
     setrlimit(resource, &wanted);
