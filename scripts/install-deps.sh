@@ -6,13 +6,16 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libqt6opengl6-dev
-    zlib1g-dev libdeflate-dev libpng-dev libtiff-dev libjpeg-dev libpoppler-qt6-dev qt6-svg-dev librsvg2-dev libcairo2-dev
+    zlib1g-dev libdeflate-dev libzip-dev libpng-dev libtiff-dev libjpeg-dev libpoppler-qt6-dev qt6-svg-dev librsvg2-dev libcairo2-dev
     libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils xdotool imagemagick poppler-utils
+    xvfb xauth x11-utils xdotool imagemagick poppler-utils qpdf
     desktop-file-utils xdg-utils libxml2-utils shared-mime-info python3
+    appstream groff-base man-db dpkg-dev file
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     clang libclang-rt-dev clang-format
+    # The independent reference the Gerber import is compared with (tests/cli/gerbv.sh).
+    gerbv
 )
 # The print system the print tests start privately (tests/cups). Its recommended extras are
 # network daemons (avahi, colord) that nothing here needs, so they are left out.

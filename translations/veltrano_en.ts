@@ -42,6 +42,14 @@
         <source>Die gespeicherte Korrektur für den Drucker „%1“ ist ungültig und wird nicht verwendet. Kalibrieren Sie den Drucker mit „Datei“ → „Drucker kalibrieren ...“ neu.</source>
         <translation>The stored correction for the printer “%1” is invalid and is not used. Calibrate the printer again with “File” → “Calibrate Printer...”.</translation>
     </message>
+    <message>
+        <source>1 Kopie an „%1“ gesendet</source>
+        <translation>1 copy sent to “%1”</translation>
+    </message>
+    <message>
+        <source>%1 Kopien an „%2“ gesendet</source>
+        <translation>%1 copies sent to “%2”</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogService</name>
@@ -76,6 +84,10 @@
         <source>Unbekannte Sprache „%1“, bekannt sind de und en.</source>
         <translation>Unknown language “%1”; choose de or en.</translation>
     </message>
+    <message>
+        <source>Lizenz: GPL-3.0-or-later, GNU General Public License Version 3 oder neuer &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;</source>
+        <translation>License: GPL-3.0-or-later, GNU General Public License version 3 or later &lt;https://www.gnu.org/licenses/gpl-3.0.html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>app::StartFiles</name>
@@ -106,36 +118,6 @@
     </message>
 </context>
 <context>
-    <name>picture::PdfRenderer</name>
-    <message>
-        <source>Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
-        <translation>The PDF file is damaged and cannot be read.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.</source>
-        <translation>The PDF file is encrypted and cannot be read without a password.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei hat keine Seite %1.</source>
-        <translation>The PDF file has no page %1.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Seite kann nicht gezeichnet werden.</source>
-        <translation>The PDF page cannot be drawn.</translation>
-    </message>
-</context>
-<context>
-    <name>picture::SvgRenderer</name>
-    <message>
-        <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
-        <translation>The SVG file is damaged and cannot be read.</translation>
-    </message>
-    <message>
-        <source>Die SVG-Datei kann nicht gezeichnet werden.</source>
-        <translation>The SVG file cannot be drawn.</translation>
-    </message>
-</context>
-<context>
     <name>ui::AnsiTextValidator</name>
     <message>
         <source>„%1“</source>
@@ -148,6 +130,21 @@
     <message>
         <source>%1 können in einer Layoutdatei nicht gespeichert werden.</source>
         <translation>%1 cannot be stored in a layout file.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardControls</name>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Vorlage hinzufügen</source>
+        <translation>Add artwork</translation>
+    </message>
+    <message>
+        <source>Teil entfernen</source>
+        <translation>Remove piece</translation>
     </message>
 </context>
 <context>
@@ -167,6 +164,10 @@
     <message>
         <source>Platinenstück entfernen</source>
         <translation>Remove Piece</translation>
+    </message>
+    <message>
+        <source>Zentrieren</source>
+        <translation>Centre</translation>
     </message>
 </context>
 <context>
@@ -251,8 +252,126 @@
         <translation>The layout is too large for a layout file (4 GB or more)</translation>
     </message>
     <message>
-        <source>Die %1-Datei ist fehlerhaft: %2</source>
-        <translation>The %1 file is damaged: %2</translation>
+        <source>Kalibrierseite</source>
+        <translation>Calibration Page</translation>
+    </message>
+    <message>
+        <source>Drucker: %1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 × %2 dpi</source>
+        <translation>Resolution: %1 × %2 dpi</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Messen Sie mit einem genauen Lineal die Länge des waagerechten Lineals von 0 bis 180 mm und die des senkrechten von 0 bis 270 mm, jeweils von der Mitte des Striches bei 0 bis zur Mitte des letzten Striches, und geben Sie beide Längen im Dialog „Drucker kalibrieren“ ein. Drucken Sie diese Seite ohne Anpassung an die Seitengröße (100 %).</source>
+        <translation>With an accurate ruler, measure the length of the horizontal ruler from 0 to 180 mm and that of the vertical one from 0 to 270 mm, each from the middle of the tick at 0 to the middle of the last tick, and enter both lengths in the “Calibrate Printer” dialog. Print this page without fitting it to the page size (100 %).</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist nur lesbar</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr frei</source>
+        <translation>no space left</translation>
+    </message>
+    <message>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>dort ist ein Ordner</source>
+        <translation>a folder is in the way</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>die Verknüpfung führt zu keiner Datei</source>
+        <translation>the link leads to no file</translation>
+    </message>
+    <message>
+        <source>Die %1-Datei ist fehlerhaft.</source>
+        <translation>The %1 file is damaged.</translation>
+    </message>
+    <message>
+        <source>Die %1-Datei ist unvollständig.</source>
+        <translation>The %1 file is incomplete.</translation>
+    </message>
+    <message>
+        <source>kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG).</source>
+        <translation>not a supported picture format (BMP, PNG, TIFF, JPEG, PDF, SVG).</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ist entpackt größer als 256 MB.</source>
+        <translation>The SVG file unpacks to more than 256 MB.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
+        <translation>The PDF file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.</source>
+        <translation>The PDF file is encrypted and cannot be read without a password.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei hat keine Seite %1.</source>
+        <translation>The PDF file has no page %1.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Seite kann nicht gezeichnet werden.</source>
+        <translation>The PDF page cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
+        <translation>The SVG file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei kann nicht gezeichnet werden.</source>
+        <translation>The SVG file cannot be drawn.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ForeignFile</name>
+    <message>
+        <source>%1 ist keine Veltrano-Layoutdatei.</source>
+        <translation>%1 is not a Veltrano layout file.</translation>
+    </message>
+    <message>
+        <source>Bilder werden mit „Vorlage importieren…“ hinzugefügt.</source>
+        <translation>Pictures are added with “Import Artwork…”.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HelpMenu</name>
+    <message>
+        <source>Kurzanleitung</source>
+        <translation>Quick Guide</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Veltrano %1&lt;/h3&gt;&lt;p&gt;Legt Platinenvorlagen auf zwei Platinen von 16 × 10 cm eines A4-Blatts und druckt sie in wahrer Größe.&lt;/p&gt;&lt;p&gt;Lizenz: GPL-3.0-or-later&lt;/p&gt;&lt;p&gt;Verwendete Bibliotheken:&lt;/p&gt;&lt;table&gt;%2&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;Veltrano %1&lt;/h3&gt;&lt;p&gt;Lays out circuit-board artwork on two 16 × 10 cm boards of an A4 sheet and prints it at true size.&lt;/p&gt;&lt;p&gt;Licence: GPL-3.0-or-later&lt;/p&gt;&lt;p&gt;Libraries used:&lt;/p&gt;&lt;table&gt;%2&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Kurzanleitung&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1. Importieren.&lt;/b&gt; „Datei“ → „Vorlage importieren…“ (Ctrl+I), „+“ neben einer Platine oder ein Bild auf die Platine ziehen. Im Zuschneidedialog den Ausschnitt und die Schwelle wählen und „Fertig“ drücken.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Platzieren.&lt;/b&gt; Das Teil mit der Maus ziehen oder mit den Pfeiltasten schieben (mit Umschalt in Millimeterschritten). Position, Skalierung, Spiegeln und Drehen stehen in der Tabelle rechts; ein Rechtsklick auf ein Teil bietet Kopieren auf die andere Platine, Duplizieren und Zentrieren. Rot umrandete Teile ragen über die Platine hinaus.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Drucken.&lt;/b&gt; „Datei“ → „Seitenansicht“ zeigt das Blatt, „Drucken ...“ druckt es in wahrer Größe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Kalibrieren.&lt;/b&gt; „Datei“ → „Drucker kalibrieren ...“ druckt eine Messseite; die gemessenen Längen eintragen, dann druckt dieser Drucker maßhaltig.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Quick Guide&lt;/h3&gt;&lt;p&gt;&lt;b&gt;1. Import.&lt;/b&gt; “File” → “Import Artwork…” (Ctrl+I), “+” beside a board, or drag a picture onto the board. In the crop dialog choose the area and the threshold and press “Done”.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Place.&lt;/b&gt; Drag the piece with the mouse or move it with the arrow keys (with Shift in millimetre steps). Position, scale, mirroring and turning are in the table on the right; a right click on a piece offers copying to the other board, duplicating and centring. Pieces outlined in red reach past the board.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Print.&lt;/b&gt; “File” → “Print Preview” shows the sheet, “Print ...” prints it at true size.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Calibrate.&lt;/b&gt; “File” → “Calibrate Printer ...” prints a measuring page; enter the measured lengths, and that printer prints true to size.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Über Veltrano</source>
+        <translation>About Veltrano</translation>
     </message>
 </context>
 <context>
@@ -308,8 +427,8 @@
         <translation>Do you really want to remove this piece from the board?</translation>
     </message>
     <message>
-        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)</source>
-        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg);;Bitmaps (*.bmp)</translation>
+        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)</source>
+        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>
@@ -325,6 +444,64 @@
     <message>
         <source>Keine gültige Fließkommazahl</source>
         <translation>Not a valid number</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PieceMenu</name>
+    <message>
+        <source>Auf andere Platine kopieren</source>
+        <translation>Copy to Other Board</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Zentrieren</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Hor spiegeln</source>
+        <translation>Mirror horiz.</translation>
+    </message>
+    <message>
+        <source>Vert spiegeln</source>
+        <translation>Mirror vert.</translation>
+    </message>
+    <message>
+        <source>90° Drehen</source>
+        <translation>Rotate 90°</translation>
+    </message>
+    <message>
+        <source>Invertieren</source>
+        <translation>Invert</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PiecesOutside</name>
+    <message>
+        <source>„%1“ ragt über Platine %2 hinaus.</source>
+        <translation>“%1” reaches past board %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ (Platine %2)</source>
+        <translation>“%1” (board %2)</translation>
+    </message>
+    <message>
+        <source>%1 Teile ragen über die Platine hinaus: %2</source>
+        <translation>%1 pieces reach past the board: %2</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>%1 Teile ragen über die Platine hinaus. Trotzdem drucken?</source>
+        <translation>%1 pieces reach past the board. Print anyway?</translation>
     </message>
 </context>
 <context>
@@ -440,7 +617,7 @@
     </message>
 </context>
 <context>
-    <name>ui::TForm1</name>
+    <name>ui::SheetTextFields</name>
     <message>
         <source>Titel des Projekts</source>
         <translation>Project title</translation>
@@ -453,10 +630,9 @@
         <source>Fußnote klein</source>
         <translation>Small footnote</translation>
     </message>
-    <message>
-        <source>Schwarz</source>
-        <translation>Black</translation>
-    </message>
+</context>
+<context>
+    <name>ui::TForm1</name>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
@@ -533,6 +709,10 @@
         <source>Fußnote klein ändern</source>
         <translation>Change Small Footnote</translation>
     </message>
+    <message>
+        <source>Vorlage &amp;importieren…</source>
+        <translation>&amp;Import Artwork…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm2</name>
@@ -598,6 +778,10 @@
         <source>Ganze Seite</source>
         <translation>Whole Page</translation>
     </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TPrinterSetupDialog</name>
@@ -615,6 +799,13 @@
     <message>
         <source>Das Layout wurde geändert. Änderungen speichern?</source>
         <translation>The layout has been changed. Save the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ViewMarks</name>
+    <message>
+        <source>Vorlage mit + oder Ctrl+I hinzufügen, oder hierher ziehen</source>
+        <translation>Add artwork with + or Ctrl+I, or drag it here</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,19 @@ def stretch_seeds():
         write("stretch_blit", name, data)
 
 
+GERBER_DATA = pathlib.Path("tests/gerber/data")
+
+
+def gerber_seeds():
+    # The readers start from every fixture of their syntax; the rasteriser from all of them,
+    # behind a first byte that chooses the resolution.
+    for fixture in sorted(GERBER_DATA.iterdir()):
+        data = fixture.read_bytes()
+        target = "excellon_reader" if fixture.suffix in (".drl", ".xln") else "gerber_reader"
+        write(target, fixture.name, data)
+        write("gerber_raster", fixture.name, bytes([7]) + data)
+
+
 def stream_seeds():
     """What the import child sends: kind, resolution, a small picture of each format, a failure.
     The first byte picks the size of the pieces the pipe delivers."""
@@ -77,4 +90,5 @@ if __name__ == "__main__":
     bmp_seeds()
     layout_seeds()
     stretch_seeds()
+    gerber_seeds()
     stream_seeds()

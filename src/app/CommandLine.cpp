@@ -67,7 +67,12 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
         request.Message = parser.helpText();
     } else if (parser.isSet(version)) {
         request.action = StartRequest::Action::Version;
-        request.Message = kCommand + QLatin1Char(' ') + QCoreApplication::applicationVersion();
+        request.Message = kCommand + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                          QLatin1Char('\n') +
+                          Translate(QT_TRANSLATE_NOOP(
+                              "app::CommandLine",
+                              "Lizenz: GPL-3.0-or-later, GNU General Public License Version 3 "
+                              "oder neuer <https://www.gnu.org/licenses/gpl-3.0.html>"));
     } else {
         request.Files = parser.positionalArguments();
     }

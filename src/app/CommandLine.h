@@ -10,7 +10,7 @@ struct StartRequest {
     enum class Action {
         Run,         // show the window and open Files.first(), if any
         Help,        // print Message on stdout, exit 0
-        Version,     // the same
+        Version,     // the same: the version, then the licence
         UsageError,  // print Message on stderr, exit 2, no window
     };
     Action action = Action::Run;

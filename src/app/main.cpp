@@ -1,11 +1,14 @@
 #include <QLocale>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
+#include "app/AnswerWithoutDisplay.h"
 #include "app/CommandLine.h"
 #include "app/Language.h"
 #include "app/StartFiles.h"
 #include "io/TempFileGuard.h"
+#include "ui/FastDrawingChoice.h"
 #include "ui/QtDialogService.h"
 #include "ui/Unit1.h"
 #include "ui/common/Application.h"
@@ -15,11 +18,16 @@
 int main(int argc, char** argv) {
     // A save interrupted by a signal (a logout, a kill) leaves no temporary file behind.
     io::RemoveTempFilesOnSignal();
-    ui::Application app(argc, argv);
     // The title is the caption of the default error report; both names place the settings.
     ui::Application::setOrganizationName(QStringLiteral("Veltrano"));
     ui::Application::setApplicationName(QStringLiteral("Veltrano"));
     ui::Application::setApplicationVersion(QStringLiteral(VELTRANO_VERSION));
+    // Help and version are answered where no display is, before the windows' application object
+    // would fail to find one.
+    if (const std::optional<int> status = app::AnswerWithoutDisplay(argc, argv)) {
+        return *status;
+    }
+    ui::Application app(argc, argv);
 
     // The language is needed before the command line's own texts (help, mistakes) are worded,
     // and --lang may choose it, so the line is read once for the language and once for good.
@@ -42,6 +50,7 @@ int main(int argc, char** argv) {
     auto form4 = std::make_unique<ui::TForm4>();
     form1->UseProgressWindow(*form2);
     form1->UsePreviewWindow(*form4);
+    ui::FastDrawingChoice::Keep(*form1->DrawFast);
 
     // Only the main window keeps the program running: closing it ends the program at once.
     form1->show();

@@ -1,7 +1,9 @@
 #include "cli/FileBytes.h"
 
+#include <cerrno>
 #include <fstream>
 
+#include "base/CreateFailure.h"
 #include "base/Error.h"
 
 namespace cli {
@@ -14,7 +16,7 @@ void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& by
         out.close();
     }
     if (!out) {
-        throw base::Error("Cannot create file " + path);
+        base::ThrowCannotCreate(path, errno);
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "base/CreateFailure.h"
 #include "base/Error.h"
 #include "cli/UsageError.h"
 #include "picture/PictureFile.h"
@@ -24,8 +26,10 @@ struct Crop {
 
 struct ImportOptions {
     picture::RenderChoice render;
-    int threshold = picture::kPureWhiteThreshold;
+    std::optional<int> threshold;  // the picture kind's default when not given
     std::optional<Crop> crop;
+    bool dpiGiven = false;
+    bool pageGiven = false;
 };
 
 int Number(const std::string& text, int low, int high, const std::string& option) {
@@ -58,8 +62,10 @@ ImportOptions ParseOptions(const std::vector<std::string>& args) {
         const bool hasValue = i + 1 < args.size();
         if (args[i] == "--dpi" && hasValue) {
             options.render.Dpi = Number(args[++i], 1, 9600, "--dpi");
+            options.dpiGiven = true;
         } else if (args[i] == "--page" && hasValue) {
             options.render.Page = Number(args[++i], 1, 1 << 30, "--page");
+            options.pageGiven = true;
         } else if (args[i] == "--threshold" && hasValue) {
             options.threshold = Number(args[++i], 0, 100, "--threshold");
         } else if (args[i] == "--crop" && hasValue) {
@@ -69,6 +75,38 @@ ImportOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     return options;
+}
+
+const char* KindName(picture::PictureKind kind) {
+    switch (kind) {
+        case picture::PictureKind::Bmp:
+            return "BMP";
+        case picture::PictureKind::Png:
+            return "PNG";
+        case picture::PictureKind::Tiff:
+            return "TIFF";
+        case picture::PictureKind::Jpeg:
+            return "JPEG";
+        case picture::PictureKind::Pdf:
+            return "PDF";
+        default:
+            return "SVG";
+    }
+}
+
+// An option the picture's kind has no use for is a mistake, not a wish to be ignored.
+void CheckOptionsFit(const ImportOptions& options, picture::PictureKind kind) {
+    const auto refuse = [kind](const char* option, const char* fits) {
+        throw UsageError(std::string(option) + " does not apply to " + KindName(kind) +
+                             " files, only to " + fits,
+                         UsageError::Usage::Left);
+    };
+    if (options.dpiGiven && !picture::IsDocument(kind)) {
+        refuse("--dpi", "PDF and SVG");
+    }
+    if (options.pageGiven && kind != picture::PictureKind::Pdf) {
+        refuse("--page", "PDF");
+    }
 }
 
 void SayMissingResolution(const picture::PictureResolution& resolution) {
@@ -105,7 +143,7 @@ void WritePiece(const raster::Bitmap& piece, const picture::PictureResolution& r
                 const std::string& path) {
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!file) {
-        throw base::Error("Cannot create file " + path);
+        base::ThrowCannotCreate(path, errno);
     }
     bool header = true;
     bool failed = false;
@@ -125,7 +163,7 @@ void WritePiece(const raster::Bitmap& piece, const picture::PictureResolution& r
         failed |= std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size();
     });
     if (failed || std::fflush(file.get()) != 0) {
-        throw base::Error("Cannot create file " + path);
+        base::ThrowCannotCreate(path, errno);
     }
 }
 
@@ -152,6 +190,8 @@ int RunImport(const std::vector<std::string>& args) {
     {
         // The picture goes before the piece is written.
         const picture::PictureFile file(args[0]);
+        CheckOptionsFit(options, file.Kind());
+        const int threshold = options.threshold.value_or(picture::DefaultThreshold(file.Kind()));
         picture::Picture picture = file.Read(options.render, SayMissingResolution);
         const Crop crop = ClampedCrop(options.crop, picture.Bitmap);
         if (crop.right < crop.left || crop.bottom < crop.top) {
@@ -163,11 +203,11 @@ int RunImport(const std::vector<std::string>& args) {
         const raster::Bitmap& bitmap = picture.Bitmap;
         const bool whole = crop.left == 0 && crop.top == 0 && crop.right == bitmap.Width() - 1 &&
                            crop.bottom == bitmap.Height() - 1;
-        if (bitmap.Format() == raster::PixelFormat::Mono1 && whole && options.threshold > 0) {
+        if (bitmap.Format() == raster::PixelFormat::Mono1 && whole && threshold > 0) {
             piece = std::move(picture.Bitmap);
         } else {
             piece = picture::CutOutMono(bitmap, crop.left, crop.top, crop.right, crop.bottom,
-                                        options.threshold);
+                                        threshold);
         }
     }
     WritePiece(piece, resolution, args[1]);

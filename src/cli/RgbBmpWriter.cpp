@@ -1,10 +1,12 @@
 #include "cli/RgbBmpWriter.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <vector>
 
 #include "base/ByteWriter.h"
+#include "base/CreateFailure.h"
 #include "base/Error.h"
 
 namespace cli {
@@ -40,7 +42,7 @@ void WriteRgbBmpFile(const raster::Bitmap& bmp, const std::string& path) {
         static_cast<std::size_t>(raster::RowStride(static_cast<std::uint64_t>(rgb.Width()), 24));
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
-        throw base::Error("Cannot create file " + path);
+        base::ThrowCannotCreate(path, errno);
     }
     const std::vector<std::uint8_t> headers =
         Headers(rgb.Width(), rgb.Height(), std::uint64_t{stride} * rgb.Height());

@@ -8,6 +8,9 @@
 #include "cli/BoardCommand.h"
 #include "cli/CalibrationCommand.h"
 #include "cli/FileCommands.h"
+#include "cli/GerberImportCommand.h"
+#include "cli/GerberPiece.h"
+#include "cli/GerberSetCommand.h"
 #include "cli/ImportProgram.h"
 #include "cli/InfoCommand.h"
 #include "cli/SheetCommand.h"
@@ -26,7 +29,14 @@ constexpr const char* kUsage =
     "       veltrano-cli convert IN.bmp OUT.bmp\n"
     "       veltrano-cli import PICTURE OUT.bmp [--dpi N] [--page N] [--threshold P]\n"
     "                    [--crop L,T,R,B]\n"
+    "       veltrano-cli import LAYER.gbr OUT.bmp [--dpi N] [--drill FILE]...\n"
+    "                    [--holes dot[:MM]|full|none] [--outline FILE] [--margin MM]\n"
+    "       veltrano-cli gerber-set DIR|ZIP [--out DIR] [--dpi N] [--holes ...] [--margin MM]\n"
     "       veltrano-cli --help | --version\n";
+
+constexpr const char* kLicense =
+    "License: GPL-3.0-or-later, GNU General Public License version 3 or later "
+    "<https://www.gnu.org/licenses/gpl-3.0.html>";
 
 // Asked for by its first argument alone, the usage and the version are answers, not errors.
 bool AnswersQuestion(const std::string& argument) {
@@ -35,7 +45,7 @@ bool AnswersQuestion(const std::string& argument) {
         return true;
     }
     if (argument == "--version") {
-        std::cout << "veltrano-cli " VELTRANO_VERSION "\n";
+        std::cout << "veltrano-cli " VELTRANO_VERSION "\n" << kLicense << "\n";
         return true;
     }
     return false;
@@ -61,7 +71,14 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
         return cli::RunConvert(args);
     }
     if (command == "import") {
+        // Gerber and Excellon are read by the core; pictures by the program beside this one.
+        if (!args.empty() && cli::IsFabricationFile(args[0])) {
+            return cli::RunGerberImport(args);
+        }
         return cli::RunImportProgram(args);
+    }
+    if (command == "gerber-set") {
+        return cli::RunGerberSet(args);
     }
     throw cli::UsageError("unknown command " + command);
 }

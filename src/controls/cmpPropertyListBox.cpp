@@ -273,6 +273,14 @@ void TPropertyListBox::EditorKeyDown(int& key) {
     } else if (key == Qt::Key_Escape) {
         key = 0;
         RestoreEditorText();
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Enter takes the typed value as leaving the row does, then goes on to the next row; a
+        // refused value keeps the row.
+        key = 0;
+        EditorExit();
+        if (itemIndex_ < properties_->Count() - 1) {
+            SetItemIndex(itemIndex_ + 1);
+        }
     }
 }
 

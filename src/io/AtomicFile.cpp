@@ -10,8 +10,10 @@
 #include <optional>
 #include <utility>
 
+#include "base/CreateFailure.h"
 #include "base/Error.h"
 #include "io/FollowLinks.h"
+#include "io/StaleTempFiles.h"
 
 namespace io {
 
@@ -53,18 +55,20 @@ void SyncFolder(const std::string& path) {
 AtomicFile::AtomicFile(const std::string& path, SystemCalls& calls) : calls_(calls), path_(path) {
     const std::optional<std::string> target = FollowLinks(path);
     if (!target) {
-        FailToCreate();
+        FailToCreate(base::kBrokenLink);
     }
     target_ = *target;
     struct stat old {};
     const bool exists = stat(target_.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
-        FailToCreate();
+        FailToCreate(S_ISDIR(old.st_mode) ? EISDIR : 0);
     }
+    // What a save killed earlier left here goes first, so it does not pile up.
+    RemoveStaleTempFiles(FolderOf(target_));
     fd_ = calls_.OpenUnnamed(FolderOf(target_), kNewFileMode);
     if (fd_ < 0) {
         if (!RefusesUnnamedFiles(errno)) {
-            FailToCreate();
+            FailToCreate(errno);
         }
         CreateNamed();
     }
@@ -81,15 +85,16 @@ AtomicFile::~AtomicFile() {
 void AtomicFile::CreateNamed() {
     if (!TakeFreeTempName(
             [this](const std::string& name) { return fd_ = calls_.OpenNew(name, kNewFileMode); })) {
-        FailToCreate();
+        FailToCreate(errno);
     }
 }
 
 void AtomicFile::NameUnnamed() {
     if (!TakeFreeTempName(
             [this](const std::string& name) { return calls_.LinkUnnamed(fd_, name); })) {
+        const int error = errno;
         Discard();
-        FailToCreate();
+        FailToCreate(error);
     }
 }
 
@@ -106,6 +111,7 @@ bool AtomicFile::TakeFreeTempName(const std::function<int(const std::string&)>& 
         const int error = errno;
         guard_.Release();
         if (error != EEXIST) {
+            errno = error;
             return false;
         }
     }
@@ -124,8 +130,8 @@ void AtomicFile::Discard() {
     guard_.Release();
 }
 
-void AtomicFile::FailToCreate() {
-    throw base::Error("Cannot create file " + path_);
+void AtomicFile::FailToCreate(int error) {
+    base::ThrowCannotCreate(path_, error);
 }
 
 void AtomicFile::Write(std::span<const std::uint8_t> data) {
@@ -157,8 +163,9 @@ void AtomicFile::Commit() {
         throw base::Error("Stream write error");
     }
     if (calls_.Rename(tempPath_, target_) != 0) {
+        const int error = errno;
         Discard();
-        FailToCreate();
+        FailToCreate(error);
     }
     tempPath_.clear();
     guard_.Release();

@@ -18,8 +18,9 @@ namespace io {
 // that is a symbolic link keeps the link: the file at the end of its chain is replaced.
 class AtomicFile final {
 public:
-    // Throws "Cannot create file <path>" when the new file cannot be made beside the target, the
-    // target is no regular file or it is a dangling link.
+    // Throws "Cannot create file <path>: <reason>" (base::ThrowCannotCreate) when the new file
+    // cannot be made beside the target, the target is no regular file or it is a dangling link.
+    // Temporary files that earlier, killed saves left in the folder are removed first.
     explicit AtomicFile(const std::string& path, SystemCalls& calls = SystemCalls::Real());
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -35,7 +36,7 @@ private:
     void NameUnnamed();
     bool TakeFreeTempName(const std::function<int(const std::string&)>& create);
     void Discard();
-    [[noreturn]] void FailToCreate();
+    [[noreturn]] void FailToCreate(int error);
 
     SystemCalls& calls_;
     std::string path_;

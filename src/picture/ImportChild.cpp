@@ -273,6 +273,10 @@ PictureKind ImportChild::KindOf(const std::string& path) {
     while ((count = read(fd, start, sizeof start)) < 0 && errno == EINTR) {
     }
     close(fd);
+    // A packed file is read as the SVG it unpacks to, or refused, in the child.
+    if (count >= 2 && start[0] == 0x1F && start[1] == 0x8B) {
+        return PictureKind::Svg;
+    }
     return DetectKind(
         std::span<const std::uint8_t>(start, static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
         path);

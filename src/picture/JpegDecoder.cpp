@@ -30,11 +30,13 @@ namespace {
     ThrowDamaged("JPEG", text);
 }
 
-// Warnings go unsaid, except for a file that ends before its picture does: libjpeg would fill the
-// rest with grey, and a piece half made of grey is no piece.
+// Warnings go unsaid, except for a file whose data end before its picture does, at the file's
+// end or at a marker (its end of image) in the middle of a scan: libjpeg would fill the rest
+// with grey, and a piece half made of grey is no piece.
 void OnMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
-        OnError(info);
+    if (level < 0 &&
+        (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER)) {
+        ThrowIncomplete("JPEG");
     }
 }
 

@@ -2,32 +2,21 @@
 
 #include <poppler-qt6.h>
 
-#include <QCoreApplication>
 #include <algorithm>
+#include <string>
 
 #include "base/Error.h"
 
 namespace picture {
 
-namespace {
-
-std::string Text(const char* german) {
-    return QCoreApplication::translate("picture::PdfRenderer", german).toStdString();
-}
-
-}  // namespace
-
 PdfRenderer::PdfRenderer(const QByteArray& file)
     : document_(Poppler::Document::loadFromData(file)) {
     if (!document_) {
-        throw base::Error(
-            Text(QT_TRANSLATE_NOOP("picture::PdfRenderer",
-                                   "Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.")));
+        throw base::Error("Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.");
     }
     if (document_->isLocked()) {
-        throw base::Error(Text(QT_TRANSLATE_NOOP(
-            "picture::PdfRenderer",
-            "Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.")));
+        throw base::Error(
+            "Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.");
     }
     // Pure colours only: each pixel is the document's colour or the paper's, never a blend.
     document_->setRenderHint(Poppler::Document::Antialiasing, false);
@@ -50,16 +39,11 @@ Picture PdfRenderer::Render(const RenderChoice& choice) const {
 
 void PdfRenderer::Render(const RenderChoice& choice, PageSink& sink) const {
     if (choice.Page < 1 || choice.Page > PageCount()) {
-        throw base::Error(
-            QCoreApplication::translate("picture::PdfRenderer", "Die PDF-Datei hat keine Seite %1.")
-                .arg(choice.Page)
-                .toStdString());
+        throw base::Error("Die PDF-Datei hat keine Seite " + std::to_string(choice.Page) + ".");
     }
     const std::unique_ptr<Poppler::Page> page = document_->page(choice.Page - 1);
     if (!page) {
-        throw base::Error(
-            Text(QT_TRANSLATE_NOOP("picture::PdfRenderer",
-                                   "Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.")));
+        throw base::Error("Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.");
     }
     const QSizeF points = page->pageSizeF();
     const PictureSize size =
@@ -72,8 +56,7 @@ void PdfRenderer::Render(const RenderChoice& choice, PageSink& sink) const {
         const int rows = std::min(bandRows, size.Height - top);
         QImage band = page->renderToImage(choice.Dpi, choice.Dpi, 0, top, size.Width, rows);
         if (band.isNull()) {
-            throw base::Error(Text(QT_TRANSLATE_NOOP(
-                "picture::PdfRenderer", "Die PDF-Seite kann nicht gezeichnet werden.")));
+            throw base::Error("Die PDF-Seite kann nicht gezeichnet werden.");
         }
         DeliverBand(band, size.Width, top, rows, sink);
     }

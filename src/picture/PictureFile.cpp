@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include "base/Error.h"
 #include "base/MappedFile.h"
+#include "picture/FileNaming.h"
+#include "picture/GzipText.h"
 #include "picture/JpegDecoder.h"
 #include "picture/PdfRenderer.h"
 #include "picture/PngDecoder.h"
@@ -23,9 +26,29 @@ QByteArray Wrap(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 PictureFile::PictureFile(const std::string& path)
-    : file_(std::make_unique<base::MappedFile>(path)) {
-    const auto bytes = file_->Bytes();
-    kind_ = DetectKind(bytes.first(std::min(bytes.size(), kKindProbeBytes)), path);
+    : file_(std::make_unique<base::MappedFile>(path)), path_(path) {
+    try {
+        Open();
+    } catch (const base::Error& failure) {
+        ThrowNamed(path_, failure);
+    }
+}
+
+void PictureFile::Open() {
+    auto bytes = file_->Bytes();
+    // A compressed SVG is read as the SVG it unpacks to; any other packed file is none.
+    if (IsGzip(bytes)) {
+        svgText_ = InflateGzip(bytes);
+        bytes = std::span(reinterpret_cast<const std::uint8_t*>(svgText_.constData()),
+                          static_cast<std::size_t>(svgText_.size()));
+    }
+    kind_ = DetectKind(bytes.first(std::min(bytes.size(), kKindProbeBytes)), path_);
+    if (!svgText_.isNull() && kind_ != PictureKind::Svg) {
+        kind_ = PictureKind::Unknown;
+    }
+    if (kind_ == PictureKind::Unknown) {
+        throw base::Error(kUnsupportedFormat);
+    }
     if (kind_ == PictureKind::Pdf) {
         pdf_ = std::make_unique<PdfRenderer>(Wrap(bytes));
     } else if (kind_ == PictureKind::Svg) {
@@ -40,6 +63,14 @@ int PictureFile::PageCount() const {
 }
 
 Picture PictureFile::Read(const RenderChoice& choice, const ResolutionReport& report) const {
+    try {
+        return ReadNamed(choice, report);
+    } catch (const base::Error& failure) {
+        ThrowNamed(path_, failure);
+    }
+}
+
+Picture PictureFile::ReadNamed(const RenderChoice& choice, const ResolutionReport& report) const {
     const auto bytes = file_->Bytes();
     if (kind_ == PictureKind::Bmp) {
         // The header is looked at first, and what it lacks is said, before the pixels may fail.
@@ -60,10 +91,14 @@ Picture PictureFile::Read(const RenderChoice& choice, const ResolutionReport& re
 }
 
 void PictureFile::Render(const RenderChoice& choice, PageSink& sink) const {
-    if (pdf_) {
-        pdf_->Render(choice, sink);
-    } else {
-        svg_->Render(choice.Dpi, sink);
+    try {
+        if (pdf_) {
+            pdf_->Render(choice, sink);
+        } else {
+            svg_->Render(choice.Dpi, sink);
+        }
+    } catch (const base::Error& failure) {
+        ThrowNamed(path_, failure);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +23,10 @@ class SvgRenderer;
 // resolution. Every kind ends in the same Picture.
 class PictureFile final {
 public:
-    // Throws base::Error("Cannot open file <path>") when the file cannot be read, and the
-    // document's own failure when a PDF or SVG cannot be opened (an encrypted PDF says so).
+    // Throws base::Error("Cannot open file <path>") when the file cannot be read. Every other
+    // failure names the file first ("<name>: ..."): one that is no picture the program reads
+    // (kUnsupportedFormat), and the document's own failure when a PDF or SVG cannot be opened
+    // (an encrypted PDF says so). A gzip-compressed SVG (.svgz) is read as its SVG.
     explicit PictureFile(const std::string& path);
     ~PictureFile();
 
@@ -39,13 +42,18 @@ public:
 
     // Decodes or renders the picture; choice matters only for documents. Throws base::Error for
     // a damaged file and for a picture beyond the decoding limit, which is refused before it is
-    // decoded.
+    // decoded; the text names the file first.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
     // Renders a document's page into a sink, band by band; the file must be a document.
     void Render(const RenderChoice& choice, PageSink& sink) const;
 
 private:
+    void Open();
+    Picture ReadNamed(const RenderChoice& choice, const ResolutionReport& report) const;
+
     std::unique_ptr<base::MappedFile> file_;
+    std::string path_;
+    QByteArray svgText_;  // the text of a compressed SVG, unpacked
     PictureKind kind_ = PictureKind::Bmp;
     std::unique_ptr<PdfRenderer> pdf_;
     std::unique_ptr<SvgRenderer> svg_;

@@ -30,11 +30,17 @@ PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::strin
     if (StartsWith(fileStart, "\x89PNG\r\n\x1a\n")) {
         return PictureKind::Png;
     }
-    if (StartsWith(fileStart, std::string_view("II*\0", 4)) ||
-        StartsWith(fileStart, std::string_view("MM\0*", 4))) {
-        return PictureKind::Tiff;
+    // Classic TIFF and BigTIFF, in either byte order.
+    for (const std::string_view magic :
+         {std::string_view("II*\0", 4), std::string_view("MM\0*", 4), std::string_view("II+\0", 4),
+          std::string_view("MM\0+", 4)}) {
+        if (StartsWith(fileStart, magic)) {
+            return PictureKind::Tiff;
+        }
     }
-    if (StartsWith(fileStart, "\xFF\xD8\xFF")) {
+    // The start-of-image marker alone: what follows is the JPEG reader's to judge, so that a
+    // file cut right behind it is called incomplete rather than unknown.
+    if (StartsWith(fileStart, "\xFF\xD8")) {
         return PictureKind::Jpeg;
     }
     // Readers accept a PDF whose header comes after some bytes of junk, so a search it is.
@@ -47,7 +53,11 @@ PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::strin
     if (Contains(fileStart, "<svg") || EndsWithNoCase(path, ".svg")) {
         return PictureKind::Svg;
     }
-    return PictureKind::Bmp;
+    return PictureKind::Unknown;
+}
+
+bool IsGzip(std::span<const std::uint8_t> fileStart) {
+    return StartsWith(fileStart, "\x1F\x8B");
 }
 
 }  // namespace picture

@@ -7,9 +7,8 @@
 
 namespace picture {
 
-// The formats a picture file may have. Anything not recognised goes to the BMP reader, which
-// says what it thinks of it.
-enum class PictureKind { Bmp, Png, Tiff, Jpeg, Pdf, Svg };
+// The formats a picture file may have, and Unknown for a file that is none of them.
+enum class PictureKind { Bmp, Png, Tiff, Jpeg, Pdf, Svg, Unknown };
 
 // How many bytes of a file's start DetectKind looks at.
 inline constexpr std::size_t kKindProbeBytes = 1024;
@@ -17,6 +16,9 @@ inline constexpr std::size_t kKindProbeBytes = 1024;
 // The kind of a file from its first bytes; path only tells an SVG whose text does not show it
 // at once (a long comment or declaration before the root element) by its ending.
 PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::string& path);
+
+// Whether a file starts as a gzip stream does, as a compressed SVG (.svgz) is stored.
+bool IsGzip(std::span<const std::uint8_t> fileStart);
 
 // Whether a kind is a document drawn at a chosen resolution rather than a grid of pixels.
 constexpr bool IsDocument(PictureKind kind) {

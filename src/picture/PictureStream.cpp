@@ -198,7 +198,7 @@ void PictureStreamReader::Took(std::size_t count) {
 void PictureStreamReader::FinishFixed() {
     if (tag_ == stream::kKind) {
         const auto record = Read<KindRecord>(fixed_);
-        if (record.kind < 0 || record.kind > static_cast<std::int32_t>(PictureKind::Svg) ||
+        if (record.kind < 0 || record.kind > static_cast<std::int32_t>(PictureKind::Unknown) ||
             record.pages < 0) {
             throw base::Error("Import: ungültige Dateiart");
         }

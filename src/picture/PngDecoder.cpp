@@ -30,7 +30,7 @@ void OnWarning(png_structp, png_const_charp) {}
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
     auto& input = *static_cast<MemoryInput*>(png_get_io_ptr(png));
     if (count > input.bytes.size() - input.offset) {
-        png_error(png, "unerwartetes Dateiende");
+        ThrowIncomplete("PNG");
     }
     std::memcpy(out, input.bytes.data() + input.offset, count);
     input.offset += count;

@@ -11,8 +11,10 @@ namespace picture {
 
 namespace {
 
+// Rounded to the nearest pixel, as the sheet's sizes are: a page of a stated size comes out
+// as close to it as whole pixels allow, neither a pixel short nor one over.
 std::uint64_t Pixels(double inches, int dpi) {
-    const double pixels = std::floor(inches * dpi);
+    const double pixels = std::round(inches * dpi);
     // Beyond any bitmap, and refused as such; NaN ends here too.
     if (!(pixels < 1e12)) {
         return std::uint64_t{1} << 40;

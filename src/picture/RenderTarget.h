@@ -41,7 +41,7 @@ private:
 };
 
 // The size in pixels of a document page of widthInches x heightInches at dpi, checked against
-// the decoding limit for one byte a pixel. Sizes are truncated to whole pixels, at least one.
+// the decoding limit for one byte a pixel. Sizes are rounded to the nearest pixel, at least one.
 PictureSize RenderedSize(double widthInches, double heightInches, int dpi);
 
 // How many rows to render at once. A band of 32-bit pixels may take up to some 580 MB, so that a

@@ -3,7 +3,6 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 
@@ -24,13 +23,8 @@ constexpr char kCrispStyle[] =
     "* { shape-rendering: crispEdges !important; text-rendering: optimizeSpeed !important; "
     "image-rendering: optimizeSpeed !important; }";
 
-std::string Text(const char* german) {
-    return QCoreApplication::translate("picture::SvgRenderer", german).toStdString();
-}
-
 [[noreturn]] void FailUnreadable() {
-    throw base::Error(Text(QT_TRANSLATE_NOOP(
-        "picture::SvgRenderer", "Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.")));
+    throw base::Error("Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.");
 }
 
 struct CairoRelease {
@@ -116,8 +110,7 @@ void SvgRenderer::Render(int dpi, PageSink& sink) const {
         GError* error = nullptr;
         if (!rsvg_handle_render_document(handle_.get(), cairo.get(), &page, &error)) {
             g_clear_error(&error);
-            throw base::Error(Text(QT_TRANSLATE_NOOP(
-                "picture::SvgRenderer", "Die SVG-Datei kann nicht gezeichnet werden.")));
+            throw base::Error("Die SVG-Datei kann nicht gezeichnet werden.");
         }
         cairo_surface_flush(surface.get());
         DeliverBand(band, size.Width, top, rows, sink);

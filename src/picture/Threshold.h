@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "picture/PictureKind.h"
 #include "raster/Bitmap.h"
 #include "raster/Color.h"
 
@@ -10,6 +11,13 @@ namespace picture {
 // The threshold that keeps only pure white white, as every picture was made 1-bit before
 // thresholds came along.
 inline constexpr int kPureWhiteThreshold = 100;
+
+// The threshold a picture of a kind starts at: BMP keeps the old rule, pure white only; the
+// other kinds come from programs that draw in light colours too (pads in light grey, anti-aliased
+// edges), which only a threshold at half the brightness keeps white.
+constexpr int DefaultThreshold(PictureKind kind) {
+    return kind == PictureKind::Bmp ? kPureWhiteThreshold : 50;
+}
 
 // Rec. 709 luma of an sRGB colour (gamma-encoded), times 10000 / 255: 0 for black, 10000 for
 // white, so that a colour's brightness in percent is LumaTenThousandths(c) / 25500 * 100.

@@ -25,7 +25,14 @@ struct MemoryTiff {
     std::span<const std::uint8_t> bytes;
     toff_t offset = 0;
     std::string error;
+    bool ended = false;  // the data of a strip or tile end before its rows do
 };
+
+// libtiff says so in words only: a fax row that runs out of codes, a strip past the file's end.
+bool SaysDataEnded(const char* format) {
+    return std::strstr(format, "Premature EOF") != nullptr ||
+           std::strstr(format, "Read error on") != nullptr;
+}
 
 tmsize_t ReadProc(thandle_t handle, void* out, tmsize_t size) {
     auto& input = *static_cast<MemoryTiff*>(handle);
@@ -68,6 +75,7 @@ void UnmapProc(thandle_t, void*, toff_t) {}
 
 int OnError(TIFF*, void* user, const char*, const char* format, va_list args) {
     auto& input = *static_cast<MemoryTiff*>(user);
+    input.ended = input.ended || SaysDataEnded(format);
     if (input.error.empty()) {
         char text[256];
         std::vsnprintf(text, sizeof text, format, args);
@@ -76,7 +84,9 @@ int OnError(TIFF*, void* user, const char*, const char* format, va_list args) {
     return 1;
 }
 
-int OnWarning(TIFF*, void*, const char*, const char*, va_list) {
+int OnWarning(TIFF*, void* user, const char*, const char* format, va_list) {
+    auto& input = *static_cast<MemoryTiff*>(user);
+    input.ended = input.ended || SaysDataEnded(format);
     return 1;
 }
 
@@ -85,8 +95,18 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
-[[noreturn]] void Fail(const MemoryTiff& input, const char* fallback) {
-    ThrowDamaged("TIFF", input.error.empty() ? fallback : input.error);
+[[noreturn]] void Fail(const MemoryTiff& input) {
+    if (input.ended) {
+        ThrowIncomplete("TIFF");
+    }
+    ThrowDamaged("TIFF", input.error);
+}
+
+// A row libtiff read only by filling in for data that ended is no row of the picture.
+void CheckRowRead(const MemoryTiff& input, bool read) {
+    if (!read || input.ended) {
+        Fail(input);
+    }
 }
 
 PictureResolution ResolutionOf(TIFF* tiff) {
@@ -116,9 +136,67 @@ struct Layout {
     std::uint16_t photometric = PHOTOMETRIC_MINISWHITE;
 };
 
+bool IsGreyPhotometric(const Layout& layout) {
+    return layout.photometric == PHOTOMETRIC_MINISBLACK ||
+           layout.photometric == PHOTOMETRIC_MINISWHITE;
+}
+
 bool IsGrey(const Layout& layout) {
-    return layout.samples == 1 && (layout.photometric == PHOTOMETRIC_MINISBLACK ||
-                                   layout.photometric == PHOTOMETRIC_MINISWHITE);
+    return layout.samples == 1 && IsGreyPhotometric(layout);
+}
+
+// Grey with one extra sample, which writers use for alpha (libtiff's RGBA reader ignores it
+// at 16 bits and when its kind is unstated).
+bool IsGreyAlpha(TIFF* tiff, const Layout& layout) {
+    std::uint16_t planar = PLANARCONFIG_CONTIG;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    return layout.samples == 2 && IsGreyPhotometric(layout) && planar == PLANARCONFIG_CONTIG &&
+           (layout.bits == 8 || layout.bits == 16) && !TIFFIsTiled(tiff);
+}
+
+bool AlphaIsAssociated(TIFF* tiff) {
+    std::uint16_t count = 0;
+    std::uint16_t* kinds = nullptr;
+    return TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &count, &kinds) == 1 && count >= 1 &&
+           kinds[0] == EXTRASAMPLE_ASSOCALPHA;
+}
+
+// One grey+alpha row laid over white into 8-bit greys; samples of 16 bits count by their high
+// byte, as the grey rows do.
+void ComposeGreyAlphaRow(const std::uint8_t* line, std::uint8_t* row, const Layout& layout,
+                         bool associated) {
+    const std::size_t step = layout.bits / 8;
+    const bool whiteIsZero = layout.photometric == PHOTOMETRIC_MINISWHITE;
+    for (std::uint32_t x = 0; x < layout.width; ++x) {
+        const std::uint8_t* pixel = line + 2 * step * x;
+        unsigned grey = pixel[step - 1];
+        unsigned alpha = pixel[2 * step - 1];
+        if (step == 2) {
+            std::uint16_t samples[2];
+            std::memcpy(samples, pixel, 4);
+            grey = samples[0] >> 8;
+            alpha = samples[1] >> 8;
+        }
+        grey = whiteIsZero ? 255 - grey : grey;
+        row[x] = static_cast<std::uint8_t>(associated
+                                               ? std::min(255u, grey + 255 - alpha)
+                                               : (grey * alpha + 255 * (255 - alpha) + 127) / 255);
+    }
+}
+
+void ReadGreyAlphaRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
+                       raster::Bitmap& bitmap) {
+    const tmsize_t lineSize = TIFFScanlineSize(tiff);
+    if (lineSize < static_cast<tmsize_t>(2 * (layout.bits / 8) * std::size_t{layout.width})) {
+        Fail(input);
+    }
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
+    const bool associated = AlphaIsAssociated(tiff);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        CheckRowRead(input,
+                     TIFFReadScanline(tiff, line.data(), static_cast<std::uint32_t>(y), 0) >= 0);
+        ComposeGreyAlphaRow(line.data(), bitmap.ScanLine(y), layout, associated);
+    }
 }
 
 // Makes the bits x .. x + count - 1 of a 1-bit row black (0).
@@ -187,7 +265,7 @@ void ReadGreyRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
                   raster::Bitmap& bitmap) {
     const tmsize_t lineSize = TIFFScanlineSize(tiff);
     if (lineSize <= 0) {
-        Fail(input, "Zeilengröße");
+        Fail(input);
     }
     const std::size_t bytes = layout.bits == 1 ? (layout.width + 7) / 8 : layout.width;
     const bool direct = layout.bits != 16 && static_cast<std::size_t>(lineSize) == bytes &&
@@ -201,10 +279,8 @@ void ReadGreyRows(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
     }
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::uint8_t* row = bitmap.ScanLine(y);
-        if (TIFFReadScanline(tiff, direct ? row : line.data(), static_cast<std::uint32_t>(y), 0) <
-            0) {
-            Fail(input, "Zeile nicht lesbar");
-        }
+        CheckRowRead(input, TIFFReadScanline(tiff, direct ? row : line.data(),
+                                             static_cast<std::uint32_t>(y), 0) >= 0);
         if (!direct && layout.bits == 16) {
             // 16-bit samples arrive in the machine's byte order; the high byte is the grey.
             for (std::uint32_t x = 0; x < layout.width && 2 * x + 1 < line.size(); ++x) {
@@ -236,7 +312,7 @@ void ReadRgbaBands(TIFF* tiff, const MemoryTiff& input, raster::Bitmap& bitmap) 
     char message[1024] = "";
     TIFFRGBAImage image;
     if (!TIFFRGBAImageOK(tiff, message) || !TIFFRGBAImageBegin(&image, tiff, 0, message)) {
-        ThrowDamaged("TIFF", message[0] ? message : input.error);
+        ThrowDamaged("TIFF", input.error.empty() ? message : input.error);
     }
     struct End {
         TIFFRGBAImage* image;
@@ -250,19 +326,17 @@ void ReadRgbaBands(TIFF* tiff, const MemoryTiff& input, raster::Bitmap& bitmap) 
         const int rows = std::min(kBand, bitmap.Height() - top);
         image.row_offset = top;
         image.col_offset = 0;
-        if (!TIFFRGBAImageGet(&image, band.data(), static_cast<std::uint32_t>(width),
-                              static_cast<std::uint32_t>(rows))) {
-            Fail(input, "Bilddaten nicht lesbar");
-        }
+        CheckRowRead(input, TIFFRGBAImageGet(&image, band.data(), static_cast<std::uint32_t>(width),
+                                             static_cast<std::uint32_t>(rows)) != 0);
         for (int r = 0; r < rows; ++r) {
             auto* row = reinterpret_cast<std::uint32_t*>(bitmap.ScanLine(top + r));
             const std::uint32_t* source = band.data() + static_cast<std::size_t>(r) * width;
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t abgr = source[x];
                 const unsigned alpha = TIFFGetA(abgr);
-                const auto over = [alpha](unsigned c) {
-                    return (c * alpha + 255 * (255 - alpha) + 127) / 255;
-                };
+                // libtiff hands colours with alpha premultiplied, so white adds what the
+                // pixel lets through.
+                const auto over = [alpha](unsigned c) { return std::min(255u, c + 255 - alpha); };
                 row[x] =
                     over(TIFFGetR(abgr)) << 16 | over(TIFFGetG(abgr)) << 8 | over(TIFFGetB(abgr));
             }
@@ -295,10 +369,10 @@ Picture DecodeTiff(std::span<const std::uint8_t> file) {
     // libtiff's own buffers (strips, tiles, tables) stay within the decoding limit as well.
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(),
                                         static_cast<tmsize_t>(raster::kMaxPictureBytes));
-    TiffHandle tiff(TIFFClientOpenExt("TIFF", "rm", &input, ReadProc, WriteProc, SeekProc,
-                                      CloseProc, SizeProc, MapProc, UnmapProc, options.get()));
+    TiffHandle tiff(TIFFClientOpenExt("TIFF", "r", &input, ReadProc, WriteProc, SeekProc, CloseProc,
+                                      SizeProc, MapProc, UnmapProc, options.get()));
     if (!tiff) {
-        Fail(input, "kein lesbarer Kopf");
+        Fail(input);
     }
     Layout layout;
     TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &layout.width);
@@ -307,17 +381,20 @@ Picture DecodeTiff(std::span<const std::uint8_t> file) {
     TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, &layout.samples);
     TIFFGetField(tiff.get(), TIFFTAG_PHOTOMETRIC, &layout.photometric);
     if (layout.width == 0 || layout.height == 0) {
-        Fail(input, "Bildgröße 0");
+        Fail(input);
     }
-    const bool rows = !TIFFIsTiled(tiff.get()) && IsGrey(layout) &&
-                      (layout.bits == 1 || layout.bits == 8 || layout.bits == 16);
+    const bool greyAlpha = IsGreyAlpha(tiff.get(), layout);
+    const bool rows = greyAlpha || (!TIFFIsTiled(tiff.get()) && IsGrey(layout) &&
+                                    (layout.bits == 1 || layout.bits == 8 || layout.bits == 16));
     const raster::PixelFormat format = !rows              ? raster::PixelFormat::Rgb32
                                        : layout.bits == 1 ? raster::PixelFormat::Mono1
                                                           : raster::PixelFormat::Indexed8;
     const PictureSize size = CheckDecodedSize(layout.width, layout.height, format);
     Picture picture{raster::Bitmap::Unfilled(size.Width, size.Height, format),
                     ResolutionOf(tiff.get())};
-    if (rows) {
+    if (greyAlpha) {
+        ReadGreyAlphaRows(tiff.get(), input, layout, picture.Bitmap);
+    } else if (rows) {
         ReadGreyRows(tiff.get(), input, layout, picture.Bitmap);
         WhitenMonoPadding(picture.Bitmap);
     } else {

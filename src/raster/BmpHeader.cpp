@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "base/Error.h"
+#include "raster/PictureLimit.h"
 
 namespace raster {
 
@@ -168,6 +169,12 @@ void BmpHeader::ReadMasks(base::ByteReader& reader, std::span<const std::uint8_t
         if (!std::all_of(masks.begin(), masks.end(), Contiguous)) {
             Invalid();
         }
+        // The alpha mask follows the colour masks in the 16-byte bit fields and in the V3, V4
+        // and V5 headers; one that is no clean run of its own is ignored rather than refused.
+        const std::uint32_t alpha = extra.size() >= 16 ? MaskAt(extra, 12) : 0;
+        if (Contiguous(alpha) && (alpha & (masks[0] | masks[1] | masks[2])) == 0) {
+            alphaMask = alpha;
+        }
     } else if (bitCount == 16) {
         masks = {0x7C00, 0x03E0, 0x001F};
     } else if (bitCount == 32) {
@@ -206,6 +213,11 @@ void BmpHeader::LocatePixels(const base::ByteReader& reader, std::size_t fileSta
     pixelStart = reader.Position();
     if (placement == BmpPixelPlacement::AtFileOffset && offBits_ >= headerEnd_) {
         pixelStart = fileStart + offBits_;
+    }
+    // A picture file too large to hold says so, whether or not its pixels are all there, as
+    // the other picture readers do; a layout's pieces keep failing at their short data.
+    if (placement == BmpPixelPlacement::AtFileOffset) {
+        CheckPictureSize(width, height, DecodedFormat());
     }
     const std::size_t size = reader.Data().size();
     if (pixelStart > size) {

@@ -58,9 +58,12 @@ public:
     int bitCount = 0;
     std::uint32_t compression = kRgb;
     std::array<std::uint32_t, 3> masks{};  // red, green, blue, for 16 and 32 bits per pixel
-    std::array<Color, 256> palette{};      // kUndefinedColor beyond the file's table
-    std::size_t pixelStart = 0;            // where the pixel data begins in the reader's data
-    std::size_t pixelBytes = 0;            // how many bytes of pixel data the file holds
+    // The alpha mask of bit-field pixels when the header gives a usable one (one run of bits
+    // apart from the colours), else 0.
+    std::uint32_t alphaMask = 0;
+    std::array<Color, 256> palette{};  // kUndefinedColor beyond the file's table
+    std::size_t pixelStart = 0;        // where the pixel data begins in the reader's data
+    std::size_t pixelBytes = 0;        // how many bytes of pixel data the file holds
 
 private:
     static std::uint64_t HeadersExtent(base::ByteSource& source);

@@ -57,17 +57,54 @@ private:
     std::array<std::uint8_t, 128> table_{};
 };
 
+// A bit-field pixel's colour; with an alpha mask the colour laid over white, as a PNG's is.
 class MaskedColors final {
 public:
-    explicit MaskedColors(const std::array<std::uint32_t, 3>& masks)
-        : red_(masks[0]), green_(masks[1]), blue_(masks[2]) {}
+    MaskedColors(const std::array<std::uint32_t, 3>& masks, std::uint32_t alphaMask)
+        : red_(masks[0]),
+          green_(masks[1]),
+          blue_(masks[2]),
+          alpha_(alphaMask),
+          hasAlpha_(alphaMask != 0) {}
     Color operator()(std::uint32_t pixel) const {
-        return (red_.Value(pixel) << 16) | (green_.Value(pixel) << 8) | blue_.Value(pixel);
+        const std::uint32_t red = red_.Value(pixel);
+        const std::uint32_t green = green_.Value(pixel);
+        const std::uint32_t blue = blue_.Value(pixel);
+        if (!hasAlpha_) {
+            return (red << 16) | (green << 8) | blue;
+        }
+        const std::uint32_t alpha = alpha_.Value(pixel);
+        const auto over = [alpha](std::uint32_t c) {
+            return (c * alpha + 255 * (255 - alpha) + 127) / 255;
+        };
+        return (over(red) << 16) | (over(green) << 8) | over(blue);
     }
 
 private:
-    MaskChannel red_, green_, blue_;
+    MaskChannel red_, green_, blue_, alpha_;
+    bool hasAlpha_;
 };
+
+// Many writers give an alpha mask and leave every alpha value 0; such a picture is meant
+// opaque, as viewers show it, and only a picture with some alpha set has transparency.
+bool AnyAlphaSet(const BmpHeader& header, std::span<const std::uint8_t> pixels) {
+    if (header.alphaMask == 0 || (header.bitCount != 16 && header.bitCount != 32)) {
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(header.Stride());
+    const std::size_t pixelBytes = static_cast<std::size_t>(header.bitCount / 8);
+    for (std::size_t row = 0; row < static_cast<std::size_t>(header.height); ++row) {
+        const std::uint8_t* src = pixels.data() + row * stride;
+        for (std::size_t x = 0; x < static_cast<std::size_t>(header.width); ++x) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, src + x * pixelBytes, pixelBytes);
+            if ((value & header.alphaMask) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 void MonoRow(const std::uint8_t* src, std::uint8_t* dst, int width, bool whiteFirst) {
     const std::size_t bytes = (static_cast<std::size_t>(width) + 7) / 8;
@@ -127,8 +164,8 @@ void Rgb32Row(const std::uint8_t* src, std::uint8_t* dst, int width, const Maske
     }
 }
 
-std::vector<Color> Rgb16Table(const std::array<std::uint32_t, 3>& masks) {
-    const MaskedColors masked(masks);
+std::vector<Color> Rgb16Table(const std::array<std::uint32_t, 3>& masks, std::uint32_t alphaMask) {
+    const MaskedColors masked(masks, alphaMask);
     std::vector<Color> colors(65536);
     for (std::uint32_t v = 0; v < colors.size(); ++v) {
         colors[v] = masked(v);
@@ -145,10 +182,16 @@ bool DefaultRgb32(const std::array<std::uint32_t, 3>& masks) {
 Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, std::span<const std::uint8_t> pixels) {
     const std::uint8_t* row = pixels.data();
     const std::size_t stride = static_cast<std::size_t>(header.Stride());
-    return Decode(header, [&row, stride] { return std::exchange(row, row + stride); });
+    return Decode(
+        header, [&row, stride] { return std::exchange(row, row + stride); },
+        AnyAlphaSet(header, pixels));
 }
 
 Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, const RowSource& nextRow) {
+    return Decode(header, nextRow, false);
+}
+
+Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, const RowSource& nextRow, bool withAlpha) {
     const PixelFormat format = header.DecodedFormat();
     const bool mono = format == PixelFormat::Mono1;
     CheckPictureSize(header.width, header.height, format);
@@ -157,11 +200,13 @@ Bitmap BmpPixelDecoder::Decode(const BmpHeader& header, const RowSource& nextRow
                         ? Bitmap::Unfilled(header.width, header.height, header.Colors())
                         : Bitmap::Unfilled(header.width, header.height, format);
     const int width = header.width;
+    const std::uint32_t alphaMask = withAlpha ? header.alphaMask : 0;
     const std::vector<Color> colors16 =
-        header.bitCount == 16 ? Rgb16Table(header.masks) : std::vector<Color>();
-    const MaskedColors masked(header.masks);
+        header.bitCount == 16 ? Rgb16Table(header.masks, alphaMask) : std::vector<Color>();
+    const MaskedColors masked(header.masks, alphaMask);
     const MaskedColors* masked32 =
-        header.bitCount == 32 && !DefaultRgb32(header.masks) ? &masked : nullptr;
+        header.bitCount == 32 && (alphaMask != 0 || !DefaultRgb32(header.masks)) ? &masked
+                                                                                 : nullptr;
     std::uint32_t seen = 0;
     for (int i = 0; i < header.height; ++i) {
         const std::uint8_t* src = nextRow();

@@ -17,12 +17,16 @@ public:
     // pixels must hold header.Stride() x header.height bytes. Throws Error("Bitmap image is not
     // valid") when a pixel names a colour the table does not have, and the error of
     // CheckPictureSize, before allocating, for a picture that would take too much memory.
+    // Pixels with an alpha mask are laid over white, unless every alpha value is 0.
     static Bitmap Decode(const BmpHeader& header, std::span<const std::uint8_t> pixels);
 
     // Gives the next stored row of header.Stride() bytes on each call, in the file's order.
     using RowSource = std::function<const std::uint8_t*()>;
     // Decodes rows as the source delivers them, so they need not be in memory all at once.
     static Bitmap Decode(const BmpHeader& header, const RowSource& nextRow);
+
+private:
+    static Bitmap Decode(const BmpHeader& header, const RowSource& nextRow, bool withAlpha);
 };
 
 }  // namespace raster

@@ -1,7 +1,9 @@
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
 #include "base/ByteWriter.h"
+#include "base/CreateFailure.h"
 #include "base/Error.h"
 #include "raster/Bmp.h"
 
@@ -90,7 +92,7 @@ void WriteMonoBmpFile(const Bitmap& bmp, const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                                &std::fclose);
     if (!file) {
-        throw base::Error("Cannot create file " + path);
+        base::ThrowCannotCreate(path, errno);
     }
     WriteMonoBmp(bmp, [&file](std::span<const std::uint8_t> bytes) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {

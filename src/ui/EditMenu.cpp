@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include "ui/board/PieceMenu.h"
+#include "ui/common/Application.h"
+
 namespace ui {
 
 namespace {
@@ -53,6 +56,18 @@ QMenu* AddEditMenu(QMenuBar& menuBar, QUndoStack& history, QAction*& undo, QActi
     FollowStep(*undoItem, undoCaption, history.undoText());
     FollowStep(*redoItem, redoCaption, history.redoText());
     return menu;
+}
+
+void AddPieceItems(QMenu& edit, const std::function<void()>& copyToOther,
+                   const std::function<void()>& duplicate) {
+    edit.addSeparator();
+    QAction* copy = edit.addAction(PieceMenu::CopyToOtherText());
+    copy->setObjectName(QStringLiteral("AufanderePlatinekopieren1"));
+    QObject::connect(copy, &QAction::triggered, &edit, [copyToOther] { Guarded(copyToOther); });
+    QAction* twin = edit.addAction(PieceMenu::DuplicateText());
+    twin->setObjectName(QStringLiteral("Duplizieren1"));
+    twin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    QObject::connect(twin, &QAction::triggered, &edit, [duplicate] { Guarded(duplicate); });
 }
 
 }  // namespace ui

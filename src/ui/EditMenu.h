@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -11,5 +13,10 @@ namespace ui {
 // on history, each naming the step it would undo or redo. Appended to menuBar; the two items
 // come back in undo and redo.
 QMenu* AddEditMenu(QMenuBar& menuBar, QUndoStack& history, QAction*& undo, QAction*& redo);
+
+// "Auf andere Platine kopieren" and "Duplizieren" (Ctrl+D) for the selected piece, appended to
+// the edit menu after a separator.
+void AddPieceItems(QMenu& edit, const std::function<void()>& copyToOther,
+                   const std::function<void()>& duplicate);
 
 }  // namespace ui

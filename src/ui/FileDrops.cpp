@@ -12,7 +12,8 @@ namespace ui {
 
 namespace {
 
-const QStringList kPictureSuffixes = {"bmp", "png", "tif", "tiff", "jpg", "jpeg", "pdf", "svg"};
+const QStringList kPictureSuffixes = {"bmp",  "png", "tif", "tiff", "jpg",
+                                      "jpeg", "pdf", "svg", "svgz"};
 
 }  // namespace
 
@@ -64,6 +65,18 @@ std::function<void()> FileDrops::ActionAt(const QMimeData* data, const QPoint& p
     return {};
 }
 
+void FileDrops::TakeDrop(QDropEvent& drop) {
+    const auto action = ActionAt(drop.mimeData(), drop.position().toPoint());
+    if (!action) {
+        drop.ignore();
+        return;
+    }
+    drop.acceptProposedAction();
+    // The import runs its own dialogs; the drag ends first, so the program that the file came
+    // from is not kept waiting for them.
+    QMetaObject::invokeMethod(this, action, Qt::QueuedConnection);
+}
+
 bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_) {
         return false;
@@ -89,19 +102,9 @@ bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
             }
             return true;
         }
-        case QEvent::Drop: {
-            auto* drop = static_cast<QDropEvent*>(event);
-            const auto action = ActionAt(drop->mimeData(), drop->position().toPoint());
-            if (!action) {
-                drop->ignore();
-                return true;
-            }
-            drop->acceptProposedAction();
-            // The import runs its own dialogs; the drag ends first, so the program that the
-            // file came from is not kept waiting for them.
-            QMetaObject::invokeMethod(this, action, Qt::QueuedConnection);
+        case QEvent::Drop:
+            TakeDrop(*static_cast<QDropEvent*>(event));
             return true;
-        }
         default:
             return false;
     }

@@ -38,6 +38,8 @@ protected:
 private:
     // What a drop at pos of the window would do; null when it is refused.
     std::function<void()> ActionAt(const QMimeData* data, const QPoint& pos) const;
+    // Takes a drop where a board or the window would take it, else refuses it.
+    void TakeDrop(QDropEvent& drop);
 
     QWidget& window_;
     std::function<void(const QString&)> openLayout_;

@@ -3,31 +3,26 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include "controls/cmpPropertyListBox.h"
 #include "io/LayoutFile.h"
-#include "io/LayoutFormat.h"
-#include "model/Ansi.h"
 #include "ui/EditMenu.h"
 #include "ui/FileDrops.h"
+#include "ui/HelpMenu.h"
 #include "ui/KeyboardShortcuts.h"
 #include "ui/board/BoardPanel.h"
+#include "ui/board/OutsideStatus.h"
 #include "ui/board/PartCommands.h"
-#include "ui/board/PartProperties.h"
 #include "ui/board/PieceDragger.h"
-#include "ui/board/PropertyRows.h"
+#include "ui/board/PiecesOutside.h"
 #include "ui/board/ShowPlatine.h"
 #include "ui/common/Application.h"
 #include "ui/common/LayoutText.h"
@@ -38,9 +33,10 @@
 #include "ui/files/RememberedFolders.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/print/PrintedSheet.h"
 #include "ui/progress/Progress.h"
-#include "ui/progress/ProgressSession.h"
-#include "ui/sheet/AnsiTextValidator.h"
+#include "ui/sheet/SheetTextFields.h"
+#include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TBevel.h"
 #include "ui/widgets/TPaintBox.h"
 #include "ui/widgets/UiFont.h"
@@ -52,32 +48,7 @@ namespace {
 constexpr int kPanel1Height = 30;
 constexpr int kObenMinHeight = 220;
 constexpr int kSplitterWidth = 5;
-// The side panel holds its controls at fixed places: the grid ends at 161 + 212, plus the
-// border of 4 pixels.
-constexpr int kOptionsWidth = 161 + 212 + 4;
-// The grids' designed line step: their twelve rows fill the 204 pixels inside the border.
-constexpr int kGridRowHeight = 17;
-
-QFrame* CreateBoardPanel(const char* name, QWidget* parent) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    panel->setLineWidth(2);
-    return panel;
-}
-
 }  // namespace
-
-struct TForm1::BoardControls {
-    TPaintBox* Img;
-    TBevel* Bevel;
-    QWidget* Options;
-    TListBox* List;
-    QPushButton* Add;
-    QPushButton* Del;
-    QCheckBox* Schwarz;
-    controls::TPropertyListBox* Properties;
-};
 
 TForm1::TForm1(DialogService& dialogs, QWidget* parent)
     : QMainWindow(parent), rememberingDialogs_(dialogs), dialogs_(rememberingDialogs_) {
@@ -95,6 +66,8 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
     CreateBoards();
     column->addWidget(Panel1);
     column->addWidget(Splitter1, 1);
+    proportion_ =
+        std::make_unique<SplitProportion>(*Splitter1, *Oben, *client, kPanel1Height, SplitRatio);
     CreateDocument();
     CreateMenu();
     ConnectPartCommands();
@@ -122,18 +95,13 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
 TForm1::~TForm1() = default;
 
 render::PrintSheet TForm1::Sheet() const {
-    io::Layout layout = StoredLayout();
-    return {std::move(layout.PlatineO),
-            std::move(layout.PlatineU),
-            ImgO->Tag == 1,
-            ImgU->Tag == 1,
-            model::AnsiToUtf8(layout.Title),
-            model::AnsiToUtf8(layout.Foot1),
-            model::AnsiToUtf8(layout.Foot2)};
+    return PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1);
 }
 
 void TForm1::Drucken1Click() {
-    printing_->Print(Sheet(), Progress());
+    if (PiecesOutside::ConfirmPrint(dialogs_, *this, PlatineO, PlatineU)) {
+        printing_->Print(Sheet(), Progress(), document_->DisplayName());
+    }
 }
 
 void TForm1::Druckereinrichten1Click() {
@@ -145,11 +113,14 @@ void TForm1::Druckerkalibrieren1Click() {
 }
 
 void TForm1::Seitenansicht1Click() {
+    if (!PiecesOutside::ConfirmPrint(dialogs_, *this, PlatineO, PlatineU)) {
+        return;
+    }
     if (preview_ == nullptr) {
         ownPreview_ = std::make_unique<TForm4>();
         preview_ = ownPreview_.get();
     }
-    printing_->Preview(Sheet(), Progress(), *preview_);
+    printing_->Preview(Sheet(), Progress(), *preview_, document_->DisplayName());
 }
 
 model::ProgressSink& TForm1::Progress() {
@@ -166,35 +137,13 @@ void TForm1::CreatePanel1() {
     Bevel3 = new TBevel(TBevel::Shape::TopLine, Panel1);
     Bevel3->setObjectName(QStringLiteral("Bevel3"));
     Bevel3->setGeometry(0, 0, 4000, 2);
-
-    struct Field {
-        const char* label;
-        int labelX;
-        const char* name;
-        int editX;
-        QLineEdit** edit;
-    };
-    const Field fields[] = {
-        {QT_TR_NOOP("Titel des Projekts"), 8, "Title", 96, &Title},
-        {QT_TR_NOOP("Fußnote groß"), 264, "Foot1", 336, &Foot1},
-        {QT_TR_NOOP("Fußnote klein"), 504, "Foot2", 576, &Foot2},
-    };
-    for (const Field& field : fields) {
-        auto* label = new QLabel(tr(field.label), Panel1);
-        label->move(field.labelX, 10);
-        label->adjustSize();
-        auto* edit = new QLineEdit(Panel1);
-        edit->setObjectName(QString::fromLatin1(field.name));
-        edit->setGeometry(field.editX, 6, 153, 21);
-        // A layout file holds at most 255 characters per text; longer input would be cut on saving.
-        edit->setMaxLength(static_cast<int>(io::kMaxTextLength));
-        AcceptOnlyStorableText(*edit);
-        label->setBuddy(edit);
-        *field.edit = edit;
-    }
+    const SheetTextFields texts = CreateSheetTextFields(*Panel1);
+    Title = texts.Title;
+    Foot1 = texts.Foot1;
+    Foot2 = texts.Foot2;
 }
 
-void TForm1::CreateBoards() {
+void TForm1::CreateSplitter() {
     Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setHandleWidth(kSplitterWidth);
@@ -202,18 +151,22 @@ void TForm1::CreateBoards() {
     // The panels follow the splitter when it is released, as the ratio is taken then.
     Splitter1->setOpaqueResize(false);
 
-    Oben = CreateBoardPanel("Oben", Splitter1);
+    Oben = CreateBoardFrame("Oben", Splitter1);
     Oben->setMinimumHeight(kObenMinHeight);
-    Unten = CreateBoardPanel("Unten", Splitter1);
+    Unten = CreateBoardFrame("Unten", Splitter1);
     Unten->setMinimumHeight(30);
     Splitter1->addWidget(Oben);
     Splitter1->addWidget(Unten);
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({kObenMinHeight, 1000});
+}
 
+void TForm1::CreateBoards() {
+    CreateSplitter();
     const BoardControls upper =
-        CreateBoard(Oben, QStringLiteral("O"), QStringLiteral("OptionsO"), 96);
+        CreateBoardControls(*Oben, QStringLiteral("O"), QStringLiteral("OptionsO"), 96);
+    upper_ = upper;
     ImgO = upper.Img;
     Bevel1 = upper.Bevel;
     OptionsO = upper.Options;
@@ -223,7 +176,7 @@ void TForm1::CreateBoards() {
     SchwarzO = upper.Schwarz;
     PropertiesO = upper.Properties;
     const BoardControls lower =
-        CreateBoard(Unten, QStringLiteral("U"), QStringLiteral("Panel2"), 92);
+        CreateBoardControls(*Unten, QStringLiteral("U"), QStringLiteral("Panel2"), 92);
     ImgU = lower.Img;
     Bevel2 = lower.Bevel;
     Panel2 = lower.Options;
@@ -232,48 +185,9 @@ void TForm1::CreateBoards() {
     DelU = lower.Del;
     SchwarzU = lower.Schwarz;
     PropertiesU = lower.Properties;
+    lower_ = lower;
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
-}
-
-TForm1::BoardControls TForm1::CreateBoard(QFrame* panel, const QString& suffix,
-                                          const QString& optionsName, int schwarzX) {
-    BoardControls board{};
-    board.Img = new TPaintBox(panel);
-    board.Img->setObjectName(QStringLiteral("Img") + suffix);
-    board.Bevel = new TBevel(TBevel::Shape::RightLine, panel);
-    board.Bevel->setFixedWidth(7);
-    board.Options = new QWidget(panel);
-    board.Options->setObjectName(optionsName);
-    board.Options->setFixedWidth(kOptionsWidth);
-
-    auto* row = new QHBoxLayout(panel);
-    // Two pixels of frame and two of border width around the contents.
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(0);
-    row->addWidget(board.Img, 1);
-    row->addWidget(board.Bevel);
-    row->addWidget(board.Options);
-
-    board.List = new TListBox(board.Options);
-    board.List->setObjectName(QStringLiteral("List") + suffix);
-    board.List->setGeometry(4, 4, 153, 181);
-    board.Add = new QPushButton(QStringLiteral("+"), board.Options);
-    board.Add->setObjectName(QStringLiteral("Add") + suffix);
-    board.Add->setGeometry(8, 188, 41, 21);
-    board.Del = new QPushButton(QStringLiteral("-"), board.Options);
-    board.Del->setObjectName(QStringLiteral("Del") + suffix);
-    board.Del->setGeometry(48, 188, 41, 21);
-    board.Schwarz = new QCheckBox(tr("Schwarz"), board.Options);
-    board.Schwarz->setObjectName(QStringLiteral("Schwarz") + suffix);
-    board.Schwarz->setGeometry(schwarzX, 192, 65, 17);
-    board.Properties = new controls::TPropertyListBox(board.Options);
-    board.Properties->setObjectName(QStringLiteral("Properties") + suffix);
-    board.Properties->setGeometry(161, 4, 212, 206);
-    board.Properties->SetRowHeight(kGridRowHeight);
-    AddPropertyRows(*board.Properties, suffix == QStringLiteral("U"));
-    LockGridWhileNoLineSelected(*board.List, *board.Properties);
-    return board;
 }
 
 QAction* TForm1::AddMenuItem(QMenu* menu, const QString& caption, const char* name,
@@ -296,12 +210,12 @@ void TForm1::CreateMenu() {
     Speichernunter1 = AddMenuItem(datei, tr("Speichern &unter ..."), "Speichernunter1",
                                   &TForm1::Speichernunter1Click);
     Recent = new RecentLayoutsMenu(*datei, *this, dialogs_);
-    Recent->OnOpen = [this](const QString& path) {
-        if (ConfirmUnsavedChanges()) {
-            OpenLayoutFile(path);
-        }
-    };
+    Recent->OnOpen = [this](const QString& path) { OpenLayoutAfterAsking(path); };
     CreateFileCommands();
+    datei->addSeparator()->setObjectName(QStringLiteral("N4"));
+    Importieren1 =
+        AddMenuItem(datei, tr("Vorlage &importieren…"), "Importieren1", &TForm1::Importieren1Click);
+    Importieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",
@@ -314,12 +228,15 @@ void TForm1::CreateMenu() {
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 
-    AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1);
+    AddPieceItems(
+        *AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1),
+        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); });
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
     DrawFast->setCheckable(true);
     DrawFast->setChecked(true);
     Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
+    HelpMenu::Add(*menuBar(), *this);
 }
 
 void TForm1::ConnectHandlers() {
@@ -367,39 +284,16 @@ void TForm1::ConnectPartCommands() {
                               *partCommands_,
                               [this] { return DrawFast->isChecked(); },
                               [this]() -> model::ProgressSink& { return Progress(); }};
-    boardO_ = std::make_unique<BoardPanel>(
-        0, PlatineO, BoardWidgets{*ImgO, *ListO, *PropertiesO, *SchwarzO}, host);
-    boardU_ = std::make_unique<BoardPanel>(
-        1, PlatineU, BoardWidgets{*ImgU, *ListU, *PropertiesU, *SchwarzU}, host);
+    boardO_ = std::make_unique<BoardPanel>(0, PlatineO, upper_, host);
+    boardU_ = std::make_unique<BoardPanel>(1, PlatineU, lower_, host);
+    BoardPanel::Pair(*boardO_, *boardU_);
+    outside_ = std::make_unique<OutsideStatus>(*this, PlatineO, PlatineU);
     // A picture dropped onto a board's view or list goes the way of its "+" after the picture
     // dialog; a layout file dropped anywhere opens.
     drops_ = new FileDrops(
-        *this,
-        [this](const QString& path) {
-            Guarded([&] {
-                if (ConfirmUnsavedChanges()) {
-                    OpenLayoutFile(path);
-                }
-            });
-        },
+        *this, [this](const QString& path) { Guarded([&] { OpenLayoutAfterAsking(path); }); },
         {{{ImgO, ListO}, [this](const QString& path) { boardO_->AddDroppedPicture(path); }},
          {{ImgU, ListU}, [this](const QString& path) { boardU_->AddDroppedPicture(path); }}});
-}
-
-void TForm1::AddOClick() {
-    boardO_->AddClick();
-}
-
-void TForm1::AddUClick() {
-    boardU_->AddClick();
-}
-
-void TForm1::DelOClick() {
-    boardO_->DelClick();
-}
-
-void TForm1::DelUClick() {
-    boardU_->DelClick();
 }
 
 // Every change of the boards, the texts and the black modes goes through the document, which
@@ -440,19 +334,6 @@ void TForm1::FormCreate() {
     OpenPictureDialog1.FolderKey = RememberedFolders::kPictures;
 }
 
-// ---- Panel proportion -------------------------------------------------------------------------
-
-int TForm1::ClientHeight() const {
-    return centralWidget()->height();
-}
-
-void TForm1::SetObenHeight(int height) {
-    const int shared = Splitter1->height() - Splitter1->handleWidth();
-    // The window system keeps Oben at its minimum height; Unten takes the rest.
-    height = std::max(height, Oben->minimumHeight());
-    Splitter1->setSizes({height, std::max(shared - height, 0)});
-}
-
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
@@ -479,53 +360,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FormShow() {
-    SplitRatio = 0.5f;
-    SetObenHeight((ClientHeight() - kPanel1Height) / 2);
-}
-
-void TForm1::FormResize() {
-    SetObenHeight(
-        static_cast<int>(static_cast<float>(ClientHeight() - kPanel1Height) * SplitRatio));
-}
-
-void TForm1::Splitter1Moved() {
-    const int shared = ClientHeight() - kPanel1Height;
-    if (shared > 0) {
-        SplitRatio = static_cast<float>(Oben->height()) / static_cast<float>(shared);
-    }
-}
-
-// ---- Board views ------------------------------------------------------------------------------
-
 void TForm1::ShowBoard(TPaintBox& box, const model::TPlatine& board) {
     ShowPlatine(box, board, DrawFast->isChecked(), Progress());
-}
-
-// ---- Board handlers ---------------------------------------------------------------------------
-
-void TForm1::ListOClick() {
-    boardO_->ListClick();
-}
-
-void TForm1::ListUClick() {
-    boardU_->ListClick();
-}
-
-void TForm1::PropertiesOPropertyChanged() {
-    boardO_->PropertyChanged();
-}
-
-void TForm1::PropertiesUPropertyChanged() {
-    boardU_->PropertyChanged();
-}
-
-void TForm1::ImgOPaint() {
-    boardO_->Paint();
-}
-
-void TForm1::ImgUPaint() {
-    boardU_->Paint();
+    outside_->Update();
 }
 
 void TForm1::SchwarzUClick(QObject* sender) {
@@ -554,8 +391,6 @@ void TForm1::Neu1Click() {
     RepaintClick();
 }
 
-// ---- Layout files -----------------------------------------------------------------------------
-
 void TForm1::CreateFileCommands() {
     files_ = std::make_unique<LayoutFileCommands>(LayoutFileHost{
         *this, dialogs_, *document_, *Recent, OpenDialog1, SaveDialog1,
@@ -571,6 +406,12 @@ void TForm1::ffnen1Click() {
 
 void TForm1::OpenLayoutFile(const QString& path) {
     files_->OpenFile(path);
+}
+
+void TForm1::OpenLayoutAfterAsking(const QString& path) {
+    if (ConfirmUnsavedChanges()) {
+        OpenLayoutFile(path);
+    }
 }
 
 void TForm1::ApplyOpenedLayout(io::Layout&& layout) {

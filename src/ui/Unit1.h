@@ -6,8 +6,11 @@
 #include "model/Part.h"
 #include "model/ProgressSink.h"
 #include "render/PrintSheet.h"
+#include "ui/board/BoardControls.h"
+#include "ui/board/BoardPanel.h"
 #include "ui/common/DialogService.h"
 #include "ui/files/RememberingDialogs.h"
+#include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TListBox.h"
 
 class QAction;
@@ -32,6 +35,7 @@ class FileDrops;
 class LayoutFileCommands;
 class LayoutDocument;
 class PartCommands;
+class OutsideStatus;
 class PieceDragger;
 class TBevel;
 class PrintCommands;
@@ -67,16 +71,16 @@ public:
     render::PrintSheet Sheet() const;
     PrintCommands& Printing() { return *printing_; }
 
-    // Handlers.
-    void FormShow();
-    void FormResize();
-    void Splitter1Moved();
-    void ImgOPaint();
-    void ImgUPaint();
-    void ListOClick();
-    void ListUClick();
-    void PropertiesOPropertyChanged();
-    void PropertiesUPropertyChanged();
+    // Handlers; those of one board hand the work to that board's BoardPanel.
+    void FormShow() { proportion_->Reset(); }
+    void FormResize() { proportion_->Follow(); }
+    void Splitter1Moved() { proportion_->Take(); }
+    void ImgOPaint() { boardO_->Paint(); }
+    void ImgUPaint() { boardU_->Paint(); }
+    void ListOClick() { boardO_->ListClick(); }
+    void ListUClick() { boardU_->ListClick(); }
+    void PropertiesOPropertyChanged() { boardO_->PropertyChanged(); }
+    void PropertiesUPropertyChanged() { boardU_->PropertyChanged(); }
     void SchwarzUClick(QObject* sender);
     void DrawFastClick();
     void RepaintClick();
@@ -88,10 +92,14 @@ public:
     void Druckereinrichten1Click();
     void Druckerkalibrieren1Click();
     void Seitenansicht1Click();
-    void AddOClick();
-    void AddUClick();
-    void DelOClick();
-    void DelUClick();
+    void AddOClick() { boardO_->AddClick(); }
+    void AddUClick() { boardU_->AddClick(); }
+    void DelOClick() { boardO_->DelClick(); }
+    void DelUClick() { boardU_->DelClick(); }
+    // "Vorlage &importieren…" onto the board whose list has the focus, else board 1.
+    void Importieren1Click() { BoardPanel::Active(*boardO_, *boardU_, false).AddClick(); }
+    void CopyToOtherClick() { BoardPanel::Active(*boardO_, *boardU_, true).CopyToOther(); }
+    void DuplicateClick() { BoardPanel::Active(*boardO_, *boardU_, true).Duplicate(); }
 
     // The layout; the three sheet texts live in the edit fields.
     model::TPlatine PlatineO;
@@ -129,6 +137,7 @@ public:
     QAction* ffnen1;
     QAction* Speichern1;
     QAction* Speichernunter1;
+    QAction* Importieren1;
     QAction* Drucken1;
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
@@ -152,13 +161,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct BoardControls;
-
     void FormCreate();
     void CreatePanel1();
+    void CreateSplitter();
     void CreateBoards();
-    BoardControls CreateBoard(QFrame* panel, const QString& suffix, const QString& optionsName,
-                              int schwarzX);
     void CreateMenu();
     void CreateDocument();
     QAction* AddMenuItem(QMenu* menu, const QString& caption, const char* name,
@@ -166,9 +172,10 @@ private:
     void ConnectHandlers();
     void ConnectPartCommands();
     void CreateFileCommands();
+    // Opens a layout file named from outside the "Ö&ffnen" dialog, after the question about
+    // unsaved changes.
+    void OpenLayoutAfterAsking(const QString& path);
 
-    int ClientHeight() const;
-    void SetObenHeight(int height);
     void ShowBoard(TPaintBox& box, const model::TPlatine& board);
     // Both boards and the three texts as a layout file holds them; saving writes it and the
     // sheet shows it, so that file, screen and print agree.
@@ -191,6 +198,10 @@ private:
     std::unique_ptr<BoardPanel> boardO_;
     std::unique_ptr<BoardPanel> boardU_;
     std::unique_ptr<LayoutFileCommands> files_;
+    std::unique_ptr<SplitProportion> proportion_;
+    std::unique_ptr<OutsideStatus> outside_;
+    BoardControls upper_{};
+    BoardControls lower_{};
     FileDrops* drops_ = nullptr;  // child of the window
 };
 

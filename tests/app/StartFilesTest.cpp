@@ -22,6 +22,7 @@ private slots:
     void goodFileOpensUnderItsFullName();
     void badFileEndsInTheErrorBox_data();
     void badFileEndsInTheErrorBox();
+    void furtherFilesAreNamedInOneWarning_data();
     void furtherFilesAreNamedInOneWarning();
 
 private:
@@ -100,16 +101,29 @@ void StartFilesTest::badFileEndsInTheErrorBox() {
     QVERIFY(form_->isVisible() && form_->isEnabled());
 }
 
+void StartFilesTest::furtherFilesAreNamedInOneWarning_data() {
+    QTest::addColumn<QStringList>("further");
+    QTest::newRow("two files") << QStringList{QStringLiteral("second.pla")};
+    QTest::newRow("three files") << QStringList{QStringLiteral("second.pla"),
+                                                QStringLiteral("third.pla")};
+}
+
 void StartFilesTest::furtherFilesAreNamedInOneWarning() {
-    const QString second = dir_->filePath(QStringLiteral("second.pla"));
-    const QString third = dir_->filePath(QStringLiteral("third.pla"));
-    app::OpenStartFiles(*form_, dialogs_, {Good(), second, third});
+    QFETCH(QStringList, further);
+    QStringList files = {Good()};
+    for (const QString& name : further) {
+        files << dir_->filePath(name);
+    }
+    app::OpenStartFiles(*form_, dialogs_, files);
 
     QCOMPARE(form_->OpenDialog1.FileName, Good());
     QCOMPARE(form_->ListO->count(), 1);
     QCOMPARE(dialogs_.boxes.size(), size_t{1});
     QCOMPARE(dialogs_.boxes[0].kind, QStringLiteral("warning"));
-    QVERIFY(dialogs_.boxes[0].text.endsWith(second + QLatin1Char('\n') + third));
+    QCOMPARE(dialogs_.boxes[0].text,
+             QStringLiteral("Ein Fenster zeigt ein Layout; geöffnet wurde nur die erste Datei. "
+                            "Nicht geöffnet:\n") +
+                 files.mid(1).join(QLatin1Char('\n')));
 }
 
 VELTRANO_TEST_MAIN(StartFilesTest)

@@ -27,6 +27,7 @@ done
 
 "$cli" calibration "$tmp/c.pdf" --dpi 600 || fail "calibration .pdf exited with $?"
 pdfinfo "$tmp/c.pdf" | grep -q 'Page size: *595.27[0-9]* x 841.89 pts (A4)' || fail "c.pdf is not A4"
+qpdf --check "$tmp/c.pdf" > "$tmp/check" 2>&1 || fail "qpdf finds c.pdf damaged: $(cat "$tmp/check")"
 [ "$(pdfimages -list "$tmp/c.pdf" | awk 'NR == 3 { print $4, $5, $13 }')" = "4961 7016 600" ] ||
     fail "c.pdf's page is not 600 dpi"
 

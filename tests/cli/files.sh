@@ -18,7 +18,7 @@ cmp -s "$data/two.pla" "$tmp/keep.pla" || fail "failed resave touched the target
 mkdir "$tmp/dir.pla"
 "$cli" resave "$data/two.pla" "$tmp/dir.pla" 2> "$tmp/err"
 [ $? -eq 1 ] || fail "resave onto a folder did not exit 1"
-[ "$(cat "$tmp/err")" = "Cannot create file $tmp/dir.pla" ] || fail "stderr $(cat "$tmp/err")"
+[ "$(cat "$tmp/err")" = "Cannot create file $tmp/dir.pla: dort ist ein Ordner" ] || fail "stderr $(cat "$tmp/err")"
 
 # White stays white, every other colour turns black.
 "$cli" convert "$data/colours.bmp" "$tmp/mono.bmp" || fail "convert exited with $?"

@@ -82,6 +82,9 @@ forms = {
                        wb, height),
     "dirty padding": bmp([r[:1] + bytes([r[1] | 0x07]) + b"\xff\x5a" for r in rows[::-1]], 1, bw,
                          height),
+    # Clean rows before and after one that must be rewritten: each is checksummed once, in order.
+    "dirty after clean": bmp([clean[2], rows[1][:1] + bytes([rows[1][1] | 0x07]) + b"\x01\x00",
+                              clean[0]], 1, bw, height),
     "top-down": bmp(clean, 1, bw, -height),
     "8 bits": bmp([bits8(r) for r in rows[::-1]], 8, bw, height),
 }

@@ -66,6 +66,8 @@ done
 "$cli" sheet "$data/block.pla" "$tmp/s.pdf" --black1 || fail "sheet .pdf exited with $?"
 pdfinfo "$tmp/s.pdf" | grep -q '^Pages: *1$' || fail "s.pdf has not one page"
 pdfinfo "$tmp/s.pdf" | grep -q 'Page size: *595.27[0-9]* x 841.89 pts (A4)' || fail "s.pdf is not A4"
+# Viewers repair a damaged cross-reference table unseen; qpdf says so (exit status 2 or 3).
+qpdf --check "$tmp/s.pdf" > "$tmp/check" 2>&1 || fail "qpdf finds s.pdf damaged: $(cat "$tmp/check")"
 # Cairo puts the image pixel for pixel; poppler's own rasteriser would stretch it by a pixel.
 pdftocairo -r 300 -gray -png -singlefile "$tmp/s.pdf" "$tmp/r" || fail "pdftocairo failed"
 convert "$tmp/r.png" "$tmp/r.pgm" || fail "convert failed"

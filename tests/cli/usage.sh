@@ -31,5 +31,7 @@ info a.pla b.pla|2|stderr|$usage
 resave a.pla|2|stderr|$usage
 convert a.bmp|2|stderr|$usage
 CASES
-[ "$("$cli" --version)" = "veltrano-cli $version" ] || fail "--version printed $("$cli" --version)"
+[ "$("$cli" --version)" = "veltrano-cli $version
+License: GPL-3.0-or-later, GNU General Public License version 3 or later <https://www.gnu.org/licenses/gpl-3.0.html>" ] ||
+    fail "--version printed $("$cli" --version)"
 echo "usage: ok"

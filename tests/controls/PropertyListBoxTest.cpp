@@ -15,7 +15,7 @@ private slots:
     void movesTheCurrentRow_data();
     void movesTheCurrentRow();
     void keepsTheCurrentRowInSight();
-    void enterDoesNotCommitButMovingOnDoes();
+    void enterCommitsAndMovesOnLikeMovingOn();
     void committingAnEdit_data();
     void committingAnEdit();
     void doubleClickFlipsAndCycles_data();
@@ -136,7 +136,7 @@ void PropertyListBoxTest::keepsTheCurrentRowInSight() {
              20 * f.grid->RowHeight() - f.grid->viewport()->height());
 }
 
-void PropertyListBoxTest::enterDoesNotCommitButMovingOnDoes() {
+void PropertyListBoxTest::enterCommitsAndMovesOnLikeMovingOn() {
     GridFixture f;
     f.AddMainWindowRows();
     f.Row(10).SetValue("0,000 cm");
@@ -144,12 +144,14 @@ void PropertyListBoxTest::enterDoesNotCommitButMovingOnDoes() {
     f.grid->SetItemIndex(10);
     f.TypeIntoEditor("2.5");
     QTest::keyClick(f.Edit(), Qt::Key_Return);
-    QCOMPARE(f.Row(10).Value().AsText(), QString("0,000 cm"));
-    QVERIFY(f.changedRows.isEmpty());
-    f.PressRow(6);
-    // The event named the edited row; the pressed row became current afterwards.
+    // The event named the edited row; the next row became current afterwards.
     QCOMPARE(f.changedRows, QList<int>({10}));
     QCOMPARE(f.Row(10).Value().AsText(), QString("2.5"));
+    QCOMPARE(f.grid->ItemIndex(), 11);
+    f.TypeIntoEditor("1.5");
+    f.PressRow(6);
+    QCOMPARE(f.changedRows, QList<int>({10, 11}));
+    QCOMPARE(f.Row(11).Value().AsText(), QString("1.5"));
     QCOMPARE(f.grid->ItemIndex(), 6);
 }
 

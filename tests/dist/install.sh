@@ -2,7 +2,8 @@
 # Installs the build into a fresh prefix, then checks each installed file the way a desktop
 # would use it: the entry validates and starts an installed program with the chosen file, the
 # icon it names exists, the MIME database built from our package maps *.pla to the layout type,
-# and the desktop database makes the program the one that opens it.
+# the desktop database makes the program the one that opens it, the software centre finds the
+# entry its metadata names, and man finds a page for each program.
 set -u
 cmake=$1
 build=$2
@@ -15,10 +16,13 @@ prefix=$tmp/prefix
 "$cmake" --install "$build" --prefix "$prefix" > "$tmp/install.log" 2>&1 ||
     fail "cmake --install: $(cat "$tmp/install.log")"
 
-desktop=$prefix/share/applications/veltrano.desktop
+id=org.veltrano.Veltrano
+desktop=$prefix/share/applications/$id.desktop
 icon=$prefix/share/icons/hicolor/scalable/apps/veltrano.svg
 mime=$prefix/share/mime/packages/veltrano-layout.xml
-for f in "$prefix/bin/veltrano" "$prefix/bin/veltrano-cli" "$desktop" "$icon" "$mime"; do
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+for f in "$prefix/bin/veltrano" "$prefix/bin/veltrano-cli" "$desktop" "$icon" "$mime" "$metainfo" \
+    "$prefix/share/doc/veltrano/copyright"; do
     [ -f "$f" ] || fail "not installed: ${f#"$prefix"/}"
 done
 
@@ -70,5 +74,19 @@ update-desktop-database "$prefix/share/applications" > "$tmp/desktop.log" 2>&1 |
     fail "update-desktop-database: $(cat "$tmp/desktop.log")"
 default=$(env -i PATH="$PATH" HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
     XDG_DATA_DIRS="$prefix/share" xdg-mime query default application/x-veltrano-layout)
-[ "$default" = veltrano.desktop ] || fail "default application for layouts is '$default'"
+[ "$default" = $id.desktop ] || fail "default application for layouts is '$default'"
+
+# The software centre's view of the installed tree: the metadata validates and its launchable
+# is the installed entry.
+command -v appstreamcli > /dev/null || fail "appstreamcli missing (scripts/install-deps.sh)"
+appstreamcli validate-tree --no-net "$prefix" > "$tmp/appstream" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$tmp/appstream")"
+
+# The manual pages, as man looks them up below the prefix; veltrano-import shows veltrano-cli's.
+for page in veltrano veltrano-cli veltrano-import; do
+    found=$(MANPATH=$prefix/share/man man -w "$page" 2> /dev/null) || fail "man finds no page for $page"
+    [ "$found" = "$prefix/share/man/man1/${page/import/cli}.1.gz" ] || fail "man $page finds $found"
+done
+[[ $(MANPATH=$prefix/share/man MANWIDTH=80 man veltrano-import 2> /dev/null) == *"import PICTURE OUT.bmp"* ]] ||
+    fail "man veltrano-import does not show the import command"
 echo "install: ok"

@@ -1,11 +1,15 @@
 #include "io/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -121,9 +125,11 @@ TEST(AtomicFile, FailingStepKeepsTheOldFileAlone) {
         const char* failing;
         const char* text;
     } cases[] = {
-        {"write", "Stream write error"},     {"fsync", "Stream write error"},
-        {"link", "Cannot create file %s"},   {"close", "Stream write error"},
-        {"rename", "Cannot create file %s"},
+        {"write", "Stream write error"},
+        {"fsync", "Stream write error"},
+        {"link", "Cannot create file %s: Input/output error"},
+        {"close", "Stream write error"},
+        {"rename", "Cannot create file %s: Input/output error"},
     };
     for (const bool refuseUnnamed : {false, true}) {
         for (const auto& c : cases) {
@@ -180,4 +186,92 @@ TEST(AtomicFile, SignalRemovesTheNamedTemporaryFile) {
     }
 }
 
+// A signal the program was started to ignore (nohup ignores SIGHUP) stays ignored: the save
+// neither ends nor loses its temporary file when it comes, and finishes.
+TEST(AtomicFile, IgnoredSignalStaysIgnored) {
+    TempFolder folder;
+    const std::string path = folder.File("old.pla");
+    WriteAll(path, kOld);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGHUP, SIG_IGN);
+        io::RemoveTempFilesOnSignal();
+        struct sigaction now {};
+        // Exit status 4: the handler took the place of the ignoring.
+        if (sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_IGN) {
+            _exit(4);
+        }
+        ScriptedCalls calls;
+        calls.refuseUnnamed = true;
+        io::AtomicFile file(path, calls);
+        file.Write({kNew.data(), kNew.size()});
+        raise(SIGHUP);
+        file.Commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadAll(path), kNew);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"old.pla"});
+}
+
 }  // namespace
+
+namespace {
+
+// A process that has ended and been reaped: its PID is free.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+void Touch(const std::string& path, std::time_t modified) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fclose(file);
+    const timeval times[2] = {{modified, 0}, {modified, 0}};
+    utimes(path.c_str(), times);
+}
+
+}  // namespace
+
+// A killed save leaves its named temporary file; the next save to the folder removes it once its
+// writer is gone, and leaves every file a live writer or another program may still want.
+TEST(AtomicFile, NextSaveRemovesStaleTemporaryFiles) {
+    const TempFolder folder;
+    const std::time_t now = std::time(nullptr);
+    const pid_t ended = EndedProcess();
+    pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string gone = "." + std::string("other.pla.") + std::to_string(ended) + "-77-0.tmp";
+    // A running process younger than the file wrote it no more than a gone one did.
+    const std::string reused = ".board.pla." + std::to_string(running) + "-5-1.tmp";
+    const std::string live = ".board.pla." + std::to_string(running) + "-6-0.tmp";
+    const std::string mine = ".board.pla." + std::to_string(getpid()) + "-7-0.tmp";
+    const std::string foreign = ".board.pla.tmp";
+    const std::string odd = ".board.pla." + std::to_string(ended) + "-x-0.tmp";
+    Touch(folder.File(gone), now);
+    Touch(folder.File(reused), now - 100000);
+    Touch(folder.File(live), now + 100);
+    Touch(folder.File(mine), now - 100000);
+    Touch(folder.File(foreign), now - 100000);
+    Touch(folder.File(odd), now - 100000);
+    io::SystemCalls calls;
+    EXPECT_EQ(SaveError(folder.File("board.pla"), calls), "(no error)");
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    std::vector<std::string> want = {foreign, odd, live, mine, "board.pla"};
+    std::sort(want.begin(), want.end());
+    std::vector<std::string> got = folder.Entries();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, want);
+}

@@ -169,7 +169,8 @@ TEST(LayoutSaveSafety, SavesThroughLinks) {
             EXPECT_EQ(error, "(no error)");
             EXPECT_EQ(ReadAll(folder.File(c.receiver)), SaveToBytes(BigLayout()));
         } else {
-            EXPECT_EQ(error, "Cannot create file " + path);
+            EXPECT_EQ(error,
+                      "Cannot create file " + path + ": die Verknüpfung führt zu keiner Datei");
             EXPECT_EQ(ReadAll(folder.File("old.pla")), old);
         }
         EXPECT_EQ(entries(), before);
@@ -204,11 +205,13 @@ TEST(LayoutSaveSafety, TargetThatCannotBeCreated) {
     NullProgress progress;
     const std::string dir = folder.File("sub.pla");
     mkdir(dir.c_str(), 0755);
-    EXPECT_EQ(SaveError(dir, WorkedLayout(), progress), "Cannot create file " + dir);
+    EXPECT_EQ(SaveError(dir, WorkedLayout(), progress),
+              "Cannot create file " + dir + ": dort ist ein Ordner");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"sub.pla"});
 
     const std::string inMissing = folder.File("missing/x.pla");
-    EXPECT_EQ(SaveError(inMissing, WorkedLayout(), progress), "Cannot create file " + inMissing);
+    EXPECT_EQ(SaveError(inMissing, WorkedLayout(), progress),
+              "Cannot create file " + inMissing + ": der Ordner existiert nicht");
 }
 
 // The temporary name must fit wherever the target's name fits.

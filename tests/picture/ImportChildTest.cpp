@@ -138,20 +138,21 @@ TEST_P(DecoderCaps, PeakWithinOneAndAHalfTimesTheCap) {
     EXPECT_EQ(picture->Bitmap.Pixel(row.width - 1, row.height - 1), raster::kWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DecoderCaps,
-    ::testing::Values(
-        CapCase{"g4-at-cap.tif", "", 48000, 100000},
-        CapCase{"g4-over-cap.tif",
-                "Das Bild ist zu groß (48000 × 100001 Bildpunkte) und damit größer als die "
-                "Grenze von 600 MB.",
-                0, 0},
-        CapCase{"grey-24000.png", "", 24000, 24000},
-        CapCase{"progressive-10000.jpg",
-                "Das Bild ist zu groß (10000 × 10000 Bildpunkte) und damit größer als die "
-                "Grenze von 600 MB.",
-                0, 0}),
-    NameOf<CapCase>);
+INSTANTIATE_TEST_SUITE_P(Files, DecoderCaps,
+                         ::testing::Values(CapCase{"g4-at-cap.tif", "", 48000, 100000},
+                                           CapCase{"g4-over-cap.tif",
+                                                   "g4-over-cap.tif: Das Bild ist zu groß (48000 × "
+                                                   "100001 Bildpunkte) und damit größer als die "
+                                                   "Grenze von 600 MB.",
+                                                   0, 0},
+                                           CapCase{"grey-24000.png", "", 24000, 24000},
+                                           CapCase{
+                                               "progressive-10000.jpg",
+                                               "progressive-10000.jpg: Das Bild ist zu groß (10000 "
+                                               "× 10000 Bildpunkte) und damit größer als die "
+                                               "Grenze von 600 MB.",
+                                               0, 0}),
+                         NameOf<CapCase>);
 
 // The largest pictures the import promises to take come in under the limits: an A4 page at
 // 2400 dpi and a true-colour A4 scan at 1200 dpi.
@@ -213,8 +214,9 @@ TEST_F(ImportChildTest, ExamineTellsKindAndPages) {
     ASSERT_TRUE(examined);
     EXPECT_EQ(examined->Kind, PictureKind::Pdf);
     EXPECT_EQ(examined->Pages, 2);
-    EXPECT_EQ(Outcome(child, Fixture("locked.pdf")),
-              "Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.");
+    EXPECT_EQ(
+        Outcome(child, Fixture("locked.pdf")),
+        "locked.pdf: Die PDF-Datei ist verschlüsselt und kann ohne Kennwort nicht gelesen werden.");
 }
 
 // A child that read a hostile file may say anything: sizes beyond the cap are refused before

@@ -67,6 +67,78 @@ TEST(Render, DocumentsKeepPureColours) {
     EXPECT_TRUE(OnlyBlackAndWhite(pdf.Bitmap));
 }
 
+// A document's size in pixels is its size times the resolution, rounded to the nearest pixel.
+TEST(Render, PageSizeRoundsToTheNearestPixel) {
+    NeedApplication();
+    struct Case {
+        const char* size;
+        int dpi, width, height;
+    };
+    const Case cases[] = {
+        {R"(width="1in" height="0.5in")", 301, 301, 151},
+        {R"(width="1in" height="0.5in")", 299, 299, 150},
+        {R"(width="20mm" height="10mm")", 300, 236, 118},
+        {R"(width="0.1in" height="0.1in")", 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const QByteArray svg =
+            QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + c.size + "/>";
+        const Picture picture = SvgRenderer(svg).Render(c.dpi);
+        EXPECT_EQ(picture.Bitmap.Width(), c.width) << c.size << " at " << c.dpi;
+        EXPECT_EQ(picture.Bitmap.Height(), c.height) << c.size << " at " << c.dpi;
+    }
+}
+
+// A one-page PDF of 1 x 1 inch whose page content is the given drawing operators.
+QByteArray OnePagePdf(const QByteArray& content) {
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    const QByteArray objects[] = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+            "\nendstream",
+    };
+    for (int i = 0; i < 4; ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets) {
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    }
+    pdf +=
+        "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// Two nested squares drawn the same way round: the even-odd rule leaves the inner one white,
+// the non-zero rule fills it; in SVG and in PDF alike.
+TEST(Render, ShapesKeepTheirFillRule) {
+    NeedApplication();
+    const QByteArray nested = "M 0 0 H 72 V 72 H 0 Z M 18 18 H 54 V 54 H 18 Z";
+    for (const auto& [rule, centre] :
+         {std::pair{"evenodd", raster::kWhite}, std::pair{"nonzero", raster::kBlack}}) {
+        const QByteArray svg =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="1in" height="1in" viewBox="0 0 72 72">)"
+            R"(<path fill-rule=")" +
+            QByteArray(rule) + R"(" d=")" + nested + R"("/></svg>)";
+        const Picture picture = SvgRenderer(svg).Render(72);
+        EXPECT_EQ(picture.Bitmap.Pixel(36, 36), centre) << "SVG " << rule;
+        EXPECT_EQ(picture.Bitmap.Pixel(9, 36), raster::kBlack) << "SVG " << rule;
+    }
+    const QByteArray square = "0 0 m 72 0 l 72 72 l 0 72 l h 18 18 m 54 18 l 54 54 l 18 54 l h ";
+    for (const auto& [fill, centre] :
+         {std::pair{"f*", raster::kWhite}, std::pair{"f", raster::kBlack}}) {
+        const Picture picture = PdfRenderer(OnePagePdf(square + fill)).Render({1, 72});
+        ASSERT_EQ(picture.Bitmap.Width(), 72);
+        EXPECT_EQ(picture.Bitmap.Pixel(36, 36), centre) << "PDF " << fill;
+        EXPECT_EQ(picture.Bitmap.Pixel(9, 36), raster::kBlack) << "PDF " << fill;
+    }
+}
+
 // A page that would exceed the limit at the chosen resolution is refused before rendering.
 TEST(Render, OversizedPagesRefused) {
     NeedApplication();

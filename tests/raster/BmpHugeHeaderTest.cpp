@@ -53,9 +53,16 @@ TEST(BmpHugeHeader, FailsWithoutAllocatingWhatTheBytesCannotBack) {
         const char* text;
     };
     const Case cases[] = {
-        {100000, 24, 0, "Stream read error"},
-        {30000, 24, 0, "Stream read error"},
-        {30000, 1, 0, "Stream read error"},
+        {100000, 24, 0,
+         "Das Bild ist zu groß (100000 × 100000 Bildpunkte) und damit größer als die Grenze von "
+         "600 MB."},
+        {30000, 24, 0,
+         "Das Bild ist zu groß (30000 × 30000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
+        {30000, 1, 0,
+         "Das Bild ist zu groß (30000 × 30000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
+        {3000, 24, 0, "Stream read error"},
         {100000, 8, 1,
          "Das Bild ist zu groß (100000 × 100000 Bildpunkte) und damit größer als die Grenze von "
          "600 MB."},

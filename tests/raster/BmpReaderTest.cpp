@@ -301,6 +301,88 @@ TEST(BmpReader, BitFieldsWidenEveryChannelToEightBits) {
     }
 }
 
+// An alpha mask lays each pixel over white, as a PNG's transparency is; the masks' own colours
+// stay as they were where there is no alpha mask, or where every alpha value is 0.
+TEST(BmpReader, AlphaMaskLaysPixelsOverWhite) {
+    struct Case {
+        const char* what;
+        std::uint32_t headerSize;
+        std::uint32_t compression;
+        std::uint16_t bits;
+        std::vector<std::uint32_t> masks;
+        std::vector<std::uint8_t> pixels;  // two pixels
+        std::vector<Color> colors;
+    };
+    const std::vector<std::uint32_t> argb = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    const Case cases[] = {
+        {"V5, transparent black and opaque black",
+         124,
+         3,
+         32,
+         argb,
+         {0, 0, 0, 0x00, 0, 0, 0, 0xFF},
+         {kWhite, kBlack}},
+        {"V4, half-transparent red",
+         108,
+         3,
+         32,
+         argb,
+         {0, 0, 0xFF, 0x80, 0, 0, 0, 0xFF},
+         {0xFF7F7F, kBlack}},
+        {"alpha bit fields after a 40-byte header",
+         40,
+         6,
+         32,
+         argb,
+         {0, 0, 0, 0x00, 0x40, 0x40, 0x40, 0xFF},
+         {kWhite, 0x404040}},
+        {"1-5-5-5 in a V5 header",
+         124,
+         3,
+         16,
+         {0x7C00, 0x03E0, 0x001F, 0x8000},
+         {0x00, 0x00, 0x00, 0x80},
+         {kWhite, kBlack}},
+        {"every alpha 0: opaque",
+         124,
+         3,
+         32,
+         argb,
+         {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0},
+         {kBlack, kWhite}},
+        {"no alpha mask in a V2 header",
+         52,
+         3,
+         32,
+         {0xFF0000, 0xFF00, 0xFF},
+         {0, 0, 0, 0x00, 0, 0, 0, 0xFF},
+         {kBlack, kBlack}},
+        {"alpha mask over a colour's bits: ignored",
+         124,
+         3,
+         32,
+         {0xFF0000, 0xFF00, 0xFF, 0xFF},
+         {0, 0, 0, 0, 0, 0, 0, 0},
+         {kBlack, kBlack}},
+    };
+    for (const Case& c : cases) {
+        BmpBuilder fields;
+        fields.headerSize = c.headerSize;
+        fields.bitCount = c.bits;
+        fields.compression = c.compression;
+        fields.masks = c.masks;
+        fields.palette.clear();
+        fields.colorsUsed = 0;
+        fields.width = 2;
+        fields.height = 1;
+        fields.pixels = c.pixels;
+        fields.pixels.resize(fields.pixels.size() <= 4 ? 4 : 8, 0);
+        const Bitmap bmp = ReadBmpImage(fields.Bytes());
+        EXPECT_EQ(bmp.Pixel(0, 0), c.colors[0]) << c.what;
+        EXPECT_EQ(bmp.Pixel(1, 0), c.colors[1]) << c.what;
+    }
+}
+
 // A file may declare a full table but place its pixels right behind the entries it uses.
 TEST(BmpReader, FileOffsetCutsTheColourTableShort) {
     BmpBuilder short_table;

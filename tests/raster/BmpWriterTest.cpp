@@ -79,7 +79,8 @@ TEST(BmpWriter, ReportsFailures) {
         WriteMonoBmpFile(Bitmap(1, 1), path);
         FAIL() << "no error";
     } catch (const base::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file " + path + ": der Ordner existiert nicht");
     }
 }
 

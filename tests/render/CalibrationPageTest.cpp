@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/PageGeometry.h"
+#include "render/Ruler.h"
 #include "render/SheetBitmap.h"
 #include "support/DarkRuns.h"
 
@@ -75,6 +76,31 @@ TEST_P(CalibrationPageAt, RulersHaveEveryTickOnItsDevicePixel) {
         EXPECT_EQ(line[0].first, axis.from - half);
         EXPECT_EQ(line[0].last, axis.from + Ticks(axis.lengthMm, dpi) + half);
     }
+}
+
+// A printer whose resolution differs across and down: each ruler's line ends on its last tick at
+// its own axis's resolution, 180 mm across at 300 dpi and 270 mm down at 600 dpi.
+TEST(CalibrationPage, RulersEndAtTheirLengthOnEachAxis) {
+    constexpr int kAcrossDpi = 300;
+    constexpr int kDownDpi = 600;
+    const int width = A4PageSize(kAcrossDpi).width;
+    const int height = A4PageSize(kDownDpi).height;
+    Bitmap page(width, height, raster::PixelFormat::Mono1);
+    raster::Canvas canvas(page);
+    PrintCalibrationPage(canvas, width, height, kAcrossDpi, kDownDpi, {});
+    const PagePoint zero = CalibrationZero(PageGeometry(width, height, kAcrossDpi, kDownDpi));
+    const std::vector<DarkRun> across =
+        DarkRuns(page, true, zero.y, zero.x, zero.x + Ticks(kAcrossRulerMm + 5, kAcrossDpi));
+    const std::vector<DarkRun> down =
+        DarkRuns(page, false, zero.x, zero.y, zero.y + Ticks(kDownRulerMm + 5, kDownDpi));
+    ASSERT_FALSE(across.empty());
+    ASSERT_FALSE(down.empty());
+    // A line's width is set across it, by the other axis's resolution: it ends half of it past
+    // the last tick's centre.
+    const int acrossHalf = RulerLineWidth(kDownDpi / 2.54f) / 2;
+    const int downHalf = RulerLineWidth(kAcrossDpi / 2.54f) / 2;
+    EXPECT_EQ(across.front().last - zero.x, Ticks(kAcrossRulerMm, kAcrossDpi) + acrossHalf);
+    EXPECT_EQ(down.front().last - zero.y, Ticks(kDownRulerMm, kDownDpi) + downHalf);
 }
 
 // Board 1's frame and cut marks as the sheet draws them: three lines on each side, the middle

@@ -483,6 +483,26 @@ TEST(DrawPlatineProgress, StepsAfterEveryPieceInFullModeOnly) {
     }
 }
 
+// Pieces drawn band by band that finish in the same band step the bar once each, as soon as the
+// band is done: two, then three side by side, then one far below the others.
+TEST(DrawPlatineProgress, PiecesFinishingInOneBandStepOnceEach) {
+    const TPlatine board = {Piece(SolidArt(10, 10, raster::kBlack), 1.0f, 2.0f),
+                            Piece(SolidArt(10, 10, raster::kBlack), 5.0f, 2.0f),
+                            Piece(SolidArt(10, 10, raster::kBlack), 9.0f, 2.5f),
+                            Piece(SolidArt(10, 10, raster::kBlack), 5.0f, 9.0f)};
+    for (std::size_t pieces = 2; pieces <= board.size(); ++pieces) {
+        const TPlatine some(board.begin(), board.begin() + static_cast<std::ptrdiff_t>(pieces));
+        Bitmap target(640, 4200, PixelFormat::Mono1);
+        RecordingProgress full;
+        DrawPlatine(target, some, false, false, full);
+        std::string want;
+        for (std::size_t i = 0; i < pieces; ++i) {
+            want += "step messages ";
+        }
+        EXPECT_EQ(full.calls, want) << pieces << " pieces";
+    }
+}
+
 // Removes a piece the way the main window does (the last piece moves into its slot) and moves
 // another while the drawing lets messages run.
 class MeddlingProgress final : public ProgressSink {

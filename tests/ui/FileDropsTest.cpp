@@ -113,6 +113,12 @@ void FileDropsTest::acceptsOnlyWhatItCanTake_data() {
     QTest::newRow("layout on view 2") << QStringList{kLayout} << "ImgU" << true;
     QTest::newRow("two pictures") << QStringList{png, png} << "ImgO" << false;
     QTest::newRow("text file") << QStringList{kPictures + "make_fixtures.sh"} << "ImgO" << false;
+    // Endings count in any case, as file managers on shared disks keep them.
+    QTest::newRow("picture ending in capitals")
+        << QStringList{"/media/scan/BOARD.PNG"} << "ImgO" << true;
+    QTest::newRow("layout ending in capitals")
+        << QStringList{"/media/scan/BOARD.PLA"} << "Title" << true;
+    QTest::newRow("packed SVG") << QStringList{"/media/scan/Board.SvgZ"} << "ListO" << true;
 }
 
 void FileDropsTest::acceptsOnlyWhatItCanTake() {

@@ -425,7 +425,8 @@ void Unit1Test::failedSaveKeepsTheCurrentFile() {
     form_->Speichernunter1->trigger();
 
     QCOMPARE(dialogs_.boxes.size(), size_t{1});
-    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Cannot create file %1.").arg(path));
+    QCOMPARE(dialogs_.boxes[0].text,
+             QStringLiteral("Cannot create file %1: der Ordner existiert nicht.").arg(path));
     QCOMPARE(dialogs_.boxes[0].caption, QStringLiteral("Veltrano"));
     QCOMPARE(form_->OpenDialog1.FileName, QStringLiteral("/tmp/vorher.pla"));
     QVERIFY(!progress_->isVisible());

@@ -19,7 +19,7 @@ int ClampCoordinate(std::int64_t value) {
 
 }  // namespace
 
-QRect PieceRect(const model::PartHead& part, const QRect& place) {
+QRect PieceFootprint(const model::PartHead& part, const QRect& place) {
     if (place.isEmpty()) {
         return {};
     }
@@ -36,7 +36,11 @@ QRect PieceRect(const model::PartHead& part, const QRect& place) {
     const int top = ClampCoordinate(std::min(p.y, p.y + p.h));
     const int bottom = ClampCoordinate(std::max(p.y, p.y + p.h));
     const QRect onBoard(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    return onBoard.translated(place.topLeft()) & place;
+    return onBoard.translated(place.topLeft());
+}
+
+QRect PieceRect(const model::PartHead& part, const QRect& place) {
+    return PieceFootprint(part, place) & place;
 }
 
 int PieceAt(const model::TPlatine& board, const QRect& place, QPoint point) {

@@ -11,6 +11,9 @@ namespace ui {
 // rectangle the renderer outlines, cut to the board. Empty for a piece the renderer does not
 // draw or that lies off the board.
 QRect PieceRect(const model::PartHead& part, const QRect& place);
+// The same rectangle before it is cut to the board: for a piece that reaches past the board's
+// edge, how far it does.
+QRect PieceFootprint(const model::PartHead& part, const QRect& place);
 
 // The piece under point that was drawn last, so the one on top; -1 when there is none.
 int PieceAt(const model::TPlatine& board, const QRect& place, QPoint point);

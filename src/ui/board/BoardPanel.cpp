@@ -1,11 +1,15 @@
 #include "ui/board/BoardPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 
 #include "controls/cmpPropertyListBox.h"
+#include "ui/board/BoardGeometry.h"
 #include "ui/board/PanelHost.h"
 #include "ui/board/PartCommands.h"
 #include "ui/board/PartProperties.h"
+#include "ui/board/PieceMenu.h"
 #include "ui/board/ShowPlatine.h"
 #include "ui/common/Application.h"
 #include "ui/common/LayoutText.h"
@@ -28,54 +32,172 @@ QString PropertyStepText(const controls::TPropertyListBox& grid) {
 
 }  // namespace
 
-BoardPanel::BoardPanel(int index, model::TPlatine& pieces, const BoardWidgets& widgets,
+BoardPanel::BoardPanel(int index, model::TPlatine& pieces, const BoardControls& controls,
                        BoardPanelHost host)
-    : index_(index), pieces_(pieces), widgets_(widgets), host_(std::move(host)) {}
+    : index_(index), pieces_(pieces), controls_(controls), host_(std::move(host)) {}
 
 void BoardPanel::AddClick() {
     host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [this] {
-        host_.Parts.AddPart(pieces_, widgets_.List, widgets_.Img);
+        host_.Parts.AddPart(pieces_, *controls_.List, *controls_.Img);
     });
 }
 
 void BoardPanel::DelClick() {
     host_.Document.RecordBoardChange(index_, tr("Platinenstück entfernen"), [this] {
-        host_.Parts.DeletePart(pieces_, widgets_.List, widgets_.Img);
+        host_.Parts.DeletePart(pieces_, *controls_.List, *controls_.Img);
     });
 }
 
 void BoardPanel::AddDroppedPicture(const QString& path) {
     Guarded([&] {
         host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [&] {
-            host_.Parts.AddPictureFile(pieces_, widgets_.List, widgets_.Img, path);
+            host_.Parts.AddPictureFile(pieces_, *controls_.List, *controls_.Img, path);
         });
     });
 }
 
 void BoardPanel::ListClick() {
-    ShowPartProperties(pieces_, widgets_.List, widgets_.Properties);
+    ShowPartProperties(pieces_, *controls_.List, *controls_.Properties);
 }
 
 void BoardPanel::PropertyChanged() {
-    host_.Document.RecordBoardChange(index_, PropertyStepText(widgets_.Properties), [this] {
-        ApplyPropertyChange(pieces_, widgets_.List, widgets_.Properties, widgets_.Img,
+    host_.Document.RecordBoardChange(index_, PropertyStepText(*controls_.Properties), [this] {
+        ApplyPropertyChange(pieces_, *controls_.List, *controls_.Properties, *controls_.Img,
                             PropertyHost());
     });
 }
 
 void BoardPanel::Paint() {
-    ShowPlatine(widgets_.Img, pieces_, host_.Fast(), host_.Progress());
+    ShowPlatine(*controls_.Img, pieces_, host_.Fast(), host_.Progress());
 }
 
 void BoardPanel::SchwarzClick() {
-    host_.Document.SetBlack(index_, widgets_.Schwarz.isChecked());
+    host_.Document.SetBlack(index_, controls_.Schwarz->isChecked());
 }
 
 void BoardPanel::FillList() {
-    widgets_.List.clear();
+    controls_.List->clear();
     for (const model::TPart& part : pieces_) {
-        widgets_.List.addItem(FromLayoutText(part.Name));
+        controls_.List->addItem(FromLayoutText(part.Name));
     }
+}
+
+int BoardPanel::Selected() const {
+    const int index = SelectedLine(*controls_.List);
+    return index < static_cast<int>(pieces_.size()) ? index : -1;
+}
+
+void BoardPanel::EditSelected(const QString& text,
+                              const std::function<void(model::TPart&)>& change) {
+    const int index = Selected();
+    if (index < 0) {
+        return;
+    }
+    host_.Document.RecordBoardChange(index_, text, [&] {
+        change(pieces_[static_cast<std::size_t>(index)]);
+        ListClick();
+        host_.Parts.Redraw(*controls_.Img, pieces_);
+    });
+}
+
+void BoardPanel::AddCopy(const model::TPart& piece, const QString& text) {
+    host_.Document.RecordBoardChange(index_, text, [&] {
+        PieceEdits::AppendCopy(pieces_, *controls_.List, piece);
+        ListClick();
+        host_.Parts.Redraw(*controls_.Img, pieces_);
+    });
+}
+
+void BoardPanel::CopyToOther() {
+    const int index = Selected();
+    if (index >= 0 && other_ != nullptr) {
+        // A copy of its own: adding to the other board may move this board's array.
+        const model::TPart piece = pieces_[static_cast<std::size_t>(index)];
+        other_->AddCopy(piece, PieceMenu::CopyToOtherText());
+    }
+}
+
+void BoardPanel::Duplicate() {
+    const int index = Selected();
+    if (index >= 0) {
+        const model::TPart piece = pieces_[static_cast<std::size_t>(index)];
+        AddCopy(piece, PieceMenu::DuplicateText());
+    }
+}
+
+void BoardPanel::Centre() {
+    EditSelected(tr("Zentrieren"), [](model::TPart& piece) { PieceEdits::Centre(piece); });
+}
+
+void BoardPanel::Toggle(PieceFlag flag) {
+    // The step is named after the flag's grid row: "Hor spiegeln ändern".
+    const int row = 2 + static_cast<int>(flag);
+    const QString name = controls_.Properties->Properties().Items(row).PropertyName();
+    EditSelected(tr("%1 ändern").arg(name),
+                 [flag](model::TPart& piece) { PieceEdits::Toggle(piece, flag); });
+}
+
+bool BoardPanel::HasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    for (const QWidget* part :
+         {static_cast<const QWidget*>(controls_.Img), static_cast<const QWidget*>(controls_.List),
+          static_cast<const QWidget*>(controls_.Properties)}) {
+        if (focus != nullptr && (focus == part || part->isAncestorOf(focus))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+BoardPanel& BoardPanel::Active(BoardPanel& upper, BoardPanel& lower, bool bySelection) {
+    if (lower.HasFocus()) {
+        return lower;
+    }
+    if (upper.HasFocus() || !bySelection) {
+        return upper;
+    }
+    return upper.Selected() < 0 && lower.Selected() >= 0 ? lower : upper;
+}
+
+void BoardPanel::Pair(BoardPanel& upper, BoardPanel& lower) {
+    upper.other_ = &lower;
+    lower.other_ = &upper;
+    upper.EnablePieceMenu();
+    lower.EnablePieceMenu();
+}
+
+// A right click picks the piece under the pointer, as a left click does, and opens its menu.
+void BoardPanel::EnablePieceMenu() {
+    TPaintBox* view = controls_.Img;
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, view, [this, view](QPoint at) {
+        const int index = PieceAt(pieces_, FitBoard(view->width(), view->height()), at);
+        if (index >= 0) {
+            host_.Document.SelectPiece(index_, index);
+            ShowPieceMenu(index, view->mapToGlobal(at));
+        }
+    });
+    QListWidget* list = controls_.List;
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(list, &QWidget::customContextMenuRequested, list, [this, list](QPoint at) {
+        const QListWidgetItem* line = list->itemAt(at);
+        if (line != nullptr) {
+            host_.Document.SelectPiece(index_, list->row(line));
+            ShowPieceMenu(list->row(line), list->viewport()->mapToGlobal(at));
+        }
+    });
+}
+
+void BoardPanel::ShowPieceMenu(int index, QPoint global) {
+    if (index < 0 || index >= static_cast<int>(pieces_.size())) {
+        return;
+    }
+    const PieceMenu::Commands commands{[this] { CopyToOther(); }, [this] { Duplicate(); },
+                                       [this] { DelClick(); }, [this] { Centre(); },
+                                       [this](PieceFlag flag) { Toggle(flag); }};
+    const std::unique_ptr<QMenu> menu =
+        PieceMenu::Build(pieces_[static_cast<std::size_t>(index)], commands, &host_.Window);
+    menu->exec(global);
 }
 
 PanelHost BoardPanel::PropertyHost() {

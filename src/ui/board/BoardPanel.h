@@ -4,13 +4,12 @@
 #include <functional>
 
 #include "model/Part.h"
+#include "ui/board/BoardControls.h"
+#include "ui/board/PieceEdits.h"
 
-class QCheckBox;
+class QPoint;
 class QString;
 class QWidget;
-namespace controls {
-class TPropertyListBox;
-}  // namespace controls
 namespace model {
 class ProgressSink;
 }  // namespace model
@@ -20,17 +19,8 @@ namespace ui {
 class DialogService;
 class LayoutDocument;
 class PartCommands;
-class TListBox;
 class TPaintBox;
 struct PanelHost;
-
-// The main window's controls of one board.
-struct BoardWidgets {
-    TPaintBox& Img;
-    TListBox& List;
-    controls::TPropertyListBox& Properties;
-    QCheckBox& Schwarz;
-};
 
 // What a board's commands need of the window around it.
 struct BoardPanelHost {
@@ -49,7 +39,7 @@ class BoardPanel final {
     Q_DECLARE_TR_FUNCTIONS(ui::BoardPanel)
 public:
     // index: the board's number in the document (0 upper, 1 lower).
-    BoardPanel(int index, model::TPlatine& pieces, const BoardWidgets& widgets,
+    BoardPanel(int index, model::TPlatine& pieces, const BoardControls& controls,
                BoardPanelHost host);
 
     void AddClick();
@@ -63,13 +53,36 @@ public:
     // Fills the list anew from the pieces, after the pieces were replaced.
     void FillList();
 
+    // The selected piece's commands, each one step; nothing without a selection. A copy keeps
+    // the artwork, the head (scale, flags, position) and the name.
+    void CopyToOther();
+    void Duplicate();
+    void Centre();
+    void Toggle(PieceFlag flag);
+
+    // Lets each of two boards copy onto the other and opens the piece menu on a right click
+    // into either board's view or list.
+    static void Pair(BoardPanel& upper, BoardPanel& lower);
+    // The board the user works on: the one whose list, view or grid has the keyboard focus;
+    // else, when bySelection, the first with a selected piece; else the upper one.
+    static BoardPanel& Active(BoardPanel& upper, BoardPanel& lower, bool bySelection);
+
 private:
     PanelHost PropertyHost();
+    int Selected() const;
+    bool HasFocus() const;
+    // Records change of the selected piece as one step named text, then shows it.
+    void EditSelected(const QString& text, const std::function<void(model::TPart&)>& change);
+    // Appends a copy of piece as one step named text, selects and shows it.
+    void AddCopy(const model::TPart& piece, const QString& text);
+    void EnablePieceMenu();
+    void ShowPieceMenu(int index, QPoint global);
 
     int index_;
     model::TPlatine& pieces_;
-    BoardWidgets widgets_;
+    BoardControls controls_;
     BoardPanelHost host_;
+    BoardPanel* other_ = nullptr;
 };
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
 #include "ui/crop/ImportProgress.h"
+#include "ui/crop/RememberedThreshold.h"
 #include "ui/widgets/TListBox.h"
 
 namespace ui {
@@ -37,9 +38,9 @@ PartCommands::~PartCommands() = default;
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg);;Bitmaps (*.bmp)");
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
@@ -51,8 +52,10 @@ void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox&
 
 void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                                   const QString& path) {
+    const picture::PictureKind kind =
+        picture::ImportChild::KindOf(QFile::encodeName(path).toStdString());
     picture::RenderChoice choice;
-    if (!AskRendering(path, choice)) {
+    if (picture::IsDocument(kind) && !AskRendering(path, choice)) {
         return;
     }
     // A fresh dialog per picture; the old one and its picture go first, so two large pictures
@@ -68,9 +71,11 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     form3_->ResolutionX = static_cast<float>(resolution.X);
     form3_->ResolutionY = static_cast<float>(resolution.Y);
     form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    form3_->Threshold->setValue(RememberedThreshold(kind));
     if (form3_->exec() != QDialog::Accepted) {
         return;
     }
+    RememberThreshold(kind, form3_->Threshold->value());
     // Crossed edges leave nothing to cut; the user is not told.
     if (form3_->CropR->value() < form3_->CropL->value() ||
         form3_->CropB->value() < form3_->CropT->value()) {
@@ -89,12 +94,9 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
 }
 
 // A document is opened in the import child first, which finds its pages (and any damage), and
-// the user chooses page and resolution; other pictures need no question. False when cancelled.
+// the user chooses page and resolution. False when cancelled.
 bool PartCommands::AskRendering(const QString& path, picture::RenderChoice& choice) {
     const std::string file = QFile::encodeName(path).toStdString();
-    if (!picture::IsDocument(picture::ImportChild::KindOf(file))) {
-        return true;
-    }
     std::optional<picture::ImportChild::Examined> examined;
     {
         ImportProgress progress(QFileInfo(path).fileName(), &owner_);

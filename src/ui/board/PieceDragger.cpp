@@ -8,6 +8,7 @@
 #include "render/DrawPlatine.h"
 #include "ui/board/BoardGeometry.h"
 #include "ui/board/ShowPlatine.h"
+#include "ui/board/ViewMarks.h"
 #include "ui/document/LayoutDocument.h"
 #include "ui/widgets/TListBox.h"
 #include "ui/widgets/TPaintBox.h"
@@ -60,8 +61,11 @@ bool PieceDragger::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return KeyPress(*static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
+            FocusIn(*static_cast<QFocusEvent*>(event));
+            return false;
         case QEvent::FocusOut:
             ++run_;
+            view_.update();
             return false;
         default:
             return QObject::eventFilter(watched, event);
@@ -126,8 +130,10 @@ void PieceDragger::DrawFastFrame() {
     if (place.isEmpty()) {
         return;
     }
-    if (frame_.Width() != place.width() || frame_.Height() != place.height()) {
-        frame_ = raster::Bitmap(place.width(), place.height());
+    const qreal ratio = view_.PixelRatio();
+    const QSize pixels = BoardPixels(place, ratio);
+    if (frame_.Width() != pixels.width() || frame_.Height() != pixels.height()) {
+        frame_ = raster::Bitmap(pixels.width(), pixels.height());
     }
     model::TPlatine moved = Pieces();
     static_cast<model::PartHead&>(moved[static_cast<std::size_t>(drag_->index)]) = MovedHead();
@@ -136,12 +142,12 @@ void PieceDragger::DrawFastFrame() {
     const QRect piece = PieceRect(MovedHead(), place).adjusted(-1, -1, 1, 1);
     const QRect changed = (shownPiece_ | piece) & place;
     shownPiece_ = piece;
-    if (!changed.isEmpty()) {
-        // Rgb32 rows are 0x00RRGGBB words like QImage's RGB32, so the frame is read in place.
-        const QImage frame(frame_.Bits(), frame_.Width(), frame_.Height(),
-                           static_cast<qsizetype>(frame_.Stride()), QImage::Format_RGB32);
+    if (!changed.isEmpty() && !frame_.Empty()) {
+        // The frame is in screen pixels; the part copied is the changed place in them.
+        const QRectF source(QRectF(changed.translated(-place.topLeft())).topLeft() * ratio,
+                            QSizeF(changed.size()) * ratio);
         QPainter painter(&view_.Canvas());
-        painter.drawImage(changed.topLeft(), frame, changed.translated(-place.topLeft()));
+        painter.drawImage(QRectF(changed), BoardImage(frame_, ratio), source);
     }
     const QRect overlay = OverlayRect();
     view_.update(changed | shownOverlay_ | overlay);
@@ -158,6 +164,18 @@ void PieceDragger::MouseRelease(const QMouseEvent& event) {
     shownOverlay_ = QRect();
     if (moved) {
         document_.MovePiece(board_, index, head.PosX, head.PosY);
+    }
+}
+
+// Tabbed into, the view shows its focus frame; with no piece chosen yet the first one is, so
+// that the arrow keys move a piece at once.
+void PieceDragger::FocusIn(const QFocusEvent& event) {
+    ++run_;
+    view_.update();
+    const bool byKeys =
+        event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason;
+    if (byKeys && !Pieces().empty() && SelectedLine(*document_.Board(board_).List) < 0) {
+        document_.SelectPiece(board_, 0);
     }
 }
 
@@ -230,6 +248,7 @@ QRect PieceDragger::LabelRect() const {
 }
 
 void PieceDragger::PaintOverlay(QPainter& painter) const {
+    ViewMarks::Paint(painter, view_, Pieces(), FitBoard(view_.width(), view_.height()));
     if (!drag_) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "model/ProgressSink.h"
 #include "raster/Bitmap.h"
 
+class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
@@ -51,6 +52,7 @@ private:
     void MouseMove(const QMouseEvent& event);
     void MouseRelease(const QMouseEvent& event);
     void DrawFastFrame();
+    void FocusIn(const QFocusEvent& event);
     bool KeyPress(const QKeyEvent& event);
     void ShowCursorFor(QPoint point);
     model::PartHead MovedHead() const;

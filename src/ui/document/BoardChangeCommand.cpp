@@ -45,7 +45,7 @@ bool BoardChangeCommand::mergeWith(const QUndoCommand* other) {
     }
     after_ = next->after_;
     // A run that ends where it began is no step at all.
-    setObsolete(SameBoardState(before_, after_));
+    setObsolete(SamePieces(before_, after_));
     return true;
 }
 

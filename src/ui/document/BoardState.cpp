@@ -15,7 +15,11 @@ bool SamePiece(const model::TPart& a, const model::TPart& b) {
 }  // namespace
 
 bool SameBoardState(const BoardState& a, const BoardState& b) {
-    if (a.Selected != b.Selected || a.Pieces.size() != b.Pieces.size()) {
+    return a.Selected == b.Selected && SamePieces(a, b);
+}
+
+bool SamePieces(const BoardState& a, const BoardState& b) {
+    if (a.Pieces.size() != b.Pieces.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.Pieces.size(); ++i) {

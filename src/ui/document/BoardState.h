@@ -15,4 +15,8 @@ struct BoardState {
 // same order and select the same line.
 bool SameBoardState(const BoardState& a, const BoardState& b);
 
+// True when both states hold the same pieces, whatever they select: a change that only selects
+// another line changes nothing of the layout.
+bool SamePieces(const BoardState& a, const BoardState& b);
+
 }  // namespace ui

@@ -148,7 +148,11 @@ void LayoutDocument::RecordBoardChange(int board, const QString& text,
 
 void LayoutDocument::PushBoardStep(int board, const BoardState& before, const BoardState& after,
                                    const QString& text, bool applied, int mergeKey) {
-    if (SameBoardState(before, after)) {
+    // Selecting is no change of the layout: it is done, and no step records it.
+    if (SamePieces(before, after)) {
+        if (!applied && before.Selected != after.Selected) {
+            SelectPiece(board, after.Selected);
+        }
         return;
     }
     history_.push(new BoardChangeCommand(*this, board, before, after, text, applied, mergeKey));
@@ -173,10 +177,19 @@ void LayoutDocument::NudgePiece(int board, int index, float dx, float dy, int ru
     }
     BoardState after = before;
     model::TPart& part = after.Pieces[static_cast<std::size_t>(index)];
-    part.PosX += dx;
-    part.PosY += dy;
+    // A run of key presses adds up its steps from where it began, exactly, so that keys back
+    // bring the piece back to the very same position; a float added to step by step would not.
+    const int key = RunKey(index, run);
+    if (nudge_.Board != board || nudge_.Key != key || nudge_.X() != part.PosX ||
+        nudge_.Y() != part.PosY) {
+        nudge_ = {board, key, part.PosX, part.PosY, 0.0, 0.0};
+    }
+    nudge_.Dx += dx;
+    nudge_.Dy += dy;
+    part.PosX = nudge_.X();
+    part.PosY = nudge_.Y();
     after.Selected = index;
-    PushBoardStep(board, before, after, tr("Position ändern"), false, RunKey(index, run));
+    PushBoardStep(board, before, after, tr("Position ändern"), false, key);
 }
 
 void LayoutDocument::SetBlack(int board, bool black) {
@@ -208,15 +221,17 @@ void LayoutDocument::Saved(const QString& path) {
     UpdateCaption();
 }
 
+QString LayoutDocument::DisplayName() const {
+    return currentFile_.FileName.isEmpty() ? tr("Unbenannt")
+                                           : QFileInfo(currentFile_.FileName).fileName();
+}
+
 QString LayoutDocument::Caption() const {
     const QString mark = IsModified() ? QStringLiteral("*") : QString();
     if (currentFile_.FileName.isEmpty() && !IsModified()) {
         return kProgramName;
     }
-    const QString name = currentFile_.FileName.isEmpty()
-                             ? tr("Unbenannt")
-                             : QFileInfo(currentFile_.FileName).fileName();
-    return mark + name + QStringLiteral(" – ") + kProgramName;
+    return mark + DisplayName() + QStringLiteral(" – ") + kProgramName;
 }
 
 void LayoutDocument::UpdateCaption() {

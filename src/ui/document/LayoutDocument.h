@@ -77,6 +77,8 @@ public:
     // unchanged.
     bool IsModified() const { return !history_.isClean(); }
     QString FileName() const;
+    // The current file's name without its folder, or "Unbenannt" before the first save.
+    QString DisplayName() const;
     // A layout was opened from path, or the boards were emptied (empty path): a new history.
     void Restart(const QString& path);
     // The layout was saved to path, which is the current file from now on.
@@ -104,6 +106,18 @@ private:
         QString StepText;
     };
     std::vector<TextField> texts_;
+    // The key run being made: where its piece began and the steps so far.
+    struct NudgeRun {
+        int Board = -1;
+        int Key = -1;
+        float StartX = 0.0f;
+        float StartY = 0.0f;
+        double Dx = 0.0;
+        double Dy = 0.0;
+        float X() const { return static_cast<float>(StartX + Dx); }
+        float Y() const { return static_cast<float>(StartY + Dy); }
+    };
+    NudgeRun nudge_;
 };
 
 }  // namespace ui

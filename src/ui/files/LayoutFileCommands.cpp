@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/Error.h"
 #include "io/LayoutFile.h"
 #include "io/LayoutFormat.h"
 #include "ui/common/DialogService.h"
 #include "ui/document/LayoutDocument.h"
+#include "ui/files/ForeignFile.h"
 #include "ui/files/RecentLayoutsMenu.h"
 #include "ui/progress/ProgressSession.h"
 
@@ -25,6 +27,10 @@ void LayoutFileCommands::Open() {
 void LayoutFileCommands::OpenFile(const QString& path) {
     // The name becomes the current file only once the file has been read, so that a failed
     // open leaves everything as it was.
+    const QString foreign = ForeignFile::Explain(path);
+    if (!foreign.isEmpty()) {
+        throw base::Error(foreign.toStdString());
+    }
     io::Layout layout;
     {
         model::ProgressSink& progress = host_.Progress();

@@ -7,8 +7,11 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "ui/common/Application.h"
+#include "ui/print/AveragedPage.h"
 #include "ui/print/PagePaintBox.h"
 #include "ui/print/WholePage.h"
 #include "ui/widgets/ViewScrolling.h"
@@ -18,6 +21,12 @@ namespace ui {
 namespace {
 
 constexpr int kPanelHeight = 33;
+// The desk around the whole page.
+constexpr int kDeskMargin = 10;
+constexpr int kShadow = 4;
+const QColor kDesk(0x80, 0x80, 0x80);
+const QColor kShadowColour(0x50, 0x50, 0x50);
+const QColor kPaperEdge(0x30, 0x30, 0x30);
 
 QScrollBar* MakeBar(Qt::Orientation orientation, const char* name, QWidget* parent) {
     auto* bar = new QScrollBar(orientation, parent);
@@ -76,6 +85,15 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     Button1->setGeometry(8, 4, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     CreateGanzeSeite();
+    Drucken = new QPushButton(tr("Drucken…"), Panel1);
+    Drucken->setObjectName(QStringLiteral("Drucken"));
+    Drucken->setGeometry(GanzeSeite->geometry().right() + 16, 4, 75, 25);
+    Drucken->setFocusPolicy(Qt::TabFocus);
+    connect(Drucken, &QPushButton::clicked, this, [this] {
+        if (OnPrint) {
+            Guarded(OnPrint);
+        }
+    });
     // The view takes the keys, so that the arrows scroll the page instead of moving between the
     // buttons; keys the buttons pass on reach the window and scroll as well.
     PaintBox1->setFocusPolicy(Qt::StrongFocus);
@@ -106,9 +124,13 @@ void TForm4::CreateGanzeSeite() {
     connect(wholePageKey, &QShortcut::activated, GanzeSeite, &QCheckBox::toggle);
 }
 
+void TForm4::FitToWindow() {
+    GanzeSeite->setChecked(true);
+}
+
 void TForm4::SetPageBitmap(std::unique_ptr<raster::Bitmap> page) {
     pageBitmap_ = std::move(page);
-    wholePage_.reset();
+    wholePage_ = QImage();
     FormResize();
     PaintBox1->update();
 }
@@ -170,18 +192,32 @@ void TForm4::PaintBox1Paint(QPainter& painter) {
                             colours.color(QPalette::Button)));
 }
 
+// The paper lies on a grey desk with a margin around it, its edge drawn and a shadow below and
+// to the right; the page is shrunk in the screen's own pixels.
 void TForm4::PaintWholePage(QPainter& painter) {
     const QSize view = PaintBox1->size();
-    if (!wholePage_ || wholePageView_ != view) {
-        wholePage_ = WholePage(*pageBitmap_, view);
-        wholePageView_ = view;
+    const qreal ratio = PaintBox1->devicePixelRatioF();
+    const QSize room(std::max(view.width() - 2 * kDeskMargin, 1),
+                     std::max(view.height() - 2 * kDeskMargin, 1));
+    const QSize pixels = WholePageSize(
+        QSize(pageBitmap_->Width(), pageBitmap_->Height()),
+        QSize(static_cast<int>(room.width() * ratio), static_cast<int>(room.height() * ratio)));
+    if (wholePage_.isNull() || wholePageView_ != pixels) {
+        wholePage_ = AveragedPage(*pageBitmap_, pixels);
+        wholePage_.setDevicePixelRatio(ratio);
+        wholePageView_ = pixels;
     }
-    const raster::Bitmap& shown = *wholePage_;
-    const QPalette colours = PaintBox1->palette();
-    painter.drawImage(
-        QPoint((view.width() - shown.Width()) / 2, (view.height() - shown.Height()) / 2),
-        Block(shown, 0, 0, shown.Width(), shown.Height(), colours.color(QPalette::WindowText),
-              colours.color(QPalette::Button)));
+    const QSizeF paper = QSizeF(pixels) / ratio;
+    // Whole view pixels for the paper's corner, so that no page pixel is split on the screen.
+    const QRectF place(QPointF(std::floor((view.width() - paper.width()) / 2),
+                               std::floor((view.height() - paper.height()) / 2)),
+                       paper);
+    painter.fillRect(PaintBox1->rect(), kDesk);
+    painter.fillRect(place.translated(kShadow, kShadow), kShadowColour);
+    painter.drawImage(place.topLeft(), wholePage_);
+    // The edge runs just outside the paper, round every page pixel.
+    painter.setPen(QPen(kPaperEdge, 1));
+    painter.drawRect(place.adjusted(-1, -1, 0, 0));
 }
 
 void TForm4::Change() {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QSize>
+#include <functional>
 #include <memory>
-#include <optional>
 
 #include "raster/Bitmap.h"
 
@@ -20,7 +21,8 @@ class ViewScrolling;
 
 // The print preview window: the composed sheet at 300 dpi, shown one page pixel to one screen
 // pixel and scrolled with two bars, black on the window's face colour; "Ganze Seite" shows the
-// whole page scaled to the window instead.
+// whole page fitted to the window instead, as paper with its edge and shadow on a grey desk,
+// shrunk by area averaging at the screen's own pixels. "Drucken..." hands the print to OnPrint.
 class TForm4 final : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +39,12 @@ public:
     QWidget* Panel1;
     QPushButton* Button1;
     QCheckBox* GanzeSeite;
+    QPushButton* Drucken;
+
+    // Starts the print of the sheet shown; without it "Drucken..." does nothing.
+    std::function<void()> OnPrint;
+    // Shows the whole page, as the preview opens.
+    void FitToWindow();
 
     void FormResize();
     void PaintBox1Paint(QPainter& painter);
@@ -52,7 +60,7 @@ private:
 
     ViewScrolling* scrolling_;
     // The page as "Ganze Seite" shows it, made for the view's size at the time.
-    std::optional<raster::Bitmap> wholePage_;
+    QImage wholePage_;
     QSize wholePageView_;
 
     std::unique_ptr<raster::Bitmap> pageBitmap_;

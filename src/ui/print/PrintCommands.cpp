@@ -2,14 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPrinter>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "model/ProgressSink.h"
 #include "render/SheetBitmap.h"
 #include "ui/common/DialogService.h"
+#include "ui/print/CalibrationText.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PrintJob.h"
 #include "ui/print/PrinterCorrections.h"
@@ -35,7 +38,8 @@ PrintCommands::PrintCommands(QWidget& mainWindow, DialogService& dialogs)
 
 PrintCommands::~PrintCommands() = default;
 
-void PrintCommands::Print(const render::PrintSheet& sheet, model::ProgressSink& progress) {
+void PrintCommands::Print(const render::PrintSheet& sheet, model::ProgressSink& progress,
+                          const QString& title) {
     if (!dialogs_.ExecutePrint(&mainWindow_, *printer_)) {
         return;
     }
@@ -46,7 +50,23 @@ void PrintCommands::Print(const render::PrintSheet& sheet, model::ProgressSink& 
             Tr(QT_TRANSLATE_NOOP("PrintCommands", "Korrektur für den Drucker „%1“ aktiv: %2"))
                 .arg(name, FactorsText(correction)));
     }
-    PrintJob(*printer_, progress, mainWindow_).Run(sheet, correction);
+    const int copies = std::max(printer_->copyCount(), 1);
+    PrintJob(*printer_, progress, mainWindow_).Run(sheet, correction, title);
+    // The correction's words also name the printer; they stay, as they matter more.
+    if (!render::IsActive(correction)) {
+        ShowStatus(SentText(copies));
+    }
+}
+
+QString PrintCommands::SentText(int copies) const {
+    const QString target = printer_->outputFormat() == QPrinter::PdfFormat
+                               ? QFileInfo(printer_->outputFileName()).fileName()
+                               : printer_->printerName();
+    return copies == 1
+               ? Tr(QT_TRANSLATE_NOOP("PrintCommands", "1 Kopie an „%1“ gesendet")).arg(target)
+               : Tr(QT_TRANSLATE_NOOP("PrintCommands", "%1 Kopien an „%2“ gesendet"))
+                     .arg(copies)
+                     .arg(target);
 }
 
 void PrintCommands::Calibrate() {
@@ -56,7 +76,7 @@ void PrintCommands::Calibrate() {
     const QString name = PrinterCorrections::NameOf(*printer_);
     model::NullProgress progress;
     PrintJob(*printer_, progress, mainWindow_)
-        .RunCalibration(name, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        .RunCalibration(name, CalibrationDate(QDate::currentDate()));
     const CalibrationAnswer answer =
         dialogs_.ExecuteCalibration(&mainWindow_, name, PrinterCorrections::Load(name));
     switch (answer.choice) {
@@ -110,7 +130,7 @@ void PrintCommands::PrinterSetup() {
 }
 
 void PrintCommands::Preview(const render::PrintSheet& sheet, model::ProgressSink& progress,
-                            TForm4& preview) {
+                            TForm4& preview, const QString& title) {
     // The old page goes first, so two pages are never held at once.
     preview.SetPageBitmap(nullptr);
     std::unique_ptr<raster::Bitmap> page;
@@ -120,7 +140,10 @@ void PrintCommands::Preview(const render::PrintSheet& sheet, model::ProgressSink
             render::ComposeSheetBitmap(sheet, kPreviewDpi, progress));
     }
     preview.SetPageBitmap(std::move(page));
+    preview.FitToWindow();
+    preview.OnPrint = [&] { Print(sheet, progress, title); };
     preview.exec();
+    preview.OnPrint = nullptr;
 }
 
 }  // namespace ui

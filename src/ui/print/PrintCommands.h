@@ -28,15 +28,20 @@ public:
     // "&Drucken ...": the print dialog, then one job of one page per copy; nothing when the
     // dialog is cancelled. The chosen printer's stored correction is applied, and the main
     // window's status line says so.
-    void Print(const render::PrintSheet& sheet, model::ProgressSink& progress);
+    // The job is named title; afterwards the status line says how many copies went where,
+    // unless it names the active correction.
+    void Print(const render::PrintSheet& sheet, model::ProgressSink& progress,
+               const QString& title = QString());
     // "Drucker &kalibrieren ...": the print dialog, the calibration page printed on the chosen
     // printer, then "Drucker kalibrieren", whose answer is stored for that printer. Cancelling
     // either dialog stores nothing.
     void Calibrate();
     // "Drucker &einrichten ...": the choice is kept for later jobs.
     void PrinterSetup();
-    // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally.
-    void Preview(const render::PrintSheet& sheet, model::ProgressSink& progress, TForm4& preview);
+    // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally, fitted
+    // to the window; its "Drucken..." prints the same sheet as "&Drucken ..." does.
+    void Preview(const render::PrintSheet& sheet, model::ProgressSink& progress, TForm4& preview,
+                 const QString& title = QString());
 
     QPrinter& Printer() { return *printer_; }
 
@@ -45,6 +50,8 @@ private:
     // is reported once per printer and run.
     render::PrintCorrection CorrectionFor(const QString& printer);
     void ShowStatus(const QString& text);
+    // "3 Kopien an „Laser“ gesendet", or the PDF file's name for a file.
+    QString SentText(int copies) const;
 
     QWidget& mainWindow_;
     DialogService& dialogs_;

@@ -11,6 +11,7 @@
 #include "base/Error.h"
 #include "render/CalibrationPage.h"
 #include "render/PrintPage.h"
+#include "ui/print/CalibrationText.h"
 #include "ui/progress/ProgressSession.h"
 
 namespace ui {
@@ -40,8 +41,7 @@ raster::Bitmap ComposeCalibrationPage(QPrinter& printer, const QString& printerN
     raster::Bitmap page(width, height, raster::PixelFormat::Mono1);
     raster::Canvas canvas(page);
     const auto paragraphs =
-        render::CalibrationLines({printerName.toStdString(), printer.logicalDpiX(),
-                                  printer.logicalDpiY(), date.toStdString()});
+        CalibrationParagraphs(printerName, printer.logicalDpiX(), printer.logicalDpiY(), date);
     render::PrintCalibrationPage(canvas, width, height, static_cast<float>(printer.logicalDpiX()),
                                  static_cast<float>(printer.logicalDpiY()), paragraphs);
     return page;
@@ -73,10 +73,12 @@ void DrawOneToOne(QPainter& painter, const raster::Bitmap& page) {
 PrintJob::PrintJob(QPrinter& printer, model::ProgressSink& progress, QWidget& mainWindow)
     : printer_(printer), progress_(progress), mainWindow_(mainWindow) {}
 
-void PrintJob::Run(const render::PrintSheet& sheet, const render::PrintCorrection& correction) {
-    RunCopies(
-        QCoreApplication::translate("ui::PrintJob", "Platinen"), std::max(printer_.copyCount(), 1),
-        [&] { return ComposeDevicePage(printer_, sheet, correction, progress_, mainWindow_); });
+void PrintJob::Run(const render::PrintSheet& sheet, const render::PrintCorrection& correction,
+                   const QString& title) {
+    RunCopies(title.isEmpty() ? QCoreApplication::translate("ui::PrintJob", "Platinen") : title,
+              std::max(printer_.copyCount(), 1), [&] {
+                  return ComposeDevicePage(printer_, sheet, correction, progress_, mainWindow_);
+              });
 }
 
 void PrintJob::RunCalibration(const QString& printerName, const QString& date) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "raster/Blit.h"
-
 namespace ui {
 
 QSize WholePageSize(QSize page, QSize view) {
@@ -16,14 +14,6 @@ QSize WholePageSize(QSize page, QSize view) {
         return {static_cast<int>(viewW), static_cast<int>(std::max(pageH * viewW / pageW, 1LL))};
     }
     return {static_cast<int>(std::max(pageW * viewH / pageH, 1LL)), static_cast<int>(viewH)};
-}
-
-raster::Bitmap WholePage(const raster::Bitmap& page, QSize view) {
-    const QSize size = WholePageSize(QSize(page.Width(), page.Height()), view);
-    raster::Bitmap shown(size.width(), size.height(), raster::PixelFormat::Mono1);
-    raster::StretchBlt(shown, 0, 0, size.width(), size.height(), page, 0, 0, page.Width(),
-                       page.Height(), raster::RasterOp::SrcCopy);
-    return shown;
 }
 
 }  // namespace ui

@@ -16,8 +16,11 @@ QColor TPaintBox::ButtonFace() const {
 }
 
 QImage& TPaintBox::Canvas() {
-    if (canvas_.size() != size()) {
-        canvas_ = QImage(size(), QImage::Format_RGB32);
+    const qreal ratio = PixelRatio();
+    const QSize pixels(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    if (canvas_.size() != pixels || canvas_.devicePixelRatio() != ratio) {
+        canvas_ = QImage(pixels, QImage::Format_RGB32);
+        canvas_.setDevicePixelRatio(ratio);
         canvas_.fill(ButtonFace());
     }
     return canvas_;
@@ -29,6 +32,10 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, canvas_);
     if (OnOverlay) {
         OnOverlay(painter);
+    }
+    // Moved to a screen of another pixel ratio: the canvas is drawn again at the new one.
+    if (!canvas_.isNull() && canvas_.devicePixelRatio() != PixelRatio()) {
+        RequestPaint();
     }
 }
 

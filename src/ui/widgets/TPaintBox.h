@@ -23,8 +23,11 @@ public:
     // the canvas stays as drawn.
     std::function<void(QPainter&)> OnOverlay;
 
-    // The canvas, sized to the box; a new or resized canvas is filled with the button face.
+    // The canvas, sized to the box in the screen's pixels (the box's size times its device pixel
+    // ratio, which the canvas carries); a new or resized canvas is filled with the button face.
     QImage& Canvas();
+    // Screen pixels per pixel of the box's size: 1 on most screens, 2 on a doubled one.
+    qreal PixelRatio() const { return devicePixelRatioF(); }
     QColor ButtonFace() const;
     // Shows the canvas as it is now.
     void Invalidate() { update(); }

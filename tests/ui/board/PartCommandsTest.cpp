@@ -349,14 +349,18 @@ void PartCommandsTest::unreadableFileEndsImport_data() {
     truncated.truncate(200);
     QByteArray badDepth = Bmp24(30, 20, 11811, 0);
     badDepth[28] = 7;  // 7 bits per pixel
-    QTest::newRow("pixels cut short") << truncated << "Stream read error" << 0;
-    QTest::newRow("no bitmap at all") << QByteArray("hello") << "Bitmap image is not valid" << 0;
-    QTest::newRow("bad depth, zero res") << badDepth << "Bitmap image is not valid" << 1;
+    QTest::newRow("pixels cut short") << truncated << "broken.bmp: Stream read error" << 0;
+    QTest::newRow("no bitmap at all")
+        << QByteArray("hello")
+        << "broken.bmp: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG)." << 0;
+    QTest::newRow("bad depth, zero res")
+        << badDepth << "broken.bmp: Bitmap image is not valid" << 1;
     QTest::newRow("missing file") << QByteArray() << "Cannot open file" << 0;
-    QTest::newRow("picture too large") << BlankRle8(25000)
-                                       << "Das Bild ist zu groß (25000 × 25000 Bildpunkte) und "
-                                          "damit größer als die Grenze von 600 MB."
-                                       << 0;
+    QTest::newRow("picture too large")
+        << BlankRle8(25000)
+        << "broken.bmp: Das Bild ist zu groß (25000 × 25000 Bildpunkte) und damit größer als die "
+           "Grenze von 600 MB."
+        << 0;
 }
 
 // The failure reaches the caller (and so the default error report); no piece, no crop dialog.
@@ -498,7 +502,8 @@ void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
     form.AddU->click();
     QCOMPARE(dialogs.fileAsks.size(), 1u);
     const QString filter = dialogs.fileAsks[0].settings.Filter;
-    QVERIFY(filter.startsWith("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg)"));
+    QVERIFY(filter.startsWith(
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz)"));
     QVERIFY(filter.endsWith(";;Bitmaps (*.bmp)"));
     QCOMPARE(dialogs.fileAsks[0].settings.DefaultSuffix, QString("bmp"));
     QVERIFY(form.PlatineO.empty());
@@ -540,7 +545,7 @@ void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
     form.AddO->click();
     QVERIFY(form.PlatineO.empty());
     QCOMPARE(dialogs.boxes.back().kind, QString("error"));
-    QCOMPARE(dialogs.boxes.back().text, QString("Stream read error."));
+    QCOMPARE(dialogs.boxes.back().text, QString("broken.bmp: Stream read error."));
     static_cast<Application*>(qApp)->SetDialogs(nullptr);
 }
 

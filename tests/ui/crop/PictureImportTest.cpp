@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
@@ -90,6 +91,7 @@ private slots:
     void thresholdMakesThePiece_data();
     void thresholdMakesThePiece();
     void previewShowsTheThreshold();
+    void thresholdStartsAsLastChosenPerKind();
     void filterOffersEveryKind();
 };
 
@@ -114,7 +116,7 @@ void PictureImportTest::everyFormatThroughPlus_data() {
         << "two.pdf" << 2 << 300 << QSize(600, 450) << 11811u << QString()
         << QRect(QPoint(300, 150), QPoint(449, 299));
     QTest::newRow("svg in mm at 600 dpi")
-        << "square-mm.svg" << 1 << 600 << QSize(944, 472) << 23622u << QString()
+        << "square-mm.svg" << 1 << 600 << QSize(945, 472) << 23622u << QString()
         << QRect(QPoint(118, 118), QPoint(354, 354));
 }
 
@@ -187,7 +189,6 @@ void PictureImportTest::thresholdMakesThePiece() {
     QFETCH(bool, black);
     Board board;
     board.Import(kData + "rgb600.png", [&](TForm3& crop) {
-        QCOMPARE(crop.Threshold->value(), 100);
         CropTo(crop, block.left(), block.top(), block.right(), block.bottom());
         crop.Threshold->setValue(threshold);
     });
@@ -203,6 +204,7 @@ void PictureImportTest::previewShowsTheThreshold() {
     QList<QColor> seen;
     board.Import(kData + "rgb600.png", [&](TForm3& crop) {
         const auto probe = [&] { return crop.PaintBox1->grab().toImage().pixelColor(220, 140); };
+        crop.Threshold->setValue(100);
         seen << probe();
         crop.MonoPreview->setChecked(true);
         seen << probe();
@@ -215,10 +217,40 @@ void PictureImportTest::previewShowsTheThreshold() {
                                   QColor(0xFE, 0xFE, 0xFE)}));
 }
 
+// PNG, TIFF, JPEG, PDF and SVG start at 50 %, BMP at 100 %; afterwards each kind starts at the
+// threshold last chosen for it, also in a later session.
+void PictureImportTest::thresholdStartsAsLastChosenPerKind() {
+    QSettings().remove(QStringLiteral("threshold"));
+    Board board;
+    QList<int> shown;
+    const auto importAt = [&](const QString& name, int choose) {
+        board.Import(kData + name, [&](TForm3& crop) {
+            shown << crop.Threshold->value();
+            if (choose >= 0) {
+                crop.Threshold->setValue(choose);
+            }
+        });
+    };
+    board.dialogs.renderAnswers.push_back(picture::RenderChoice{1, 72});
+    importAt("two.pdf", -1);
+    board.dialogs.renderAnswers.push_back(picture::RenderChoice{1, 72});
+    importAt("square-mm.svg", -1);
+    importAt("grey300.jpg", -1);
+    importAt("g4-1200.tif", -1);
+    importAt("rgb600.bmp", -1);
+    importAt("rgb600.png", 70);
+    importAt("rgb600.png", -1);
+    importAt("rgb600.bmp", 90);
+    importAt("rgb600.bmp", -1);
+    importAt("grey16.png", -1);
+    QCOMPARE(shown, (QList<int>{50, 50, 50, 50, 100, 50, 70, 100, 90, 70}));
+    QCOMPARE(QSettings().value(QStringLiteral("threshold/png")).toInt(), 70);
+}
+
 void PictureImportTest::filterOffersEveryKind() {
     const QStringList filters = PartCommands::PictureFilter().split(QStringLiteral(";;"));
     QCOMPARE(filters.first(),
-             QString("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg)"));
+             QString("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz)"));
     QCOMPARE(filters.last(), QString("Bitmaps (*.bmp)"));
     QCOMPARE(filters.size(), 7);
 }

@@ -128,6 +128,8 @@ private slots:
     void everyPointOfAHistoryComesBack();
     void menuNamesTheStepAndFollowsTheHistory();
     void typingMergesPerVisitToAField();
+    void changesThatChangeNothingAreNoStep_data();
+    void changesThatChangeNothingAreNoStep();
     void openingAndNewStartANewHistory();
 
 public:
@@ -153,6 +155,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(std::vector<LayoutHistoryTest::Step>)
+Q_DECLARE_METATYPE(LayoutHistoryTest::Edit)
 
 void LayoutHistoryTest::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -339,7 +342,7 @@ void LayoutHistoryTest::menuNamesTheStepAndFollowsTheHistory() {
     for (QAction* menu : bar->actions()) {
         menus << menu->text();
     }
-    QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht"}));
+    QCOMPARE(menus, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
     QCOMPARE(form_->Rckgngig1->text(), QStringLiteral("&Rückgängig"));
     QVERIFY(!form_->Rckgngig1->isEnabled());
     QVERIFY(!form_->Wiederholen1->isEnabled());
@@ -396,6 +399,47 @@ void LayoutHistoryTest::typingMergesPerVisitToAField() {
     QTest::keyClick(form_->Title, Qt::Key_Backspace);
     QCOMPARE(form_->Title->text(), QStringLiteral("Netzteil"));
     QCOMPARE(history.count(), 0);
+}
+
+void LayoutHistoryTest::changesThatChangeNothingAreNoStep_data() {
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("a grid row set to its value") << Edit([](LayoutHistoryTest& t) {
+        Select(0, 0)(t);
+        t.SetRow(0, rowPosX, "1");
+        t.SetRow(0, rowScaleY, "1,0000");
+        t.SetRow(0, rowMirrorH, false);
+    });
+    QTest::newRow("a move to where the piece is")
+        << Edit([](LayoutHistoryTest& t) { t.Form().Document().MovePiece(0, 1, 5.0f, 1.0f); });
+    // Keys move by a step that floats cannot hold exactly; back where it began is no change.
+    for (const float step : {0.1f, 0.01f}) {
+        QTest::addRow("a run of nudges by %g and back", double(step))
+            << Edit([step](LayoutHistoryTest& t) {
+                   Nudges(0, 2, step, 0.0f, 7, 1)(t);
+                   Nudges(0, 2, 0.0f, -step, 3, 1)(t);
+                   Nudges(0, 2, -step, 0.0f, 7, 1)(t);
+                   Nudges(0, 2, 0.0f, step, 3, 1)(t);
+               });
+    }
+    QTest::newRow("a key pressed on a view without a selection") << Edit([](LayoutHistoryTest& t) {
+        t.Form().ListO->clearSelection();
+        t.Form().ImgO->setFocus();
+        QTest::keyClick(t.Form().ImgO, Qt::Key_Right);
+    });
+}
+
+// A change that changes nothing adds no step to the history and leaves the layout unchanged:
+// no changed mark in the caption, nothing to undo, nothing to ask on closing.
+void LayoutHistoryTest::changesThatChangeNothingAreNoStep() {
+    QFETCH(Edit, edit);
+    const Recorded start = Recorded::Of(*form_);
+    edit(*this);
+    // Selections are no part of the layout: the edits may select what they work on.
+    QCOMPARE(Recorded::Of(*form_).Difference(start, 2), QString());
+    QCOMPARE(form_->Document().History().count(), 0);
+    QVERIFY(!form_->Document().IsModified());
+    QVERIFY(!form_->isWindowModified());
+    QVERIFY(!form_->Rckgngig1->isEnabled());
 }
 
 void LayoutHistoryTest::openingAndNewStartANewHistory() {

@@ -172,7 +172,8 @@ void UnsavedChangesTest::everyWayOutAsks() {
     QCOMPARE(QFile::exists(path), saveDialog == SaveDialog::Writes);
     if (saveDialog == SaveDialog::Fails) {
         QCOMPARE(dialogs_.boxes.size(), size_t{2});
-        QCOMPARE(dialogs_.boxes[1].text, QStringLiteral("Cannot create file %1.").arg(path));
+        QCOMPARE(dialogs_.boxes[1].text,
+                 QStringLiteral("Cannot create file %1: der Ordner existiert nicht.").arg(path));
     } else {
         QCOMPARE(dialogs_.boxes.size(), size_t{1});
     }

@@ -37,11 +37,37 @@ struct Ink {
     int fullRows = 0;     // rows inked over the bounds' whole width
 };
 
-Ink InkOf(const QImage& shown, QRgb ink) {
+// What counts as ink: the exact colour at 1:1; on the whole page, which is shrunk by area
+// averaging onto white paper, any grey within the paper.
+struct InkTest {
+    QRgb ink;
+    QRect paper;  // empty at 1:1
+    bool operator()(const QImage& shown, int x, int y) const {
+        if (paper.isEmpty()) {
+            return shown.pixel(x, y) == ink;
+        }
+        return paper.contains(x, y) && qGray(shown.pixel(x, y)) < 255;
+    }
+};
+
+// The paper on the desk: the bounding box of the pure white pixels.
+QRect PaperOf(const QImage& shown) {
+    QRect paper;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if ((shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                paper |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return paper;
+}
+
+Ink InkOf(const QImage& shown, const InkTest& isInk) {
     Ink found;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixel(x, y) == ink) {
+            if (isInk(shown, x, y)) {
                 ++found.count;
                 found.bounds |= QRect(x, y, 1, 1);
             }
@@ -50,14 +76,14 @@ Ink InkOf(const QImage& shown, QRgb ink) {
     for (int x = found.bounds.left(); x <= found.bounds.right(); ++x) {
         int inked = 0;
         for (int y = found.bounds.top(); y <= found.bounds.bottom(); ++y) {
-            inked += shown.pixel(x, y) == ink;
+            inked += isInk(shown, x, y);
         }
         found.fullColumns += inked == found.bounds.height();
     }
     for (int y = found.bounds.top(); y <= found.bounds.bottom(); ++y) {
         int inked = 0;
         for (int x = found.bounds.left(); x <= found.bounds.right(); ++x) {
-            inked += shown.pixel(x, y) == ink;
+            inked += isInk(shown, x, y);
         }
         found.fullRows += inked == found.bounds.width();
     }
@@ -97,9 +123,9 @@ void WholePageTest::sizeKeepsThePagesProportions() {
     QCOMPARE(WholePageSize(page, view), shown);
 }
 
-// At the start the preview shows 1:1. "Ganze Seite" (or Ctrl+0) shows the whole page centred,
-// both hairlines whole although they are thinner than a shown pixel; the way back finds the
-// bars where they were.
+// At the start the preview shows 1:1. "Ganze Seite" (or Ctrl+0) shows the whole page centred
+// on the desk, both hairlines whole although they are thinner than a shown pixel; the way back
+// finds the bars where they were.
 void WholePageTest::previewTogglesBetweenWholePageAndOneToOne() {
     TForm4 form;
     QCOMPARE(form.GanzeSeite->text(), QStringLiteral("Ganze Seite"));
@@ -117,12 +143,22 @@ void WholePageTest::previewTogglesBetweenWholePageAndOneToOne() {
     QVERIFY(form.GanzeSeite->isChecked());
     QVERIFY(!form.ScrollX->isEnabled());
     QVERIFY(!form.ScrollY->isEnabled());
-    const Ink whole = InkOf(form.PaintBox1->grab().toImage(), ink);
-    // The 212 x 300 page sits in the middle of the 400 pixels across.
-    QCOMPARE(whole.bounds, QRect(94, 0, 212, 300));
+    const QImage wholeShown = form.PaintBox1->grab().toImage();
+    // The 197 x 280 paper sits in the middle of the desk, 10 pixels from its top and bottom.
+    const QRect paper = PaperOf(wholeShown);
+    QCOMPARE(paper, QRect(101, 10, 197, 280));
+    const Ink whole = InkOf(wholeShown, {ink, paper});
+    QCOMPARE(whole.bounds, paper);
     QCOMPARE(whole.fullColumns, 1);
     QCOMPARE(whole.fullRows, 1);
-    QCOMPARE(whole.count, 212 + 300 - 1);
+    QCOMPARE(whole.count, 197 + 280 - 1);
+    // Area averaging: a hairline of one pixel in about twelve is a light grey, not black.
+    const int hairline = qGray(wholeShown.pixel(101 + kLineColumn * 197 / kPageWidth, 20));
+    QVERIFY2(hairline > 200 && hairline < 250, qPrintable(QString::number(hairline)));
+    // The desk is grey around the paper, and the shadow darker below its right corner.
+    QVERIFY(qGray(wholeShown.pixel(2, 2)) < 200);
+    QVERIFY(qGray(wholeShown.pixel(paper.right() + 3, paper.bottom() + 3)) <
+            qGray(wholeShown.pixel(2, 2)));
 
     QTest::keyClick(&form, Qt::Key_0, Qt::ControlModifier);
     QVERIFY(!form.GanzeSeite->isChecked());
@@ -131,7 +167,7 @@ void WholePageTest::previewTogglesBetweenWholePageAndOneToOne() {
     QCOMPARE(QPoint(form.ScrollX->value(), form.ScrollY->value()), QPoint(1000, 1600));
     // 1:1 again: both hairlines cross the scrolled view at their own places.
     const QImage shown = form.PaintBox1->grab().toImage();
-    const Ink oneToOne = InkOf(shown, ink);
+    const Ink oneToOne = InkOf(shown, {ink, QRect()});
     QCOMPARE(oneToOne.count, 400 + 300 - 1);
     QCOMPARE(shown.pixel(kLineColumn - 1000, 0), ink);
     QCOMPARE(shown.pixel(0, kLineRow - 1600), ink);

@@ -1,0 +1,98 @@
+#include "cli/GerberSetCommand.h"
+
+#include <iostream>
+#include <memory>
+
+#include "cli/FileBytes.h"
+#include "cli/GerberOptions.h"
+#include "cli/GerberPiece.h"
+#include "cli/SetFiles.h"
+#include "cli/UsageError.h"
+#include "gerber/Bounds.h"
+#include "gerber/FileSyntax.h"
+#include "gerber/LayerIdentity.h"
+#include "gerber/RasterFrame.h"
+#include "gerber/Rasterizer.h"
+
+namespace cli {
+
+namespace {
+
+struct SetLayer {
+    std::string Name;
+    gerber::LayerIdentity Identity;
+    gerber::Layer Layer;
+};
+
+std::vector<SetLayer> IdentifyAll(const std::vector<SetFile>& files) {
+    std::vector<SetLayer> layers;
+    for (const SetFile& file : files) {
+        const std::string_view head = std::string_view(file.Bytes).substr(0, 4096);
+        layers.push_back({file.Name, gerber::IdentifyLayer(file.Name, head), {}});
+        const gerber::LayerIdentity& identity = layers.back().Identity;
+        std::cout << file.Name << ": " << gerber::KindName(identity.Kind) << ", "
+                  << gerber::SideName(identity.Side) << ", " << gerber::HowName(identity.How)
+                  << "\n";
+    }
+    return layers;
+}
+
+bool Drawn(gerber::LayerKind kind) {
+    return kind == gerber::LayerKind::Copper || kind == gerber::LayerKind::Drill ||
+           kind == gerber::LayerKind::Outline;
+}
+
+void WritePieces(std::vector<SetLayer>& layers, const GerberOptions& options,
+                 const std::string& setName) {
+    std::vector<const gerber::Layer*> drills;
+    const gerber::Layer* outline = nullptr;
+    gerber::Box box;
+    for (SetLayer& layer : layers) {
+        if (layer.Identity.Kind == gerber::LayerKind::Drill) {
+            drills.push_back(&layer.Layer);
+        } else if (layer.Identity.Kind == gerber::LayerKind::Outline) {
+            outline = &layer.Layer;
+        }
+        if (Drawn(layer.Identity.Kind)) {
+            box.Add(gerber::BoundsOf(layer.Identity.Kind == gerber::LayerKind::Outline
+                                         ? gerber::OutlineLines(layer.Layer)
+                                         : layer.Layer));
+        }
+    }
+    // One frame for all, so that every piece lines up with every other.
+    const gerber::RasterFrame frame = gerber::FrameFor(box, options.Dpi, options.Margin, setName);
+    for (const SetLayer& layer : layers) {
+        const bool copper = layer.Identity.Kind == gerber::LayerKind::Copper;
+        if (!copper && layer.Identity.Kind != gerber::LayerKind::Drill) {
+            continue;
+        }
+        const gerber::Layer piece =
+            copper ? gerber::ComposeCopper(layer.Layer, drills, options.Holes, outline)
+                   : layer.Layer;
+        WriteFileBytes(*options.OutDir + "/" + layer.Name + ".bmp",
+                       PieceBmp(gerber::RasterizeLayer(piece, frame), options.Dpi));
+    }
+}
+
+}  // namespace
+
+int RunGerberSet(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        throw UsageError("gerber-set takes DIR or ZIP");
+    }
+    const GerberOptions options = ParseGerberOptions(args, 1, {false, true});
+    const std::vector<SetFile> files = ReadSetFiles(args[0]);
+    std::vector<SetLayer> layers = IdentifyAll(files);
+    if (!options.OutDir) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (Drawn(layers[i].Identity.Kind)) {
+            layers[i].Layer = gerber::ReadLayer(files[i].Bytes, files[i].Name);
+        }
+    }
+    WritePieces(layers, options, BaseName(args[0]));
+    return 0;
+}
+
+}  // namespace cli

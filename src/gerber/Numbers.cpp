@@ -1,0 +1,70 @@
+#include "gerber/Numbers.h"
+
+#include <cmath>
+#include <string>
+
+#include "gerber/SyntaxError.h"
+
+namespace gerber {
+
+namespace {
+
+[[noreturn]] void Expected(std::string_view what, std::string_view text) {
+    throw SyntaxError(std::string(what) + " erwartet statt \"" + std::string(text) + "\"");
+}
+
+}  // namespace
+
+double ParseDecimal(std::string_view text, std::string_view what) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i++] == '-';
+    }
+    // Digits are gathered as a whole number and a power of ten, so "0.1" is read as 1 / 10.
+    double whole = 0;
+    int decimals = 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9' && digits < 30) {
+            whole = whole * 10 + (c - '0');
+            decimals += point ? 1 : 0;
+            ++digits;
+        } else {
+            Expected(what, text);
+        }
+    }
+    if (digits == 0) {
+        Expected(what, text);
+    }
+    const double value = whole / std::pow(10.0, decimals);
+    return negative ? -value : value;
+}
+
+int ParseCount(std::string_view text, std::string_view what) {
+    if (text.empty() || text.size() > 9) {
+        Expected(what, text);
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            Expected(what, text);
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+Nm LengthToNm(double value, double nmPerUnit) {
+    const double nm = std::round(value * nmPerUnit);
+    if (!(std::fabs(nm) <= static_cast<double>(kMaxCoordinate))) {
+        throw SyntaxError("Wert außerhalb von ±1 m");
+    }
+    return static_cast<Nm>(nm);
+}
+
+}  // namespace gerber

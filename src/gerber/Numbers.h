@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "gerber/Geometry.h"
+
+namespace gerber {
+
+// A decimal number as the files write them ("0.5", "-.25", "+3", "1e-3" is not one); throws
+// SyntaxError naming what was expected.
+double ParseDecimal(std::string_view text, std::string_view what);
+
+// A whole number of at most nine digits, for codes and counts.
+int ParseCount(std::string_view text, std::string_view what);
+
+// A length in a unit of nmPerUnit nanometres, rounded to the nanometre; throws SyntaxError when
+// it lies beyond kMaxCoordinate.
+Nm LengthToNm(double value, double nmPerUnit);
+
+}  // namespace gerber

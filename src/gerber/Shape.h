@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "gerber/Geometry.h"
+
+namespace gerber {
+
+// One piece of a path: a straight line or a circular arc to To. An arc runs about Centre from
+// the path's previous point; when that point equals To it is a full circle.
+struct PathSegment {
+    Point To;
+    bool Arc = false;
+    bool Counterclockwise = false;
+    Point Centre;
+};
+
+struct Path {
+    Point Start;
+    std::vector<PathSegment> Segments;
+};
+
+enum class ShapeKind {
+    Stroke,  // the sweep of a round pen of diameter Width along Paths[0]; no segments: a dot
+    Fill,    // the area the closed contours Paths enclose, by the nonzero winding rule
+};
+
+// The erase flag removes the part from the parts of the same object before it, and nothing else.
+struct ShapePart {
+    ShapeKind Kind = ShapeKind::Fill;
+    bool Erase = false;
+    Nm Width = 0;
+    std::vector<Path> Paths;
+};
+
+enum class ObjectPolarity { Dark, Clear };
+
+// One image object of a layer: its parts composed in order, then added to the image (dark) or
+// removed from it (clear).
+struct ImageObject {
+    ObjectPolarity Polarity = ObjectPolarity::Dark;
+    std::vector<ShapePart> Parts;
+};
+
+ShapePart DotPart(Point centre, Nm diameter);
+ShapePart LinePart(Point from, Point to, Nm width);
+
+}  // namespace gerber

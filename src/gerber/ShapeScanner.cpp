@@ -1,0 +1,271 @@
+#include "gerber/ShapeScanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "gerber/ArcGeometry.h"
+
+namespace gerber {
+
+namespace {
+
+// How far a straight piece may stray from the arc it stands for, in pixels.
+constexpr double kArcTolerance = 0.05;
+constexpr int kMostPiecesPerArc = 1 << 16;
+
+int RowOf(double v, bool up) {
+    // The row whose centre v lies at or just past (up: just before).
+    const double row = up ? std::floor(v - 0.5) : std::ceil(v - 0.5);
+    if (std::isnan(row)) {
+        return up ? -1 : 0;
+    }
+    return static_cast<int>(std::clamp(row, -1.0, 2e9));
+}
+
+}  // namespace
+
+void ShapeScanner::Reset(const ShapePart& part, const RasterFrame& frame) {
+    fill_ = part.Kind == ShapeKind::Fill;
+    const double scale = frame.PixelsPerNm();
+    radius_ = static_cast<double>(part.Width) * scale / 2;
+    width_ = frame.Width;
+    height_ = frame.Height;
+    capsules_.clear();
+    edges_.clear();
+    active_.clear();
+    next_ = 0;
+    firstRow_ = 0;
+    lastRow_ = -1;
+    if (!fill_ && part.Width <= 0) {
+        return;
+    }
+    double top = 1e300, bottom = -1e300;
+    for (const Path& path : part.Paths) {
+        AddPathPoints(path, frame);
+        if (fill_) {
+            for (std::size_t i = 1; i < points_.size(); ++i) {
+                AddEdge(points_[i - 1].first, points_[i - 1].second, points_[i].first,
+                        points_[i].second);
+            }
+        } else if (points_.size() == 1) {
+            AddCapsule(points_[0].first, points_[0].second, points_[0].first, points_[0].second);
+        } else {
+            for (std::size_t i = 1; i < points_.size(); ++i) {
+                AddCapsule(points_[i - 1].first, points_[i - 1].second, points_[i].first,
+                           points_[i].second);
+            }
+        }
+    }
+    for (const Capsule& c : capsules_) {
+        top = std::min(top, std::min(c.Ay, c.By) - c.Radius);
+        bottom = std::max(bottom, std::max(c.Ay, c.By) + c.Radius);
+    }
+    for (const Edge& e : edges_) {
+        top = std::min(top, e.Y0);
+        bottom = std::max(bottom, e.Y1);
+    }
+    std::sort(capsules_.begin(), capsules_.end(),
+              [](const Capsule& a, const Capsule& b) { return a.First < b.First; });
+    std::sort(edges_.begin(), edges_.end(),
+              [](const Edge& a, const Edge& b) { return a.Y0 < b.Y0; });
+    firstRow_ = std::max(0, RowOf(top, false));
+    lastRow_ = std::min(height_ - 1, RowOf(bottom, true));
+}
+
+void ShapeScanner::AddPathPoints(const Path& path, const RasterFrame& frame) {
+    const double scale = frame.PixelsPerNm();
+    const auto u = [&](double x) { return (x - frame.Left) * scale; };
+    const auto v = [&](double y) { return (frame.Top - y) * scale; };
+    points_.clear();
+    points_.emplace_back(u(static_cast<double>(path.Start.X)),
+                         v(static_cast<double>(path.Start.Y)));
+    Point at = path.Start;
+    for (const PathSegment& segment : path.Segments) {
+        if (segment.Arc) {
+            const ArcSweep arc = SweepOf(at, segment);
+            const double radius = std::max(arc.StartRadius, arc.EndRadius) * scale;
+            const double step = radius > kArcTolerance ? 2 * std::acos(1 - kArcTolerance / radius)
+                                                       : std::numbers::pi / 2;
+            const int pieces =
+                static_cast<int>(std::clamp(std::ceil(std::fabs(arc.Sweep) / step), 1.0,
+                                            static_cast<double>(kMostPiecesPerArc)));
+            for (int k = 1; k < pieces; ++k) {
+                const double t = static_cast<double>(k) / pieces;
+                const double r = arc.StartRadius + (arc.EndRadius - arc.StartRadius) * t;
+                const double angle = arc.StartAngle + arc.Sweep * t;
+                points_.emplace_back(u(arc.CentreX + r * std::cos(angle)),
+                                     v(arc.CentreY + r * std::sin(angle)));
+            }
+        }
+        points_.emplace_back(u(static_cast<double>(segment.To.X)),
+                             v(static_cast<double>(segment.To.Y)));
+        at = segment.To;
+    }
+}
+
+void ShapeScanner::AddCapsule(double ax, double ay, double bx, double by) {
+    Capsule capsule{ax, ay, bx, by, radius_, 0, 0, 0, 0, 0, 0, 0};
+    capsule.First = RowOf(std::min(ay, by) - radius_, false);
+    capsule.Last = RowOf(std::max(ay, by) + radius_, true);
+    if (capsule.First > capsule.Last) {
+        return;
+    }
+    const double dx = bx - ax, dy = by - ay;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) {
+        capsule.Body = 0;
+    } else if (dy == 0) {
+        capsule.Body = 1;
+    } else {
+        // Across: |dx (v - Ay) - dy (x - Ax)| <= r L; along: 0 <= dx (x - Ax) + dy (v - Ay) <= L^2.
+        capsule.AcrossSlope = dx / dy;
+        capsule.AcrossHalf = std::fabs(radius_ * length / dy);
+        capsule.Body = dx == 0 ? 2 : 3;
+        capsule.AlongSlope = dx == 0 ? 0 : -dy / dx;
+        capsule.AlongSpan = dx == 0 ? length * length / dy : length * length / dx;
+    }
+    capsules_.push_back(capsule);
+}
+
+void ShapeScanner::AddEdge(double x0, double y0, double x1, double y1) {
+    if (y0 == y1) {
+        return;
+    }
+    const int winding = y1 > y0 ? 1 : -1;
+    if (y1 < y0) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    edges_.push_back({x0, y0, (x1 - x0) / (y1 - y0), y1, winding});
+}
+
+void ShapeScanner::RowSpans(int row, Spans& out) {
+    out.clear();
+    if (fill_) {
+        EdgeSpans(row, out);
+    } else {
+        CapsuleSpans(row, out);
+    }
+}
+
+bool ShapeScanner::ToSpan(double low, double high, Span& span) const {
+    // Pixel i is in when low <= i + 1/2 <= high. Clamped to the row first, the bounds are
+    // small and non-negative, so truncation rounds them without a call to ceil or floor.
+    const double first = std::max(low - 0.5, 0.0);
+    const double last = std::min(high - 0.5, static_cast<double>(width_) - 1);
+    if (!(first <= last)) {
+        return false;
+    }
+    span.Begin = static_cast<int>(first);
+    span.Begin += static_cast<double>(span.Begin) < first ? 1 : 0;
+    span.End = static_cast<int>(last) + 1;
+    return span.Begin < span.End;
+}
+
+void ShapeScanner::Push(double low, double high, Spans& out) const {
+    Span span{};
+    if (ToSpan(low, high, span)) {
+        out.push_back(span);
+    }
+}
+
+bool ShapeScanner::Interval(const Capsule& c, double v, double& low, double& high) const {
+    low = 1e300;
+    high = -1e300;
+    const double r2 = c.Radius * c.Radius;
+    for (const auto& [x, y] : {std::pair{c.Ax, c.Ay}, std::pair{c.Bx, c.By}}) {
+        const double dy = v - y;
+        if (dy * dy <= r2) {
+            const double h = std::sqrt(r2 - dy * dy);
+            low = std::min(low, x - h);
+            high = std::max(high, x + h);
+        }
+    }
+    const double ov = v - c.Ay;
+    double lo = 1e300, hi = -1e300;
+    if (c.Body == 1) {
+        if (std::fabs(ov) <= c.Radius) {
+            lo = std::min(c.Ax, c.Bx);
+            hi = std::max(c.Ax, c.Bx);
+        }
+    } else if (c.Body >= 2) {
+        const double mid = c.Ax + c.AcrossSlope * ov;
+        lo = mid - c.AcrossHalf;
+        hi = mid + c.AcrossHalf;
+        if (c.Body == 3) {
+            const double alongA = c.Ax + c.AlongSlope * ov;
+            const double alongB = alongA + c.AlongSpan;
+            lo = std::max(lo, std::min(alongA, alongB));
+            hi = std::min(hi, std::max(alongA, alongB));
+        } else {
+            // A vertical segment: the foot lies between the ends when the row does.
+            const double t = ov / c.AlongSpan;
+            hi = t >= 0 && t <= 1 ? hi : lo - 1;
+        }
+    }
+    if (lo <= hi) {
+        low = std::min(low, lo);
+        high = std::max(high, hi);
+    }
+    return low <= high;
+}
+
+void ShapeScanner::CapsuleSpans(int row, Spans& out) {
+    while (next_ < capsules_.size() && capsules_[next_].First <= row) {
+        active_.push_back(next_++);
+    }
+    const double v = row + 0.5;
+    std::size_t kept = 0;
+    for (const std::size_t index : active_) {
+        const Capsule& capsule = capsules_[index];
+        if (capsule.Last < row) {
+            continue;
+        }
+        active_[kept++] = index;
+        double low = 0, high = 0;
+        if (Interval(capsule, v, low, high)) {
+            Push(low, high, out);
+        }
+    }
+    active_.resize(kept);
+    if (out.size() > 1) {
+        NormaliseSpans(out);
+    }
+}
+
+void ShapeScanner::EdgeSpans(int row, Spans& out) {
+    const double v = row + 0.5;
+    while (next_ < edges_.size() && edges_[next_].Y0 <= v) {
+        active_.push_back(next_++);
+    }
+    crossings_.clear();
+    std::size_t kept = 0;
+    for (const std::size_t index : active_) {
+        const Edge& edge = edges_[index];
+        if (edge.Y1 <= v) {
+            continue;
+        }
+        active_[kept++] = index;
+        crossings_.emplace_back(edge.X0 + (v - edge.Y0) * edge.Slope, edge.Winding);
+    }
+    active_.resize(kept);
+    std::sort(crossings_.begin(), crossings_.end());
+    // Nonzero winding: inside from where the sum leaves zero to where it returns.
+    int winding = 0;
+    double start = 0;
+    for (const auto& [x, direction] : crossings_) {
+        const int before = winding;
+        winding += direction;
+        if (before == 0 && winding != 0) {
+            start = x;
+        } else if (before != 0 && winding == 0) {
+            Push(start, x, out);
+        }
+    }
+    if (out.size() > 1) {
+        NormaliseSpans(out);
+    }
+}
+
+}  // namespace gerber

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "gerber/RasterFrame.h"
+#include "gerber/RowSpans.h"
+#include "gerber/Shape.h"
+
+namespace gerber {
+
+// The pixels of one shape part, row by row, by the raster rule: a pixel is in when its centre
+// lies in the part. Strokes are the exact sweep of the round pen (a capsule per straight piece),
+// arcs are first cut into straight pieces that stay within 0.05 pixel of them. Rows must be asked
+// for in increasing order.
+class ShapeScanner final {
+public:
+    // Prepares for a part; the scanner's memory is kept from part to part.
+    void Reset(const ShapePart& part, const RasterFrame& frame);
+
+    // The first and last row (inclusive) the part may touch, clipped to the frame; First > Last
+    // when it touches none.
+    int FirstRow() const { return firstRow_; }
+    int LastRow() const { return lastRow_; }
+
+    // The part's pixels in the row, sorted and disjoint, within the frame.
+    void RowSpans(int row, Spans& out);
+
+    // A stroke of one straight piece (a pad, a track's segment) has one span per row at most;
+    // most objects of a board are such, and take this shorter way.
+    bool SingleCapsule() const { return !fill_ && capsules_.size() == 1; }
+    // That span, or false when the row has none.
+    bool CapsuleSpan(int row, Span& span) const {
+        double low = 0, high = 0;
+        return Interval(capsules_[0], row + 0.5, low, high) && ToSpan(low, high, span);
+    }
+
+private:
+    // A segment swept by the pen, with what each row needs worked out once: the band across the
+    // segment and the band along it are both linear in the row's height.
+    struct Capsule {
+        double Ax, Ay, Bx, By, Radius;
+        int First, Last;
+        int Body;  // 0 none (a dot), 1 horizontal, 2 vertical, 3 slanted
+        double AcrossSlope, AcrossHalf, AlongSlope, AlongSpan;
+    };
+    struct Edge {
+        double X0, Y0, Slope, Y1;
+        int Winding;
+    };
+
+    void AddPathPoints(const Path& path, const RasterFrame& frame);
+    void AddCapsule(double ax, double ay, double bx, double by);
+    void AddEdge(double x0, double y0, double x1, double y1);
+    void CapsuleSpans(int row, Spans& out);
+    void EdgeSpans(int row, Spans& out);
+    bool Interval(const Capsule& capsule, double v, double& low, double& high) const;
+    void Push(double low, double high, Spans& out) const;
+    bool ToSpan(double low, double high, Span& span) const;
+
+    bool fill_ = false;
+    double radius_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int firstRow_ = 0;
+    int lastRow_ = -1;
+    std::vector<std::pair<double, double>> points_;
+    std::vector<Capsule> capsules_;
+    std::vector<Edge> edges_;
+    std::vector<std::size_t> active_;
+    std::size_t next_ = 0;
+    std::vector<std::pair<double, int>> crossings_;
+};
+
+}  // namespace gerber

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gerber {
+
+// The words of one word command ("G01X100Y-200D01"): letters with their values, which the
+// graphics state reads in its own order.
+struct WordBlock {
+    std::vector<int> G;
+    std::optional<int> D;
+    std::optional<int> M;
+    std::optional<std::string> X, Y, I, J;
+    // The text of a G04 comment.
+    std::optional<std::string> Comment;
+
+    // Throws SyntaxError for a letter no word command has, or a code without digits.
+    static WordBlock Parse(std::string_view text);
+};
+
+}  // namespace gerber

@@ -1,0 +1,11 @@
+#include "io/ZlibVersion.h"
+
+#include <zlib.h>
+
+namespace io {
+
+std::string ZlibVersion() {
+    return zlibVersion();
+}
+
+}  // namespace io
