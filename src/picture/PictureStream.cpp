@@ -1,9 +1,12 @@
 #include "picture/PictureStream.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "base/Error.h"
 #include "picture/LumaLevels.h"
@@ -32,6 +35,19 @@ struct PictureRecord {
 };
 
 constexpr std::size_t kPaletteBytes = sizeof(raster::ColorTable);
+
+// Pixels of a picture from the child, in memory the system may back by huge pages: a page at
+// 1200 dpi is 139 MB, and faulting it in 4 KB at a time costs a tenth of the import.
+raster::Bitmap::PixelMemory HugePageMemory(std::size_t bytes) {
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    madvise(block, bytes, MADV_HUGEPAGE);
+    std::shared_ptr<const void> owner(
+        block, [bytes](const void* start) { munmap(const_cast<void*>(start), bytes); });
+    return {static_cast<std::uint8_t*>(block), std::move(owner)};
+}
 
 ResolutionRecord RecordOf(const PictureResolution& resolution) {
     return {resolution.X, resolution.Y, static_cast<std::uint32_t>(resolution.Warning)};
@@ -240,12 +256,15 @@ void PictureStreamReader::FinishFixed() {
 void PictureStreamReader::StartPicture() {
     const auto record = Read<PictureRecord>(header_);
     const auto format = static_cast<raster::PixelFormat>(record.format);
+    // Every byte, padding included, comes through the pipe.
     if (format == raster::PixelFormat::Indexed8) {
         raster::ColorTable colors;
         std::memcpy(colors.data(), fixed_.data(), kPaletteBytes);
-        picture_.Bitmap = raster::Bitmap::Unfilled(record.width, record.height, colors);
+        picture_.Bitmap =
+            raster::Bitmap::Unwritten(record.width, record.height, colors, HugePageMemory);
     } else {
-        picture_.Bitmap = raster::Bitmap::Unfilled(record.width, record.height, format);
+        picture_.Bitmap =
+            raster::Bitmap::Unwritten(record.width, record.height, format, HugePageMemory);
     }
     rowBytesDone_ = 0;
     state_ = State::Rows;
