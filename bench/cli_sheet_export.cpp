@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "cli/MonoPngWriter.h"
-#include "cli/PdfSheetWriter.h"
 #include "raster/Bmp.h"
 #include "render/SheetBitmap.h"
+#include "sheetfile/MonoPngWriter.h"
+#include "sheetfile/PdfSheetWriter.h"
 
 #include "ArtworkTools.h"
 
@@ -74,10 +74,10 @@ void Write(const Bitmap& page, Format format, int dpi, const std::string& path) 
             raster::WriteMonoBmpFile(page, path);
             break;
         case kPng:
-            cli::WriteMonoPngFile(page, dpi, path);
+            sheetfile::WriteMonoPngFile(page, dpi, path);
             break;
         case kPdf:
-            cli::WritePdfSheet(page, dpi, path);
+            sheetfile::WritePdfSheet(page, dpi, path);
             break;
     }
 }

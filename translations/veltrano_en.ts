@@ -19,6 +19,10 @@
         <source>&amp;Wiederholen</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message>
+        <source>&amp;Vervielfältigen…</source>
+        <translation>Step and &amp;Repeat…</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommands</name>
@@ -49,6 +53,22 @@
     <message>
         <source>%1 Kopien an „%2“ gesendet</source>
         <translation>%1 copies sent to “%2”</translation>
+    </message>
+    <message>
+        <source>BMP-Bilder (*.bmp)</source>
+        <translation>BMP images (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Bogen exportieren</source>
+        <translation>Export Sheet</translation>
     </message>
 </context>
 <context>
@@ -146,6 +166,38 @@
         <source>Teil entfernen</source>
         <translation>Remove piece</translation>
     </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Frei</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Toner-Transfer</source>
+        <translation>Toner transfer</translation>
+    </message>
+    <message>
+        <source>Positiv-Fotolack</source>
+        <translation>Positive photoresist</translation>
+    </message>
+    <message>
+        <source>Negativ-Film</source>
+        <translation>Negative film</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
 </context>
 <context>
     <name>ui::BoardPanel</name>
@@ -219,6 +271,10 @@
     <message>
         <source>Die gemessenen Längen ergeben die Faktoren %1. Erlaubt sind Faktoren von %2 bis %3; so weit weicht kein Drucker ab. Bitte messen Sie nach und prüfen Sie, ob die Seite ohne Anpassung an die Seitengröße (100 %) gedruckt wurde.</source>
         <translation>The measured lengths give the factors %1. Factors from %2 to %3 are allowed; no printer is off by that much. Please measure again, and check that the page was printed at 100 % without fitting it to the paper.</translation>
+    </message>
+    <message>
+        <source>Zur Kontrolle druckt „Ansicht“ → „Prüfmarken drucken“ Maßstäbe von 100 mm und 50 mm neben jede Platine.</source>
+        <translation>To check later prints, “View” → “Print Proof Marks” prints 100 mm and 50 mm scale bars beside each board.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +459,10 @@
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>Verfahren ändern</source>
+        <translation>Change Process</translation>
+    </message>
 </context>
 <context>
     <name>ui::PartCommands</name>
@@ -433,6 +493,14 @@
     <message>
         <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>
         <translation>The picture states no resolution. Assuming a resolution of 254 dpi.</translation>
+    </message>
+    <message>
+        <source>Linienbreite</source>
+        <translation>Line Width</translation>
+    </message>
+    <message>
+        <source>Bei dieser Linienbreite bleibt vom Platinenstück nichts Schwarzes übrig. Trotzdem übernehmen?</source>
+        <translation>At this line width nothing black is left of the piece. Use it anyway?</translation>
     </message>
 </context>
 <context>
@@ -617,6 +685,106 @@
     </message>
 </context>
 <context>
+    <name>ui::RepeatDialog</name>
+    <message>
+        <source>Vervielfältigen</source>
+        <translation>Step and Repeat</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RepeatGridQuestion</name>
+    <message>
+        <source>Vervielfältigen</source>
+        <translation>Step and Repeat</translation>
+    </message>
+    <message>
+        <source>Neben dem Platinenstück passt keine Kopie auf die Platine.</source>
+        <translation>There is no room on the board for a copy beside the piece.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Stück passen nicht auf die Platine, %3 × %4 Stück passen. So viele setzen?</source>
+        <translation>%1 × %2 pieces do not fit on the board, %3 × %4 pieces do. Place that many?</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SheetExportDialog</name>
+    <message>
+        <source>Bogen exportieren</source>
+        <translation>Export Sheet</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Druckerkorrektur</source>
+        <translation>Printer correction</translation>
+    </message>
+    <message>
+        <source>Exportieren …</source>
+        <translation>Export …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (1 Bit)</source>
+        <translation>PNG image (1 bit)</translation>
+    </message>
+    <message>
+        <source>BMP-Bild (1 Bit)</source>
+        <translation>BMP image (1 bit)</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SheetMarksMenu</name>
+    <message>
+        <source>&amp;Prüfmarken drucken</source>
+        <translation>Print &amp;Proof Marks</translation>
+    </message>
+    <message>
+        <source>Pass&amp;kreuze drucken</source>
+        <translation>Print Registration &amp;Crosses</translation>
+    </message>
+</context>
+<context>
     <name>ui::SheetTextFields</name>
     <message>
         <source>Titel des Projekts</source>
@@ -713,6 +881,10 @@
         <source>Vorlage &amp;importieren…</source>
         <translation>&amp;Import Artwork…</translation>
     </message>
+    <message>
+        <source>Bogen e&amp;xportieren…</source>
+        <translation>E&amp;xport Sheet…</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm2</name>
@@ -762,6 +934,10 @@
     <message>
         <source>Schwarzweiß-Vorschau</source>
         <translation>Black-and-white preview</translation>
+    </message>
+    <message>
+        <source>Linien ±µm</source>
+        <translation>Lines ±µm</translation>
     </message>
 </context>
 <context>

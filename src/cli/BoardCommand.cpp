@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "cli/RgbBmpWriter.h"
 #include "cli/UsageError.h"
 #include "io/LayoutFile.h"
 #include "raster/Bmp.h"
 #include "render/DrawPlatine.h"
+#include "sheetfile/RgbBmpWriter.h"
 
 namespace cli {
 
@@ -63,7 +63,7 @@ int RunBoard(const std::vector<std::string>& args) {
     render::DrawPlatine(target, args[1] == "1" ? layout.PlatineO : layout.PlatineU, options.fast,
                         options.black, progress);
     if (options.rgb) {
-        WriteRgbBmpFile(target, args[4]);
+        sheetfile::WriteRgbBmpFile(target, args[4]);
     } else {
         raster::WriteMonoBmpFile(target, args[4]);
     }

@@ -2,19 +2,19 @@
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <iostream>
-#include <memory>
 #include <optional>
 
-#include "base/CreateFailure.h"
 #include "base/Error.h"
+#include "cli/PieceBmp.h"
 #include "cli/UsageError.h"
+#include "io/AtomicFile.h"
 #include "picture/PictureFile.h"
 #include "picture/Threshold.h"
 #include "raster/Bmp.h"
+#include "raster/LineWidth.h"
 
 namespace cli {
 
@@ -24,10 +24,18 @@ struct Crop {
     int left, top, right, bottom;
 };
 
+// A crop in millimetres from the picture's top-left corner: left and top edges, right and
+// bottom edges.
+struct CropMm {
+    double left, top, right, bottom;
+};
+
 struct ImportOptions {
     picture::RenderChoice render;
     std::optional<int> threshold;  // the picture kind's default when not given
     std::optional<Crop> crop;
+    int growMicrometres = 0;
+    std::optional<CropMm> cropMm;
     bool dpiGiven = false;
     bool pageGiven = false;
 };
@@ -42,16 +50,41 @@ int Number(const std::string& text, int low, int high, const std::string& option
     return value;
 }
 
-Crop ParseCrop(const std::string& text) {
-    int edges[4];
+double Millimetres(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) || value > 1e6) {
+        throw UsageError("--crop-mm takes four lengths in mm from 0, as L,T,R,B: " + text);
+    }
+    return value;
+}
+
+// The four comma-separated fields of L,T,R,B.
+std::vector<std::string> FourFields(const std::string& text, const std::string& option) {
+    std::vector<std::string> fields;
     std::size_t start = 0;
     for (int i = 0; i < 4; ++i) {
         const std::size_t comma = i < 3 ? text.find(',', start) : text.size();
         if (comma == std::string::npos) {
-            throw UsageError("--crop takes L,T,R,B: " + text);
+            throw UsageError(option + " takes L,T,R,B: " + text);
         }
-        edges[i] = Number(text.substr(start, comma - start), 0, 1 << 30, "--crop");
+        fields.push_back(text.substr(start, comma - start));
         start = comma + 1;
+    }
+    return fields;
+}
+
+CropMm ParseCropMm(const std::string& text) {
+    const std::vector<std::string> fields = FourFields(text, "--crop-mm");
+    return {Millimetres(fields[0]), Millimetres(fields[1]), Millimetres(fields[2]),
+            Millimetres(fields[3])};
+}
+
+Crop ParseCrop(const std::string& text) {
+    const std::vector<std::string> fields = FourFields(text, "--crop");
+    int edges[4];
+    for (int i = 0; i < 4; ++i) {
+        edges[i] = Number(fields[static_cast<std::size_t>(i)], 0, 1 << 30, "--crop");
     }
     return {edges[0], edges[1], edges[2], edges[3]};
 }
@@ -70,9 +103,17 @@ ImportOptions ParseOptions(const std::vector<std::string>& args) {
             options.threshold = Number(args[++i], 0, 100, "--threshold");
         } else if (args[i] == "--crop" && hasValue) {
             options.crop = ParseCrop(args[++i]);
+        } else if (args[i] == "--grow" && hasValue) {
+            options.growMicrometres = Number(args[++i], -raster::kMaxLineWidthChange,
+                                             raster::kMaxLineWidthChange, "--grow");
+        } else if (args[i] == "--crop-mm" && hasValue) {
+            options.cropMm = ParseCropMm(args[++i]);
         } else {
             throw UsageError("unknown option " + args[i]);
         }
+    }
+    if (options.crop && options.cropMm) {
+        throw UsageError("--crop and --crop-mm exclude each other");
     }
     return options;
 }
@@ -126,6 +167,19 @@ void SayMissingResolution(const picture::PictureResolution& resolution) {
     }
 }
 
+// The pixels a rectangle in mm covers, at the picture's own resolution: from the one its left
+// edge falls in to the last one its right edge still reaches into.
+Crop PixelsOf(const CropMm& mm, const picture::PictureResolution& resolution) {
+    const auto first = [](double edge, std::uint32_t perMetre) {
+        return static_cast<int>(std::min(edge * perMetre / 1000.0, double{1 << 30}));
+    };
+    const auto last = [](double edge, std::uint32_t perMetre) {
+        return static_cast<int>(std::min(std::ceil(edge * perMetre / 1000.0), double{1 << 30})) - 1;
+    };
+    return {first(mm.left, resolution.X), first(mm.top, resolution.Y), last(mm.right, resolution.X),
+            last(mm.bottom, resolution.Y)};
+}
+
 // The edges as the crop dialog's fields hold them: within the picture.
 Crop ClampedCrop(const std::optional<Crop>& crop, const raster::Bitmap& bitmap) {
     const int right = bitmap.Width() - 1;
@@ -137,34 +191,53 @@ Crop ClampedCrop(const std::optional<Crop>& crop, const raster::Bitmap& bitmap) 
             std::min(crop->bottom, bottom)};
 }
 
-// Writes the piece in the layout's form with its resolution in the two fields the reader of "+"
-// looks at, a few rows at a time, so that the piece is never held twice.
-void WritePiece(const raster::Bitmap& piece, const picture::PictureResolution& resolution,
-                const std::string& path) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file) {
-        base::ThrowCannotCreate(path, errno);
-    }
-    bool header = true;
-    bool failed = false;
-    raster::WriteMonoBmp(piece, [&](std::span<const std::uint8_t> bytes) {
-        std::vector<std::uint8_t> start;
-        if (header) {
-            start.assign(bytes.begin(), bytes.end());
-            for (const auto& [offset, value] :
-                 {std::pair{38u, resolution.X}, std::pair{42u, resolution.Y}}) {
-                for (unsigned i = 0; i < 4; ++i) {
-                    start[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-                }
-            }
-            bytes = start;
-            header = false;
+// "-" sends the piece to standard output, for a program that reads it from there.
+void WritePiece(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    if (path == "-") {
+        std::cout.write(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
+        if (!std::cout.flush()) {
+            throw base::Error("Stream write error");
         }
-        failed |= std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size();
-    });
-    if (failed || std::fflush(file.get()) != 0) {
-        base::ThrowCannotCreate(path, errno);
+        return;
     }
+    io::AtomicFile file(path);
+    file.Write(bytes);
+    file.Commit();
+}
+
+// The crop made 1-bit. A 1-bit picture taken whole is its own piece at every threshold but 0
+// (CutOutMono's rule), and is taken rather than copied.
+raster::Bitmap CutOrTake(raster::Bitmap& picture, const Crop& crop, int threshold) {
+    const bool whole = crop.left == 0 && crop.top == 0 && crop.right == picture.Width() - 1 &&
+                       crop.bottom == picture.Height() - 1;
+    if (picture.Format() == raster::PixelFormat::Mono1 && whole && threshold > 0) {
+        return std::move(picture);
+    }
+    return picture::CutOutMono(picture, crop.left, crop.top, crop.right, crop.bottom, threshold);
+}
+
+// The piece the picture file makes, and its resolution. The picture and the cut are gone before
+// it is returned: at the cap, each holds as much memory as the import may take.
+raster::Bitmap MakePiece(const std::string& path, const ImportOptions& options,
+                         picture::PictureResolution& resolution) {
+    const picture::PictureFile file(path);
+    CheckOptionsFit(options, file.Kind());
+    picture::Picture picture = file.Read(options.render, SayMissingResolution);
+    resolution = picture.Resolution;
+    const std::optional<Crop> asked =
+        options.cropMm ? PixelsOf(*options.cropMm, resolution) : options.crop;
+    const Crop crop = ClampedCrop(asked, picture.Bitmap);
+    if (crop.right < crop.left || crop.bottom < crop.top) {
+        throw UsageError("--crop edges are crossed");
+    }
+    raster::Bitmap cut = CutOrTake(
+        picture.Bitmap, crop, options.threshold.value_or(picture::DefaultThreshold(file.Kind())));
+    picture.Bitmap = raster::Bitmap();
+    if (options.growMicrometres == 0) {
+        return cut;
+    }
+    return raster::CompensateLineWidth(cut, options.growMicrometres, resolution.X, resolution.Y);
 }
 
 }  // namespace
@@ -186,31 +259,8 @@ int RunImport(const std::vector<std::string>& args) {
     const QGuiApplication application(argc, argv);
 
     picture::PictureResolution resolution;
-    raster::Bitmap piece;
-    {
-        // The picture goes before the piece is written.
-        const picture::PictureFile file(args[0]);
-        CheckOptionsFit(options, file.Kind());
-        const int threshold = options.threshold.value_or(picture::DefaultThreshold(file.Kind()));
-        picture::Picture picture = file.Read(options.render, SayMissingResolution);
-        const Crop crop = ClampedCrop(options.crop, picture.Bitmap);
-        if (crop.right < crop.left || crop.bottom < crop.top) {
-            throw UsageError("--crop edges are crossed");
-        }
-        resolution = picture.Resolution;
-        // A 1-bit picture taken whole is its own piece at every threshold but 0 (CutOutMono's
-        // rule), and is not copied: at the cap, a copy would double the memory.
-        const raster::Bitmap& bitmap = picture.Bitmap;
-        const bool whole = crop.left == 0 && crop.top == 0 && crop.right == bitmap.Width() - 1 &&
-                           crop.bottom == bitmap.Height() - 1;
-        if (bitmap.Format() == raster::PixelFormat::Mono1 && whole && threshold > 0) {
-            piece = std::move(picture.Bitmap);
-        } else {
-            piece = picture::CutOutMono(bitmap, crop.left, crop.top, crop.right, crop.bottom,
-                                        threshold);
-        }
-    }
-    WritePiece(piece, resolution, args[1]);
+    const raster::Bitmap piece = MakePiece(args[0], options, resolution);
+    WritePiece(args[1], PieceBmp(piece, resolution.X, resolution.Y));
     return 0;
 }
 

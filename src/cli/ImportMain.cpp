@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: veltrano-cli import PICTURE OUT.bmp [--dpi N] [--page N] [--threshold P]\n"
-    "                           [--crop L,T,R,B]\n";
+    "                           [--crop L,T,R,B | --crop-mm L,T,R,B]\n";
 
 }  // namespace
 

@@ -24,8 +24,12 @@ std::string OwnFolder() {
 
 }  // namespace
 
+std::string ImportProgramPath() {
+    return OwnFolder() + "veltrano-import";
+}
+
 int RunImportProgram(const std::vector<std::string>& args) {
-    const std::string program = OwnFolder() + "veltrano-import";
+    const std::string program = ImportProgramPath();
     std::vector<char*> argv;
     std::string name = "veltrano-import";
     argv.push_back(name.data());

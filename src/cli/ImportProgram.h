@@ -11,4 +11,7 @@ namespace cli {
 // cannot be started (Error "Cannot run <path>").
 int RunImportProgram(const std::vector<std::string>& args);
 
+// Where veltrano-import is: beside this program, whatever PATH says.
+std::string ImportProgramPath();
+
 }  // namespace cli

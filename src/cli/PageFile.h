@@ -13,7 +13,7 @@ int ParseDpi(const std::string& text);
 void CheckPageFileName(const std::string& path);
 
 // Writes a composed page by path's extension: a 1-bit BMP or PNG, or a one-page PDF at true
-// size, each taken as dpi pixels per inch. Throws base::Error on failure.
+// size, each taken as dpi pixels per inch, through the safe save. Throws base::Error on failure.
 void WritePageFile(const raster::Bitmap& page, int dpi, const std::string& path);
 
 }  // namespace cli

@@ -7,6 +7,8 @@
 
 #include "cli/BoardCommand.h"
 #include "cli/CalibrationCommand.h"
+#include "cli/ComposeCommand.h"
+#include "cli/DescribeCommand.h"
 #include "cli/FileCommands.h"
 #include "cli/GerberImportCommand.h"
 #include "cli/GerberPiece.h"
@@ -23,12 +25,16 @@ constexpr const char* kUsage =
     "usage: veltrano-cli info LAYOUT.pla\n"
     "       veltrano-cli board LAYOUT.pla 1|2 WIDTH HEIGHT OUT.bmp [--fast] [--black] [--rgb]\n"
     "       veltrano-cli sheet LAYOUT.pla OUT.bmp|.png|.pdf [--dpi N] [--black1] [--black2]\n"
-    "                     [--correct X,Y]\n"
+    "                     [--correct X,Y | --printer NAME] [--board1 P,S] [--board2 P,S]\n"
+    "                     [--marks] [--no-registration]\n"
+    "       veltrano-cli compose DESCRIPTION OUT.pla|.pdf|.png|.bmp [--dpi N]\n"
+    "                     [--correct X,Y | --printer NAME] [--marks] [--no-registration]\n"
+    "       veltrano-cli describe LAYOUT.pla [--pieces DIR]\n"
     "       veltrano-cli calibration OUT.bmp|.png|.pdf [--dpi N]\n"
     "       veltrano-cli resave IN.pla OUT.pla\n"
     "       veltrano-cli convert IN.bmp OUT.bmp\n"
     "       veltrano-cli import PICTURE OUT.bmp [--dpi N] [--page N] [--threshold P]\n"
-    "                    [--crop L,T,R,B]\n"
+    "                    [--crop L,T,R,B | --crop-mm L,T,R,B] [--grow UM]\n"
     "       veltrano-cli import LAYER.gbr OUT.bmp [--dpi N] [--drill FILE]...\n"
     "                    [--holes dot[:MM]|full|none] [--outline FILE] [--margin MM]\n"
     "       veltrano-cli gerber-set DIR|ZIP [--out DIR] [--dpi N] [--holes ...] [--margin MM]\n"
@@ -60,6 +66,12 @@ int Dispatch(const std::string& command, const std::vector<std::string>& args) {
     }
     if (command == "sheet") {
         return cli::RunSheet(args);
+    }
+    if (command == "compose") {
+        return cli::RunCompose(args);
+    }
+    if (command == "describe") {
+        return cli::RunDescribe(args);
     }
     if (command == "calibration") {
         return cli::RunCalibration(args);

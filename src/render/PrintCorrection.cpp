@@ -7,9 +7,7 @@
 
 namespace render {
 
-namespace {
-
-std::string FourDecimals(float factor) {
+std::string FactorText(float factor) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", static_cast<double>(factor));
     std::string result = text;
@@ -20,8 +18,6 @@ std::string FourDecimals(float factor) {
     }
     return result;
 }
-
-}  // namespace
 
 bool IsUsableFactor(float factor) {
     return factor >= kMinCorrectionFactor && factor <= kMaxCorrectionFactor;
@@ -36,7 +32,7 @@ bool IsActive(const PrintCorrection& correction) {
 }
 
 std::string CorrectionNote(const PrintCorrection& correction) {
-    return "Korrektur X " + FourDecimals(correction.x) + " \u00b7 Y " + FourDecimals(correction.y);
+    return "Korrektur X " + FactorText(correction.x) + " \u00b7 Y " + FactorText(correction.y);
 }
 
 void CheckCorrection(const PrintCorrection& correction) {

@@ -22,6 +22,9 @@ bool IsUsable(const PrintCorrection& correction);
 // Whether the correction changes anything: a factor other than exactly 1.
 bool IsActive(const PrintCorrection& correction);
 
+// A factor with four decimals and a decimal comma: "1,0042".
+std::string FactorText(float factor);
+
 // The sheet's note of an active correction, with four decimals and a decimal comma:
 // "Korrektur X 1,0042 · Y 0,9987".
 std::string CorrectionNote(const PrintCorrection& correction);

@@ -5,6 +5,8 @@
 #include "render/CutMarks.h"
 #include "render/DrawPlatine.h"
 #include "render/PageGeometry.h"
+#include "render/ProofMarks.h"
+#include "render/RegistrationMarks.h"
 
 namespace render {
 
@@ -20,14 +22,24 @@ void ClearPage(raster::Canvas& canvas, int pageWidth, int pageHeight) {
     canvas.Rectangle(0, 0, pageWidth, pageHeight);
 }
 
+// A board and what is drawn with it: its crosses, where it has them.
+struct BoardPrint {
+    const model::TPlatine& board;
+    bool black;
+    float top;
+    const char* stepText;
+    const std::vector<CrossCentre>& crosses;
+    bool mirrored;
+};
+
 void PrintBoard(raster::Canvas& canvas, raster::Bitmap& image, const PageGeometry& page,
-                const model::TPlatine& board, bool black, float top, const char* stepText,
-                model::ProgressSink& progress) {
-    progress.SetMax(static_cast<int>(board.size()));
+                const BoardPrint& print, model::ProgressSink& progress) {
+    progress.SetMax(static_cast<int>(print.board.size()));
     progress.SetPosition(0);
-    progress.SetStepText(stepText);
-    DrawPlatine(image, board, false, black, progress);
-    const render::PagePoint at = page.At(1.0f, top);
+    progress.SetStepText(print.stepText);
+    DrawPlatine(image, print.board, false, print.black, progress);
+    DrawRegistrationCrosses(image, print.crosses, page.pxX, page.pxY, print.mirrored, print.black);
+    const render::PagePoint at = page.At(1.0f, print.top);
     raster::BitBlt(canvas.Target(), at.x, at.y, image.Width(), image.Height(), image, 0, 0,
                    raster::RasterOp::SrcCopy);
 }
@@ -80,12 +92,20 @@ void PrintPage(raster::Canvas& canvas, int pageWidth, int pageHeight, float reso
                             resolutionY * correction.y);
     raster::Bitmap image(page.BoardWidth(), page.BoardHeight(), raster::PixelFormat::Mono1);
     ClearPage(canvas, pageWidth, pageHeight);
-    PrintBoard(canvas, image, page, sheet.Board1, sheet.Black1, kBoard1Top, "Drucke Platine 1 ...",
+    const std::vector<CrossCentre> crosses = HasRegistration(sheet)
+                                                 ? RegistrationCentres(sheet.Board1, sheet.Board2)
+                                                 : std::vector<CrossCentre>{};
+    PrintBoard(canvas, image, page,
+               {sheet.Board1, sheet.Black1, kBoard1Top, "Drucke Platine 1 ...", crosses, true},
                progress);
-    PrintBoard(canvas, image, page, sheet.Board2, sheet.Black2, kBoard2Top, "Drucke Platine 2 ...",
+    PrintBoard(canvas, image, page,
+               {sheet.Board2, sheet.Black2, kBoard2Top, "Drucke Platine 2 ...", crosses, false},
                progress);
     DrawCutMarks(canvas, page);
     DrawTexts(canvas, page, sheet, correction);
+    if (sheet.ProofMarks) {
+        DrawProofMarks(canvas, page, sheet, SheetLine(sheet, resolutionX, resolutionY, correction));
+    }
 }
 
 }  // namespace render

@@ -86,9 +86,9 @@ void DrawRuler(raster::Canvas& canvas, const Ruler& ruler) {
         const int along = RulerOffset(mm, ruler.dpi);
         const int length = TruncToInt(TickLength(mm) * ruler.pixelsPerCm);
         Line(canvas, Offset(ruler, along, 0), Offset(ruler, along, length));
-        // Zero is marked once for both rulers, in the corner; here its number would lie among
-        // the other ruler's ticks.
-        if (mm % 10 == 0 && mm > 0) {
+        // Zero is marked once for both rulers of a corner, where its number would otherwise lie
+        // among the other ruler's ticks.
+        if (mm % 10 == 0 && (mm > 0 || ruler.numberZero)) {
             DrawNumber(canvas, ruler, along, mm);
         }
     }

@@ -19,8 +19,9 @@ struct Ruler {
     RulerAxis axis = RulerAxis::Across;
     PagePoint zero;
     int lengthMm = 0;
-    float dpi = 0;          // along the ruler
-    float pixelsPerCm = 0;  // across it, for tick lengths and the numbers' size
+    float dpi = 0;            // along the ruler
+    float pixelsPerCm = 0;    // across it, for tick lengths and the numbers' size
+    bool numberZero = false;  // a ruler of its own numbers its zero tick too
 };
 
 void DrawRuler(raster::Canvas& canvas, const Ruler& ruler);

@@ -59,7 +59,7 @@ QMenu* AddEditMenu(QMenuBar& menuBar, QUndoStack& history, QAction*& undo, QActi
 }
 
 void AddPieceItems(QMenu& edit, const std::function<void()>& copyToOther,
-                   const std::function<void()>& duplicate) {
+                   const std::function<void()>& duplicate, const std::function<void()>& repeat) {
     edit.addSeparator();
     QAction* copy = edit.addAction(PieceMenu::CopyToOtherText());
     copy->setObjectName(QStringLiteral("AufanderePlatinekopieren1"));
@@ -68,6 +68,9 @@ void AddPieceItems(QMenu& edit, const std::function<void()>& copyToOther,
     twin->setObjectName(QStringLiteral("Duplizieren1"));
     twin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     QObject::connect(twin, &QAction::triggered, &edit, [duplicate] { Guarded(duplicate); });
+    QAction* grid = edit.addAction(Tr(QT_TRANSLATE_NOOP("EditMenu", "&Vervielfältigen…")));
+    grid->setObjectName(QStringLiteral("Vervielfaeltigen1"));
+    QObject::connect(grid, &QAction::triggered, &edit, [repeat] { Guarded(repeat); });
 }
 
 }  // namespace ui

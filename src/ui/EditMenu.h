@@ -14,9 +14,9 @@ namespace ui {
 // come back in undo and redo.
 QMenu* AddEditMenu(QMenuBar& menuBar, QUndoStack& history, QAction*& undo, QAction*& redo);
 
-// "Auf andere Platine kopieren" and "Duplizieren" (Ctrl+D) for the selected piece, appended to
-// the edit menu after a separator.
+// "Auf andere Platine kopieren", "Duplizieren" (Ctrl+D) and "Vervielfältigen…" for the selected
+// piece, appended to the edit menu after a separator.
 void AddPieceItems(QMenu& edit, const std::function<void()>& copyToOther,
-                   const std::function<void()>& duplicate);
+                   const std::function<void()>& duplicate, const std::function<void()>& repeat);
 
 }  // namespace ui

@@ -48,6 +48,7 @@ void AddKeyboardShortcuts(const ShortcutTargets& targets) {
     for (const auto& [item, key, usual] : standard) {
         item->setShortcuts(StandardKeys(key, usual));
     }
+    targets.Export.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     targets.Repaint.setShortcut(QKeySequence(Qt::Key_F5));
 
     for (const ShortcutTargets::ListKeys* keys : {&targets.Upper, &targets.Lower}) {

@@ -15,6 +15,7 @@ struct ShortcutTargets {
     QAction& Save;
     QAction& SaveAs;
     QAction& Print;
+    QAction& Export;
     QAction& Quit;
     QAction& Repaint;
     struct ListKeys {
@@ -26,7 +27,8 @@ struct ShortcutTargets {
     ListKeys Lower;
 };
 
-// The desktop's standard keys on the menu items, F5 for "&Aktualisieren", and Insert and Delete
+// The desktop's standard keys on the menu items, Ctrl+E for the sheet's export, F5 for
+// "&Aktualisieren", and Insert and Delete
 // in the piece lists.
 void AddKeyboardShortcuts(const ShortcutTargets& targets);
 

@@ -9,8 +9,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/board/RepeatDialog.h"
 #include "ui/crop/RenderDialog.h"
 #include "ui/print/CalibrationDialog.h"
+#include "ui/print/SheetExportDialog.h"
 #include "ui/print/TPrinterSetupDialog.h"
 
 namespace ui {
@@ -117,6 +119,25 @@ CalibrationAnswer QtDialogService::ExecuteCalibration(QWidget* parent, const QSt
 bool QtDialogService::ChooseRendering(QWidget* parent, int pageCount,
                                       picture::RenderChoice& choice) {
     RenderDialog dialog(pageCount, choice, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    choice = dialog.Choice();
+    return true;
+}
+
+bool QtDialogService::AskRepeat(QWidget* parent, model::RepeatGrid& grid) {
+    RepeatDialog dialog(grid, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    grid = dialog.Grid();
+    return true;
+}
+
+bool QtDialogService::ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                                        SheetExportChoice& choice) {
+    SheetExportDialog dialog(printers, choice, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -35,6 +35,7 @@
 #include "ui/print/PrintCommands.h"
 #include "ui/print/PrintedSheet.h"
 #include "ui/progress/Progress.h"
+#include "ui/sheet/SheetChoices.h"
 #include "ui/sheet/SheetTextFields.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TBevel.h"
@@ -46,7 +47,7 @@ namespace ui {
 namespace {
 
 constexpr int kPanel1Height = 30;
-constexpr int kObenMinHeight = 220;
+constexpr int kObenMinHeight = 244;  // the side panel's controls end at 234
 constexpr int kSplitterWidth = 5;
 }  // namespace
 
@@ -77,6 +78,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
                           *Speichern1,
                           *Speichernunter1,
                           *Drucken1,
+                          *Bogenexportieren1,
                           *Beenden1,
                           *Repaint,
                           {*ListO, [this] { AddOClick(); }, [this] { DelOClick(); }},
@@ -95,7 +97,7 @@ TForm1::TForm1(DialogService& dialogs, QWidget* parent)
 TForm1::~TForm1() = default;
 
 render::PrintSheet TForm1::Sheet() const {
-    return PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1);
+    return Choices->Completed(PrintedSheet(StoredLayout(), ImgO->Tag == 1, ImgU->Tag == 1));
 }
 
 void TForm1::Drucken1Click() {
@@ -104,12 +106,8 @@ void TForm1::Drucken1Click() {
     }
 }
 
-void TForm1::Druckereinrichten1Click() {
-    printing_->PrinterSetup();
-}
-
-void TForm1::Druckerkalibrieren1Click() {
-    printing_->Calibrate();
+void TForm1::Bogenexportieren1Click() {
+    printing_->ExportSheet(Sheet(), Progress(), document_->FileName());
 }
 
 void TForm1::Seitenansicht1Click() {
@@ -124,10 +122,7 @@ void TForm1::Seitenansicht1Click() {
 }
 
 model::ProgressSink& TForm1::Progress() {
-    if (progress_ != nullptr) {
-        return *progress_;
-    }
-    return noProgress_;
+    return progress_ != nullptr ? static_cast<model::ProgressSink&>(*progress_) : noProgress_;
 }
 
 void TForm1::CreatePanel1() {
@@ -224,18 +219,22 @@ void TForm1::CreateMenu() {
                                       &TForm1::Druckerkalibrieren1Click);
     Seitenansicht1 =
         AddMenuItem(datei, tr("Seiten&ansicht"), "Seitenansicht1", &TForm1::Seitenansicht1Click);
+    Bogenexportieren1 = AddMenuItem(datei, tr("Bogen e&xportieren…"), "Bogenexportieren1",
+                                    &TForm1::Bogenexportieren1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
 
     AddPieceItems(
         *AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1),
-        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); });
+        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); },
+        [this] { Vervielfaeltigen1Click(); });
     QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
     DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
     DrawFast->setCheckable(true);
     DrawFast->setChecked(true);
     Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
+    Choices = std::make_unique<SheetChoices>(*ansicht, *document_);
     HelpMenu::Add(*menuBar(), *this);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/board/BoardPanel.h"
 #include "ui/common/DialogService.h"
 #include "ui/files/RememberingDialogs.h"
+#include "ui/print/PrintCommands.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TListBox.h"
 
@@ -38,8 +39,8 @@ class PartCommands;
 class OutsideStatus;
 class PieceDragger;
 class TBevel;
-class PrintCommands;
 class RecentLayoutsMenu;
+class SheetChoices;
 class TForm2;
 class TForm4;
 class TPaintBox;
@@ -89,9 +90,10 @@ public:
     void Speichern1Click();
     void Speichernunter1Click();
     void Drucken1Click();
-    void Druckereinrichten1Click();
-    void Druckerkalibrieren1Click();
+    void Druckereinrichten1Click() { printing_->PrinterSetup(); }
+    void Druckerkalibrieren1Click() { printing_->Calibrate(); }
     void Seitenansicht1Click();
+    void Bogenexportieren1Click();
     void AddOClick() { boardO_->AddClick(); }
     void AddUClick() { boardU_->AddClick(); }
     void DelOClick() { boardO_->DelClick(); }
@@ -100,6 +102,7 @@ public:
     void Importieren1Click() { BoardPanel::Active(*boardO_, *boardU_, false).AddClick(); }
     void CopyToOtherClick() { BoardPanel::Active(*boardO_, *boardU_, true).CopyToOther(); }
     void DuplicateClick() { BoardPanel::Active(*boardO_, *boardU_, true).Duplicate(); }
+    void Vervielfaeltigen1Click() { BoardPanel::Active(*boardO_, *boardU_, true).Repeat(); }
 
     // The layout; the three sheet texts live in the edit fields.
     model::TPlatine PlatineO;
@@ -142,6 +145,7 @@ public:
     QAction* Druckereinrichten1;
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
+    QAction* Bogenexportieren1;
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;
@@ -149,6 +153,9 @@ public:
     QAction* Repaint;
     // "Zuletzt geöffnet", after "Speichern &unter ...".
     RecentLayoutsMenu* Recent;
+    // Processes, sides, proof marks and registration crosses on the printed sheet, and what of
+    // them is remembered beside the layout file.
+    std::unique_ptr<SheetChoices> Choices;
 
     // The file dialogs' settings; OpenDialog1's file name is the current layout file.
     FileDialogSettings OpenDialog1;

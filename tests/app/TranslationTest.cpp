@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "ui/crop/Cutting.h"
 #include "ui/print/Preview.h"
 #include "ui/print/PrintCommands.h"
+#include "ui/print/SheetExportDialog.h"
 #include "ui/print/TPrinterSetupDialog.h"
 #include "ui/progress/Progress.h"
 #include "ui/sheet/AnsiTextValidator.h"
@@ -50,6 +52,11 @@ void AddWidgetTexts(QWidget& window, Texts& texts) {
             texts[key] = menu->title();
         } else if (auto* action = qobject_cast<QAction*>(child); action && !action->isSeparator()) {
             texts[key] = action->text();
+        } else if (auto* combo = qobject_cast<QComboBox*>(child)) {
+            for (int item = 0; item < combo->count(); ++item) {
+                texts[QStringLiteral("%1/%2/item%3").arg(name, combo->objectName()).arg(item)] =
+                    combo->itemText(item);
+            }
         } else if (auto* grid = qobject_cast<controls::TPropertyListBox*>(child)) {
             for (int row = 0; row < grid->Properties().Count(); ++row) {
                 texts[QStringLiteral("%1/%2/row%3").arg(name, grid->objectName()).arg(row)] =
@@ -78,15 +85,26 @@ Texts Walk() {
         TForm3 form3;
         TForm4 form4;
         TPrinterSetupDialog setup(form1.Printing().Printer());
+        SheetExportDialog sheetExport({QStringLiteral("PDF")}, {});
         form1.UseProgressWindow(form2);
         form1.show();
-        for (QWidget* window : std::initializer_list<QWidget*>{&form1, &form2, &form3, &form4}) {
+        for (QWidget* window :
+             std::initializer_list<QWidget*>{&form1, &form2, &form3, &form4, &sheetExport}) {
             AddWidgetTexts(*window, texts);
         }
         texts[QStringLiteral("Setup/caption")] = setup.windowTitle();
         AddDialogTexts(QStringLiteral("OpenDialog1"), form1.OpenDialog1, texts);
         AddDialogTexts(QStringLiteral("SaveDialog1"), form1.SaveDialog1, texts);
         AddDialogTexts(QStringLiteral("OpenPictureDialog1"), form1.OpenPictureDialog1, texts);
+        // The export's file dialog, asked for each form in turn and cancelled.
+        for (const auto format : {sheetfile::SheetFormat::Pdf, sheetfile::SheetFormat::Png,
+                                  sheetfile::SheetFormat::Bmp}) {
+            dialogs.exportAnswers = {SheetExportChoice{format, 300, QString()}};
+            dialogs.fileAnswers = {std::nullopt};
+            form1.Bogenexportieren1->trigger();
+            AddDialogTexts(QStringLiteral("Export%1").arg(static_cast<int>(format)),
+                           dialogs.fileAsks.back().settings, texts);
+        }
 
         // A picture with no resolution: its warning, then the crop dialog, done at once.
         raster::Bitmap picture(40, 20, raster::PixelFormat::Mono1);
@@ -126,15 +144,15 @@ Texts Walk() {
 
 // Texts that read the same in both languages: names, signs, units and numbers.
 bool SameInEveryLanguage(const QString& text) {
-    static const QStringList kWords = {QStringLiteral("Veltrano"), QStringLiteral("OK"),
-                                       QStringLiteral("Status"),   QStringLiteral("Bitmaps"),
-                                       QStringLiteral("bmp"),      QStringLiteral("cm"),
-                                       QStringLiteral("x")};
+    static const QStringList kWords = {
+        QStringLiteral("Veltrano"), QStringLiteral("OK"),  QStringLiteral("Status"),
+        QStringLiteral("Bitmaps"),  QStringLiteral("bmp"), QStringLiteral("cm"),
+        QStringLiteral("x"),        QStringLiteral("dpi"), QStringLiteral("PDF")};
     QString rest = text;
     for (const QString& word : kWords) {
         rest.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word)), QString());
     }
-    return !rest.contains(QRegularExpression(QStringLiteral("\\w{2,}")));
+    return !rest.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]{2,}")));
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ done <<TABLE
 rgb600.png|--crop 0,0,150,110|151 111 23622 23622|40 30 139 89|
 grey16.png|--crop 0,0,150,110|151 111 10000 10000|40 30 139 89|$missing
 g4-1200.tif|--crop 0,0,150,110|151 111 47244 47244|40 30 139 89|
+g4-1200.tif|--crop 0,0,150,110 --grow 100|151 111 47244 47244|36 26 143 93|
+g4-1200.tif|--crop 0,0,150,110 --grow -200|151 111 47244 47244|49 39 130 80|
 grey300.jpg|--crop 0,0,150,110 --threshold 50|151 111 11811 11811|40 30 139 89|
 two.pdf|--dpi 300|600 450 11811 11811|150 75 449 224|
 two.pdf|--dpi 300 --page 2|600 450 11811 11811|300 150 449 299|
@@ -113,4 +115,10 @@ $data/locked.pdf||^locked.pdf: Die PDF-Datei ist verschlüsselt
 $data/two.pdf|--page 3|^two.pdf: Die PDF-Datei hat keine Seite 3.$
 $tmp/none.png||Cannot open file
 TABLE
+# A line-width change beyond 200 um either way is a usage error, refused before any reading.
+for grow in 201 -201 1.5; do
+    "$cli" import "$data/rgb600.png" "$tmp/x.bmp" --grow $grow 2> "$tmp/err"
+    [ $? -eq 2 ] || fail "--grow $grow did not exit 2"
+    grep -q -- "--grow must be a whole number from -200 to 200" "$tmp/err" || fail "--grow $grow: $(cat "$tmp/err")"
+done
 echo "import: ok"

@@ -112,8 +112,37 @@ board = max(spans(pixels[int(7.5 * dot) * w:][:w]), key=lambda s: s[1] - s[0])
 assert abs(board[0] - row[2]) <= 2 and abs(board[1] - row[3]) <= 2, (board, row)
 PY
 
+# --marks adds board 1's scale bar below it, its zero tick at page point (2, 11.35) cm, pixel
+# (265, 758); without it the sheet stays as it was.
+"$cli" sheet "$data/block.pla" "$tmp/m.bmp" --dpi 150 --marks || fail "sheet --marks exited with $?"
+"$cli" sheet "$data/block.pla" "$tmp/plain.bmp" --dpi 150 || fail "sheet exited with $?"
+expect "$tmp/m.bmp" 265 762 k
+expect "$tmp/plain.bmp" 265 762 w
+
+# A top and a bottom of one process get registration crosses: board 2's block spans 1 to 5 cm
+# across and 1 to 3 cm down, so one cross is centred 2 mm above and left of it, at board pixel
+# (47, 47), page pixel (194, 1062); board 1 has it mirrored, at column 943 - 47 of the board,
+# page pixel (1043, 194). Toner on both sides leaves the block black and board 2 white.
+"$cli" sheet "$data/block.pla" "$tmp/r.bmp" --dpi 150 --board1 toner,oben --board2 toner,unten ||
+    fail "sheet --board1 --board2 exited with $?"
+expect "$tmp/r.bmp" 194 1062 k
+expect "$tmp/r.bmp" 1043 194 k
+expect "$tmp/r.bmp" 324 1133 k
+expect "$tmp/plain.bmp" 194 1062 w
+"$cli" sheet "$data/block.pla" "$tmp/n.bmp" --dpi 150 --board1 toner,oben --board2 toner,unten \
+    --no-registration || fail "sheet --no-registration exited with $?"
+expect "$tmp/n.bmp" 194 1062 w
+# A negative film inverts the block on a black board 2, the cross white on it.
+"$cli" sheet "$data/block.pla" "$tmp/neg.bmp" --dpi 150 --board1 negativ,oben --board2 negativ,unten ||
+    fail "sheet negativ exited with $?"
+expect "$tmp/neg.bmp" 620 1311 k
+expect "$tmp/neg.bmp" 324 1133 w
+expect "$tmp/neg.bmp" 194 1062 w
+expect "$tmp/neg.bmp" 200 1070 k
+
 # Wrong arguments are usage errors; a missing layout is a failure with the class library's text.
-for args in "sheet" "sheet a.pla out.gif" "sheet a.pla out.bmp --dpi 0" "sheet a.pla o.bmp --x"; do
+for args in "sheet" "sheet a.pla out.gif" "sheet a.pla out.bmp --dpi 0" "sheet a.pla o.bmp --x" \
+    "sheet a.pla o.bmp --board1 toner" "sheet a.pla o.bmp --board2 film,oben"; do
     # shellcheck disable=SC2086
     "$cli" $args > /dev/null 2>&1
     rc=$?

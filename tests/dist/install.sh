@@ -22,7 +22,7 @@ icon=$prefix/share/icons/hicolor/scalable/apps/veltrano.svg
 mime=$prefix/share/mime/packages/veltrano-layout.xml
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for f in "$prefix/bin/veltrano" "$prefix/bin/veltrano-cli" "$desktop" "$icon" "$mime" "$metainfo" \
-    "$prefix/share/doc/veltrano/copyright"; do
+    "$prefix/share/doc/veltrano/copyright" "$prefix/share/doc/veltrano/compose.md"; do
     [ -f "$f" ] || fail "not installed: ${f#"$prefix"/}"
 done
 

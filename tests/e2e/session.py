@@ -39,7 +39,7 @@ LIST_U = (378, 317, 525, 493)
 VIEW_O = (0, 56, 368, 300)  # board 1's view, left of the bevel beside it
 VIEW_U = (12, 325, 360, 540)  # inside of board 2's view
 GRID_O_VALUE_X = 675
-GRID_O_ROW0_Y = 69
+GRID_O_ROW0_Y = 93  # below the process and side drop-downs
 GRID_ROW_HEIGHT = 17
 # The crop dialog's fields and buttons, as it lays them out.
 CROP_L, CROP_T, CROP_R, CROP_B = (80, 439), (80, 463), (240, 439), (240, 463)

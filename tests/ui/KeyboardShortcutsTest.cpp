@@ -58,6 +58,7 @@ void KeyboardShortcutsTest::menuKeysTriggerTheirCommands_data() {
     QTest::newRow("Ctrl+Shift+S") << (Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "Speichernunter1";
     QTest::newRow("Ctrl+P") << (Qt::CTRL | Qt::Key_P) << "Drucken1";
     QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q) << "Beenden1";
+    QTest::newRow("Ctrl+E") << (Qt::CTRL | Qt::Key_E) << "Bogenexportieren1";
     QTest::newRow("F5") << QKeyCombination(Qt::Key_F5) << "Repaint";
 }
 

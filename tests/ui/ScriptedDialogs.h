@@ -44,6 +44,15 @@ public:
     // records the page count it was asked with.
     std::deque<std::optional<picture::RenderChoice>> renderAnswers;
     std::vector<int> renderAsks;
+    // Answers "Vervielfältigen"; nullopt or none left: cancelled. Each ask records the grid
+    // it was offered.
+    std::deque<std::optional<model::RepeatGrid>> repeatAnswers;
+    std::vector<model::RepeatGrid> repeatAsks;
+
+    // Answers "Bogen exportieren" from the choice it starts with; nullopt: cancelled. Each ask
+    // records the printers offered and the choice offered.
+    std::deque<std::optional<ui::SheetExportChoice>> exportAnswers;
+    std::vector<std::pair<QStringList, ui::SheetExportChoice>> exportAsks;
 
     bool ExecuteOpen(QWidget*, ui::FileDialogSettings& dialog) override {
         return AnswerFile(QStringLiteral("open"), dialog);
@@ -91,6 +100,19 @@ public:
         ++calibrationAsks;
         return calibrationAnswer ? calibrationAnswer(printer, stored) : ui::CalibrationAnswer{};
     }
+    bool ChooseSheetExport(QWidget*, const QStringList& printers,
+                           ui::SheetExportChoice& choice) override {
+        exportAsks.push_back({printers, choice});
+        if (exportAnswers.empty() || !exportAnswers.front()) {
+            if (!exportAnswers.empty()) {
+                exportAnswers.pop_front();
+            }
+            return false;
+        }
+        choice = *exportAnswers.front();
+        exportAnswers.pop_front();
+        return true;
+    }
     bool ChooseRendering(QWidget*, int pageCount, picture::RenderChoice& choice) override {
         renderAsks.push_back(pageCount);
         if (renderAnswers.empty()) {
@@ -102,6 +124,19 @@ public:
             choice = *answer;
         }
         return answer.has_value();
+    }
+
+    bool AskRepeat(QWidget*, model::RepeatGrid& grid) override {
+        repeatAsks.push_back(grid);
+        if (repeatAnswers.empty() || !repeatAnswers.front()) {
+            if (!repeatAnswers.empty()) {
+                repeatAnswers.pop_front();
+            }
+            return false;
+        }
+        grid = *repeatAnswers.front();
+        repeatAnswers.pop_front();
+        return true;
     }
 
 private:

@@ -185,7 +185,7 @@ void Unit1Test::panelProportion_data() {
     QTest::newRow("dragged, then only wider") << 50 << QSize(900, 530) << 300;
     QTest::newRow("dragged, then taller") << 50 << QSize(751, 780) << 450;
     QTest::newRow("taller keeps a half") << 0 << QSize(751, 630) << 300;
-    QTest::newRow("dragged up, then lower than allowed") << -30 << QSize(751, 400) << 220;
+    QTest::newRow("dragged up, then lower than allowed") << -6 << QSize(751, 400) << 244;
 }
 
 void Unit1Test::panelProportion() {

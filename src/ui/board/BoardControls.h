@@ -1,6 +1,7 @@
 #pragma once
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QPushButton;
 class QString;
@@ -16,8 +17,8 @@ class TListBox;
 class TPaintBox;
 
 // The controls of one board's panel: the view on the left, then a bevel and the side panel
-// with the list of pieces, "+", "-", "Schwarz" and the property grid. The window owns them
-// through the panel.
+// with the list of pieces, "+", "-", "Schwarz", the process and side and the property grid. The
+// window owns them through the panel.
 struct BoardControls {
     TPaintBox* Img;
     TBevel* Bevel;
@@ -26,6 +27,9 @@ struct BoardControls {
     QPushButton* Add;
     QPushButton* Del;
     QCheckBox* Schwarz;
+    // "Verfahren" and "Seite" above the grid; each item's data is the model's enum value.
+    QComboBox* Process;
+    QComboBox* Side;
     controls::TPropertyListBox* Properties;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 
 #include "controls/cmpPropertyListBox.h"
@@ -10,6 +11,7 @@
 #include "ui/board/PartCommands.h"
 #include "ui/board/PartProperties.h"
 #include "ui/board/PieceMenu.h"
+#include "ui/board/RepeatGridQuestion.h"
 #include "ui/board/ShowPlatine.h"
 #include "ui/common/Application.h"
 #include "ui/common/LayoutText.h"
@@ -34,12 +36,55 @@ QString PropertyStepText(const controls::TPropertyListBox& grid) {
 
 BoardPanel::BoardPanel(int index, model::TPlatine& pieces, const BoardControls& controls,
                        BoardPanelHost host)
-    : index_(index), pieces_(pieces), controls_(controls), host_(std::move(host)) {}
+    : index_(index), pieces_(pieces), controls_(controls), host_(std::move(host)) {
+    for (QComboBox* box : {controls_.Process, controls_.Side}) {
+        QObject::connect(box, &QComboBox::activated, controls_.Options,
+                         [this] { Guarded([this] { UseChosen(); }); });
+    }
+    QObject::connect(&host_.Document, &LayoutDocument::UseChanged, controls_.Options,
+                     [this](int board) {
+                         if (board == index_) {
+                             ShowUse();
+                         }
+                     });
+}
 
 void BoardPanel::AddClick() {
     host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [this] {
+        const std::size_t before = pieces_.size();
         host_.Parts.AddPart(pieces_, *controls_.List, *controls_.Img);
+        GivePresetFlags(before);
     });
+}
+
+bool BoardPanel::SetPresetFlags(std::size_t first) {
+    const BoardUse use = host_.Document.Use(index_);
+    if (first >= pieces_.size() || !model::PresetFor(use.Process, use.Side)) {
+        return false;
+    }
+    for (std::size_t i = first; i < pieces_.size(); ++i) {
+        host_.Document.GivePresetFlags(index_, pieces_[i]);
+    }
+    return true;
+}
+
+void BoardPanel::GivePresetFlags(std::size_t first) {
+    if (SetPresetFlags(first)) {
+        ListClick();
+        Paint();
+    }
+}
+
+void BoardPanel::UseChosen() {
+    const BoardUse use{static_cast<model::Process>(controls_.Process->currentData().toInt()),
+                       static_cast<model::Side>(controls_.Side->currentData().toInt())};
+    host_.Document.SetUse(index_, use);
+}
+
+void BoardPanel::ShowUse() {
+    const BoardUse use = host_.Document.Use(index_);
+    controls_.Process->setCurrentIndex(controls_.Process->findData(static_cast<int>(use.Process)));
+    controls_.Side->setCurrentIndex(controls_.Side->findData(static_cast<int>(use.Side)));
 }
 
 void BoardPanel::DelClick() {
@@ -51,7 +96,9 @@ void BoardPanel::DelClick() {
 void BoardPanel::AddDroppedPicture(const QString& path) {
     Guarded([&] {
         host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [&] {
+            const std::size_t before = pieces_.size();
             host_.Parts.AddPictureFile(pieces_, *controls_.List, *controls_.Img, path);
+            GivePresetFlags(before);
         });
     });
 }
@@ -82,6 +129,26 @@ void BoardPanel::FillList() {
     }
 }
 
+void BoardPanel::Repeat() {
+    const int index = Selected();
+    if (index < 0) {
+        return;
+    }
+    const model::TPart piece = pieces_[static_cast<std::size_t>(index)];
+    const auto grid = AskRepeatGrid(host_.Dialogs, host_.Window, piece, lastGrid_);
+    if (!grid) {
+        return;
+    }
+    const std::vector<model::TPart> copies = model::RepeatCopies(piece, *grid);
+    host_.Document.RecordBoardChange(index_, RepeatStepText(), [&] {
+        pieces_.insert(pieces_.end(), copies.begin(), copies.end());
+        FillList();
+        controls_.List->setCurrentRow(index);
+        ListClick();
+        Paint();
+    });
+}
+
 int BoardPanel::Selected() const {
     const int index = SelectedLine(*controls_.List);
     return index < static_cast<int>(pieces_.size()) ? index : -1;
@@ -103,6 +170,7 @@ void BoardPanel::EditSelected(const QString& text,
 void BoardPanel::AddCopy(const model::TPart& piece, const QString& text) {
     host_.Document.RecordBoardChange(index_, text, [&] {
         PieceEdits::AppendCopy(pieces_, *controls_.List, piece);
+        SetPresetFlags(pieces_.size() - 1);
         ListClick();
         host_.Parts.Redraw(*controls_.Img, pieces_);
     });

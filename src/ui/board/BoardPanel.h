@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "model/Part.h"
+#include "model/StepRepeat.h"
 #include "ui/board/BoardControls.h"
 #include "ui/board/PieceEdits.h"
 
@@ -50,8 +51,15 @@ public:
     void PropertyChanged();
     void Paint();
     void SchwarzClick();
+    // The user chose a process or a side in the drop-downs.
+    void UseChosen();
+    // Shows the document's process and side of the board in the drop-downs.
+    void ShowUse();
     // Fills the list anew from the pieces, after the pieces were replaced.
     void FillList();
+    // "Vervielfältigen": copies of the selected piece in a grid from its place, as one step;
+    // a grid too large for the board is offered at the size that fits.
+    void Repeat();
 
     // The selected piece's commands, each one step; nothing without a selection. A copy keeps
     // the artwork, the head (scale, flags, position) and the name.
@@ -69,6 +77,11 @@ public:
 
 private:
     PanelHost PropertyHost();
+    // Pieces from `first` on were just added: they get the board's preset (false: it has none),
+    // and with GivePresetFlags are shown.
+    bool SetPresetFlags(std::size_t first);
+    void GivePresetFlags(std::size_t first);
+
     int Selected() const;
     bool HasFocus() const;
     // Records change of the selected piece as one step named text, then shows it.
@@ -80,6 +93,7 @@ private:
 
     int index_;
     model::TPlatine& pieces_;
+    model::RepeatGrid lastGrid_{2, 1, 0.2};
     BoardControls controls_;
     BoardPanelHost host_;
     BoardPanel* other_ = nullptr;

@@ -7,7 +7,9 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "model/ImportedPart.h"
 #include "picture/ImportChild.h"
+#include "raster/LineWidth.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
@@ -65,24 +67,15 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     if (!read) {
         return;
     }
-    picture::Picture& picture = *read;
-    const picture::PictureResolution resolution = picture.Resolution;
-    form3_ = std::make_unique<TForm3>(&owner_);
-    form3_->ResolutionX = static_cast<float>(resolution.X);
-    form3_->ResolutionY = static_cast<float>(resolution.Y);
-    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
-    form3_->Threshold->setValue(RememberedThreshold(kind));
-    if (form3_->exec() != QDialog::Accepted) {
+    const picture::PictureResolution resolution = read->Resolution;
+    if (!CropPicture(std::move(*read), kind)) {
         return;
     }
-    RememberThreshold(kind, form3_->Threshold->value());
-    // Crossed edges leave nothing to cut; the user is not told.
-    if (form3_->CropR->value() < form3_->CropL->value() ||
-        form3_->CropB->value() < form3_->CropT->value()) {
+    std::optional<raster::Bitmap> art = CroppedArt(resolution);
+    if (!art) {
         return;
     }
-
-    board.push_back(PartFromCrop(resolution, path));
+    board.push_back(PartFromArt(std::move(*art), resolution, path));
     list.addItem(FromLayoutText(board.back().Name));
     list.setCurrentRow(list.count() - 1);
     if (ListClick) {
@@ -91,6 +84,23 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     if (Redraw) {
         Redraw(box, board);
     }
+}
+
+// A fresh crop dialog on the picture, at the threshold last chosen for its kind. True when the
+// user accepted a crop whose edges are not crossed; crossed edges leave nothing to cut, and the
+// user is not told.
+bool PartCommands::CropPicture(picture::Picture picture, picture::PictureKind kind) {
+    form3_ = std::make_unique<TForm3>(&owner_);
+    form3_->ResolutionX = static_cast<float>(picture.Resolution.X);
+    form3_->ResolutionY = static_cast<float>(picture.Resolution.Y);
+    form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    form3_->Threshold->setValue(RememberedThreshold(kind));
+    if (form3_->exec() != QDialog::Accepted) {
+        return false;
+    }
+    RememberThreshold(kind, form3_->Threshold->value());
+    return form3_->CropR->value() >= form3_->CropL->value() &&
+           form3_->CropB->value() >= form3_->CropT->value();
 }
 
 // A document is opened in the import child first, which finds its pages (and any damage), and
@@ -146,19 +156,30 @@ void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
                      Translate(text));
 }
 
-model::TPart PartCommands::PartFromCrop(const picture::PictureResolution& resolution,
-                                        const QString& path) const {
+std::optional<raster::Bitmap> PartCommands::CroppedArt(
+    const picture::PictureResolution& resolution) {
     const TForm3& crop = *form3_;
-    model::TPart part;
-    part.Bitmap = std::make_shared<const raster::Bitmap>(
+    raster::Bitmap cut =
         CropToMono(*crop.SourceBitmap, crop.CropL->value(), crop.CropT->value(),
-                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value()));
-    part.PixelWidth = static_cast<std::uint32_t>(part.Bitmap->Width());
-    part.PixelHeight = static_cast<std::uint32_t>(part.Bitmap->Height());
-    part.ResolutionX = resolution.X;
-    part.ResolutionY = resolution.Y;
-    part.Name = ToLayoutText(QFileInfo(path).fileName());
-    return part;
+                   crop.CropR->value(), crop.CropB->value(), crop.Threshold->value());
+    const int micrometres = crop.LineWidth->value();
+    raster::Bitmap art = raster::CompensateLineWidth(cut, micrometres, resolution.X, resolution.Y);
+    if (micrometres < 0 && raster::AnyBlack(cut) && !raster::AnyBlack(art) &&
+        !dialogs_.Question(
+            &owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Linienbreite")),
+            Translate(QT_TRANSLATE_NOOP("ui::PartCommands",
+                                        "Bei dieser Linienbreite bleibt vom Platinenstück "
+                                        "nichts Schwarzes übrig. Trotzdem übernehmen?")))) {
+        return std::nullopt;
+    }
+    return art;
+}
+
+model::TPart PartCommands::PartFromArt(raster::Bitmap art,
+                                       const picture::PictureResolution& resolution,
+                                       const QString& path) {
+    return model::ImportedPart(std::move(art), resolution.X, resolution.Y,
+                               ToLayoutText(QFileInfo(path).fileName()));
 }
 
 void PartCommands::DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {

@@ -7,6 +7,7 @@
 
 #include "model/Part.h"
 #include "picture/Picture.h"
+#include "picture/PictureKind.h"
 #include "picture/PictureResolution.h"
 #include "picture/RenderTarget.h"
 
@@ -62,10 +63,15 @@ public:
 private:
     void WarnAbout(const picture::PictureResolution& resolution);
     bool AskRendering(const QString& path, picture::RenderChoice& choice);
+    bool CropPicture(picture::Picture picture, picture::PictureKind kind);
     std::optional<picture::Picture> ReadPicture(const QString& path,
                                                 const picture::RenderChoice& choice);
-    model::TPart PartFromCrop(const picture::PictureResolution& resolution,
-                              const QString& path) const;
+    // The crop as 1-bit artwork with the dialog's line width; nothing when shrinking would
+    // leave no black and the user does not want the empty piece.
+    std::optional<raster::Bitmap> CroppedArt(const picture::PictureResolution& resolution);
+    static model::TPart PartFromArt(raster::Bitmap art,
+                                    const picture::PictureResolution& resolution,
+                                    const QString& path);
 
     QWidget& owner_;
     DialogService& dialogs_;

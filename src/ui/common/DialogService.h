@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include "model/StepRepeat.h"
 #include "render/PrintCorrection.h"
+#include "sheetfile/SheetFormat.h"
 
 class QPrinter;
 class QWidget;
@@ -34,6 +37,14 @@ struct CalibrationAnswer {
     enum class Choice { Cancelled, Apply, Reset };
     Choice choice = Choice::Cancelled;
     render::PrintCorrection correction;  // the factors to keep, with Apply
+};
+
+// What "Bogen exportieren ..." asks before the file name: the file's form, its resolution and
+// whose printer factors scale the sheet.
+struct SheetExportChoice {
+    sheetfile::SheetFormat Format = sheetfile::SheetFormat::Pdf;
+    int Dpi = 1200;
+    QString Printer;  // empty: no correction
 };
 
 // The one way the windows ask the user something. The program answers with real dialogs; tests
@@ -71,6 +82,15 @@ public:
     // and at which resolution to render it, starting from choice. Returns false when the user
     // cancels; choice then stays as it was.
     virtual bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) = 0;
+
+    // "Vervielfältigen": columns, rows and gap of copies of a piece, starting from grid. Returns
+    // false when the user cancels; grid then stays as it was.
+    virtual bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) = 0;
+    // Asks for form, resolution and printer of a sheet export, starting from choice; printers
+    // are the names offered besides none. Returns false when the user cancels; choice then
+    // stays as it was.
+    virtual bool ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                                   SheetExportChoice& choice) = 0;
 };
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "picture/Threshold.h"
+#include "raster/LineWidth.h"
 #include "ui/crop/BitmapBlock.h"
 #include "ui/crop/CropPaintBox.h"
 #include "ui/widgets/ViewScrolling.h"
@@ -103,6 +104,19 @@ void TForm3::CreateControls() {
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     CreateThresholdControls();
+    CreateLineWidthControls();
+}
+
+// One more row below the threshold, in the same columns.
+void TForm3::CreateLineWidthControls() {
+    CreateLabel(this, "", tr("Linien ±µm"), 8, 548);
+    LineWidth = new QSpinBox(this);
+    LineWidth->setObjectName("LineWidth");
+    LineWidth->setGeometry(80, 544, 81, 22);
+    LineWidth->setRange(-raster::kMaxLineWidthChange, raster::kMaxLineWidthChange);
+    LineWidth->setValue(0);
+    LineWidth->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    connect(LineWidth, &QSpinBox::valueChanged, this, &TForm3::ScrollXChange);
 }
 
 // The threshold gets a row of its own below the buttons, in the columns of the edge fields, so
@@ -142,8 +156,8 @@ QSpinBox* TForm3::CreateCropField(const char* name, const QString& caption, int 
 }
 
 void TForm3::SetTabOrder() {
-    QWidget* const order[] = {ScrollX, ScrollY, Button1, CropL,     CropT,
-                              CropR,   CropB,   Button2, Threshold, MonoPreview};
+    QWidget* const order[] = {ScrollX, ScrollY, Button1,   CropL,       CropT,    CropR,
+                              CropB,   Button2, Threshold, MonoPreview, LineWidth};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -160,7 +174,7 @@ void TForm3::SizeAndCentre(int readoutWidth) {
 // what is left beside the buttons.
 void TForm3::FitReadouts(int readoutWidth) {
     const int width = std::max(Button1->geometry().right() + 1, kReadoutLeft + readoutWidth);
-    const int height = Threshold->geometry().bottom() + 1;
+    const int height = LineWidth->geometry().bottom() + 1;
     setFixedSize(width + kBorder, height + kBorder);
     for (QLabel* label : {SizePix, Sizecm}) {
         label->resize(width - kReadoutLeft, label->sizeHint().height());
@@ -261,13 +275,39 @@ void TForm3::PaintBox1Paint(QPainter& painter) {
     const int height = view.ViewHeight();
     const QPoint at(view.ViewLeft(), view.ViewTop());
     if (MonoPreview->isChecked()) {
-        const raster::Bitmap mono = picture::CutOutMono(*SourceBitmap, left, top, left + width - 1,
-                                                        top + height - 1, Threshold->value());
-        painter.drawImage(at, BitmapBlock(mono, 0, 0, width, height));
+        PaintMonoPreview(painter, at, QRect(left, top, width, height));
     } else {
         painter.drawImage(at, BitmapBlock(*SourceBitmap, left, top, width, height));
     }
     DrawEdgeLines(painter);
+}
+
+void TForm3::PaintMonoPreview(QPainter& painter, QPoint at, QRect block) {
+    const int threshold = Threshold->value();
+    const raster::Bitmap mono = picture::CutOutMono(*SourceBitmap, block.left(), block.top(),
+                                                    block.right(), block.bottom(), threshold);
+    painter.drawImage(at, BitmapBlock(mono, 0, 0, block.width(), block.height()));
+    const int micrometres = LineWidth->value();
+    const QRect crop =
+        QRect(QPoint(CropL->value(), CropT->value()), QPoint(CropR->value(), CropB->value()));
+    const QRect shown = block & crop;
+    if (micrometres == 0 || shown.isEmpty()) {
+        return;
+    }
+    // The piece is the crop, so what lies beyond it plays no part; what lies beyond the view
+    // does, up to the reach of the change.
+    const auto resolutionX = static_cast<std::uint32_t>(ResolutionX);
+    const auto resolutionY = static_cast<std::uint32_t>(ResolutionY);
+    const int reachX = static_cast<int>(raster::LineWidthRadius(micrometres, resolutionX)) + 1;
+    const int reachY = static_cast<int>(raster::LineWidthRadius(micrometres, resolutionY)) + 1;
+    const QRect around = shown.adjusted(-reachX, -reachY, reachX, reachY) & crop;
+    const raster::Bitmap changed =
+        raster::CompensateLineWidth(picture::CutOutMono(*SourceBitmap, around.left(), around.top(),
+                                                        around.right(), around.bottom(), threshold),
+                                    micrometres, resolutionX, resolutionY);
+    painter.drawImage(at + (shown.topLeft() - block.topLeft()),
+                      BitmapBlock(changed, shown.left() - around.left(), shown.top() - around.top(),
+                                  shown.width(), shown.height()));
 }
 
 void TForm3::DrawEdgeLines(QPainter& painter) {

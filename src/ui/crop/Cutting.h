@@ -56,6 +56,9 @@ public:
     QSpinBox* Threshold;
     // "Schwarzweiß-Vorschau": the view shows the picture as the 1-bit piece will be.
     QCheckBox* MonoPreview;
+    // "Linien ±µm": how far the piece's black grows (positive) or shrinks (negative), -200 to
+    // 200 micrometres at the picture's resolution; the preview shows it.
+    QSpinBox* LineWidth;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,6 +67,10 @@ protected:
 private:
     void CreateControls();
     void CreateThresholdControls();
+    void CreateLineWidthControls();
+    // The 1-bit preview of the view's block at `at`, with the line width applied inside the
+    // crop as the piece will have it.
+    void PaintMonoPreview(QPainter& painter, QPoint at, QRect block);
     QSpinBox* CreateCropField(const char* name, const QString& caption, int labelX, int fieldX,
                               int y);
     void SetTabOrder();

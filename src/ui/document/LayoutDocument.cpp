@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QWidget>
+#include <optional>
 
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/document/BoardChangeCommand.h"
+#include "ui/document/BoardUseCommand.h"
 #include "ui/document/SchwarzCommand.h"
 #include "ui/document/TextEditCommand.h"
 #include "ui/widgets/TListBox.h"
@@ -63,7 +65,9 @@ LayoutDocument::~LayoutDocument() {
 
 int LayoutDocument::AddBoard(const DocumentBoard& board) {
     boards_.push_back(board);
-    return static_cast<int>(boards_.size()) - 1;
+    const int index = static_cast<int>(boards_.size()) - 1;
+    uses_.push_back(DefaultUse(index));
+    return index;
 }
 
 void LayoutDocument::AddTextField(QLineEdit& field, const QString& stepText) {
@@ -205,6 +209,43 @@ void LayoutDocument::ApplyBlack(int board, bool black) {
     }
 }
 
+bool LayoutDocument::IsBlack(int board) const {
+    return boards_.at(static_cast<std::size_t>(board)).Img->Tag == 1;
+}
+
+void LayoutDocument::SetUse(int board, const BoardUse& use) {
+    const BoardUse before = Use(board);
+    if (before == use) {
+        return;
+    }
+    const std::optional<model::ProcessPreset> preset = model::PresetFor(use.Process, use.Side);
+    // One step for the pieces, the black mode and the drop-downs together.
+    history_.beginMacro(tr("Verfahren ändern"));
+    if (preset) {
+        const BoardState pieces = CaptureBoard(board);
+        BoardState after = pieces;
+        model::ApplyPreset(after.Pieces, *preset);
+        PushBoardStep(board, pieces, after, QString(), false, -1);
+        if (IsBlack(board) != preset->Black) {
+            history_.push(new SchwarzCommand(*this, board, preset->Black, QString()));
+        }
+    }
+    history_.push(new BoardUseCommand(*this, board, before, use));
+    history_.endMacro();
+}
+
+void LayoutDocument::ApplyUse(int board, const BoardUse& use) {
+    uses_.at(static_cast<std::size_t>(board)) = use;
+    emit UseChanged(board);
+}
+
+void LayoutDocument::GivePresetFlags(int board, model::TPart& part) const {
+    const BoardUse use = Use(board);
+    if (const auto preset = model::PresetFor(use.Process, use.Side)) {
+        model::GivePresetFlags(part, *preset);
+    }
+}
+
 QString LayoutDocument::FileName() const {
     return currentFile_.FileName;
 }
@@ -212,13 +253,18 @@ QString LayoutDocument::FileName() const {
 void LayoutDocument::Restart(const QString& path) {
     currentFile_.FileName = path;
     history_.clear();
+    for (std::size_t board = 0; board < uses_.size(); ++board) {
+        ApplyUse(static_cast<int>(board), DefaultUse(static_cast<int>(board)));
+    }
     UpdateCaption();
+    emit LayoutOpened(path);
 }
 
 void LayoutDocument::Saved(const QString& path) {
     currentFile_.FileName = path;
     history_.setClean();
     UpdateCaption();
+    emit LayoutSaved(path);
 }
 
 QString LayoutDocument::DisplayName() const {

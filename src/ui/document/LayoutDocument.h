@@ -9,6 +9,7 @@
 #include "model/Part.h"
 #include "ui/document/BoardState.h"
 #include "ui/document/BoardStateTarget.h"
+#include "ui/document/BoardUse.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -72,6 +73,18 @@ public:
     void SetBlack(int board, bool black);
     // What a black mode step does and undoes: the box, the view's Tag and the drawing.
     void ApplyBlack(int board, bool black) override;
+    bool IsBlack(int board) const;
+
+    // A board's process and side.
+    BoardUse Use(int board) const { return uses_.at(static_cast<std::size_t>(board)); }
+    // Sets them as one step "Verfahren ändern": with a process, its preset goes onto every
+    // piece (mirroring pieces about the board's centre line where their mirroring changes) and
+    // sets the board's black mode. Choosing what the board has already records nothing.
+    void SetUse(int board, const BoardUse& use);
+    // Puts them into the document and the drop-downs, without a step.
+    void ApplyUse(int board, const BoardUse& use) override;
+    // Gives a piece just added to the board the flags of the board's preset, if it has one.
+    void GivePresetFlags(int board, model::TPart& part) const;
 
     // Changed since the last opening, saving or emptying; undoing back to then counts as
     // unchanged.
@@ -79,12 +92,20 @@ public:
     QString FileName() const;
     // The current file's name without its folder, or "Unbenannt" before the first save.
     QString DisplayName() const;
-    // A layout was opened from path, or the boards were emptied (empty path): a new history.
+    // A layout was opened from path, or the boards were emptied (empty path): a new history,
+    // and both boards "Frei" until something remembered says otherwise.
     void Restart(const QString& path);
     // The layout was saved to path, which is the current file from now on.
     void Saved(const QString& path);
     // "Veltrano", "name.pla – Veltrano", with a leading "*" while changed.
     QString Caption() const;
+
+signals:
+    // A board's process or side changed.
+    void UseChanged(int board);
+    // Restart and Saved have made path the current file (empty after emptying the boards).
+    void LayoutOpened(const QString& path);
+    void LayoutSaved(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +120,7 @@ private:
     FileDialogSettings& currentFile_;
     QUndoStack history_;
     std::vector<DocumentBoard> boards_;
+    std::vector<BoardUse> uses_;
     struct TextField {
         QLineEdit* Edit;
         QString Known;    // the text before the edit being made

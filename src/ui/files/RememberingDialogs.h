@@ -38,6 +38,13 @@ public:
     bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override {
         return dialogs_.ChooseRendering(parent, pageCount, choice);
     }
+    bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) override {
+        return dialogs_.AskRepeat(parent, grid);
+    }
+    bool ChooseSheetExport(QWidget* parent, const QStringList& printers,
+                           SheetExportChoice& choice) override {
+        return dialogs_.ChooseSheetExport(parent, printers, choice);
+    }
 
 private:
     template <typename Execute>

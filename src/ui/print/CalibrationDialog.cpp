@@ -50,10 +50,17 @@ CalibrationDialog::CalibrationDialog(DialogService& dialogs, const QString& prin
     buttons->addWidget(Apply);
     buttons->addWidget(Reset);
     buttons->addWidget(Cancel);
+    // Where to check the result on every later print.
+    auto* marksHint = new QLabel(tr("Zur Kontrolle druckt „Ansicht“ → „Prüfmarken drucken“ "
+                                    "Maßstäbe von 100 mm und 50 mm neben jede Platine."),
+                                 this);
+    marksHint->setObjectName(QStringLiteral("MarksHint"));
+    marksHint->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PrinterName);
     layout->addWidget(StoredFactors);
     layout->addLayout(fields);
+    layout->addWidget(marksHint);
     layout->addLayout(buttons);
 
     connect(MeasuredX, &QLineEdit::textChanged, this, &CalibrationDialog::MeasuredChange);

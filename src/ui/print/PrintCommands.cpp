@@ -2,15 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStatusBar>
 #include <algorithm>
 
 #include "model/ProgressSink.h"
 #include "render/SheetBitmap.h"
+#include "sheetfile/SheetFileWriter.h"
 #include "ui/common/DialogService.h"
 #include "ui/print/CalibrationText.h"
 #include "ui/print/Preview.h"
@@ -27,6 +30,18 @@ constexpr int kPreviewDpi = 300;
 
 QString Tr(const char* text) {
     return QCoreApplication::translate("PrintCommands", text);
+}
+
+QString ExportFilter(sheetfile::SheetFormat format) {
+    switch (format) {
+        case sheetfile::SheetFormat::Bmp:
+            return Tr(QT_TRANSLATE_NOOP("PrintCommands", "BMP-Bilder (*.bmp)"));
+        case sheetfile::SheetFormat::Png:
+            return Tr(QT_TRANSLATE_NOOP("PrintCommands", "PNG-Bilder (*.png)"));
+        case sheetfile::SheetFormat::Pdf:
+            break;
+    }
+    return Tr(QT_TRANSLATE_NOOP("PrintCommands", "PDF-Dokumente (*.pdf)"));
 }
 
 }  // namespace
@@ -127,6 +142,60 @@ void PrintCommands::ShowStatus(const QString& text) {
 
 void PrintCommands::PrinterSetup() {
     dialogs_.ExecutePrinterSetup(&mainWindow_, *printer_);
+}
+
+QStringList PrintCommands::ExportPrinters() const {
+    QStringList printers = PrinterCorrections::StoredPrinters();
+    printers << QPrinterInfo::availablePrinterNames();
+    printers.removeDuplicates();
+    printers.sort(Qt::CaseInsensitive);
+    return printers;
+}
+
+// The save dialog for the chosen form; a name typed with another of the three endings keeps it,
+// and the file takes that form.
+bool PrintCommands::AskExportFile(const QString& layoutFile) {
+    const QString suffix = QString::fromLatin1(sheetfile::ExtensionOf(exportChoice_.Format)).mid(1);
+    exportDialog_.Title = Tr(QT_TRANSLATE_NOOP("PrintCommands", "Bogen exportieren"));
+    exportDialog_.Filter = ExportFilter(exportChoice_.Format);
+    exportDialog_.DefaultSuffix = suffix;
+    exportDialog_.FolderKey = QStringLiteral("Sheets");
+    if (exportDialog_.FileName.isEmpty()) {
+        exportDialog_.FileName = layoutFile;
+    }
+    if (!exportDialog_.FileName.isEmpty()) {
+        exportDialog_.FileName = QFileInfo(exportDialog_.FileName).path() + QLatin1Char('/') +
+                                 QFileInfo(exportDialog_.FileName).completeBaseName() +
+                                 QLatin1Char('.') + suffix;
+    }
+    return dialogs_.ExecuteSave(&mainWindow_, exportDialog_);
+}
+
+void PrintCommands::ExportSheet(const render::PrintSheet& sheet, model::ProgressSink& progress,
+                                const QString& layoutFile) {
+    if (!exportChosen_) {
+        // The first export offers the printer the sheet would be printed on, if it has factors.
+        const QString current = PrinterCorrections::NameOf(*printer_);
+        if (PrinterCorrections::StoredPrinters().contains(current)) {
+            exportChoice_.Printer = current;
+        }
+    }
+    SheetExportChoice choice = exportChoice_;
+    if (!dialogs_.ChooseSheetExport(&mainWindow_, ExportPrinters(), choice)) {
+        return;
+    }
+    exportChoice_ = choice;
+    exportChosen_ = true;
+    if (!AskExportFile(layoutFile)) {
+        return;
+    }
+    const std::string path = QFile::encodeName(exportDialog_.FileName).toStdString();
+    const sheetfile::SheetFormat format = sheetfile::FormatOfPath(path).value_or(choice.Format);
+    const render::PrintCorrection correction =
+        choice.Printer.isEmpty() ? render::PrintCorrection{} : CorrectionFor(choice.Printer);
+    ProgressSession session(progress, mainWindow_);
+    const raster::Bitmap page = render::ComposeSheetBitmap(sheet, choice.Dpi, progress, correction);
+    sheetfile::WriteSheetFile(page, choice.Dpi, format, path);
 }
 
 void PrintCommands::Preview(const render::PrintSheet& sheet, model::ProgressSink& progress,

@@ -6,6 +6,7 @@
 
 #include "render/PrintCorrection.h"
 #include "render/PrintSheet.h"
+#include "ui/common/DialogService.h"
 
 namespace model {
 class ProgressSink;
@@ -15,7 +16,6 @@ class QWidget;
 
 namespace ui {
 
-class DialogService;
 class TForm4;
 
 // The main window's printing commands with the printer they share: printing the sheet, setting
@@ -38,6 +38,12 @@ public:
     void Calibrate();
     // "Drucker &einrichten ...": the choice is kept for later jobs.
     void PrinterSetup();
+    // "Bogen e&xportieren…": asks the file's form, resolution and printer, then its name, and
+    // writes the sheet composed at that resolution with that printer's correction through the
+    // safe save. Cancelling either question writes nothing. The first export offers the
+    // layout's own name and folder, layoutFile (empty for a layout never saved).
+    void ExportSheet(const render::PrintSheet& sheet, model::ProgressSink& progress,
+                     const QString& layoutFile = QString());
     // "Seiten&ansicht": composes the 300-dpi page and shows it in the preview, modally, fitted
     // to the window; its "Drucken..." prints the same sheet as "&Drucken ..." does.
     void Preview(const render::PrintSheet& sheet, model::ProgressSink& progress, TForm4& preview,
@@ -50,6 +56,8 @@ private:
     // is reported once per printer and run.
     render::PrintCorrection CorrectionFor(const QString& printer);
     void ShowStatus(const QString& text);
+    QStringList ExportPrinters() const;
+    bool AskExportFile(const QString& layoutFile);
     // "3 Kopien an „Laser“ gesendet", or the PDF file's name for a file.
     QString SentText(int copies) const;
 
@@ -57,6 +65,10 @@ private:
     DialogService& dialogs_;
     std::unique_ptr<QPrinter> printer_;
     QSet<QString> reportedDamage_;
+    // What the last export chose, offered again by the next.
+    SheetExportChoice exportChoice_;
+    bool exportChosen_ = false;
+    FileDialogSettings exportDialog_;
 };
 
 }  // namespace ui

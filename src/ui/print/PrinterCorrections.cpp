@@ -56,6 +56,16 @@ void PrinterCorrections::Store(const QString& printer, const render::PrintCorrec
     settings.setValue(QStringLiteral("Y"), QString::number(correction.y, 'g', 9));
 }
 
+QStringList PrinterCorrections::StoredPrinters() {
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("PrinterCorrection"));
+    QStringList printers;
+    for (const QString& group : settings.childGroups()) {
+        printers << QUrl::fromPercentEncoding(group.toLatin1());
+    }
+    return printers;
+}
+
 void PrinterCorrections::Reset(const QString& printer) {
     QSettings settings;
     settings.remove(Group(printer));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "render/PrintCorrection.h"
 #include "ui/common/DialogService.h"
@@ -21,6 +22,8 @@ public:
     // Throws base::Error for factors outside the usable range.
     static void Store(const QString& printer, const render::PrintCorrection& correction);
     static void Reset(const QString& printer);
+    // The printers something is stored for, by name.
+    static QStringList StoredPrinters();
 };
 
 // "X 1,0042 · Y 0,9987" in the user's locale, four decimals.

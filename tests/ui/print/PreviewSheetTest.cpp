@@ -6,6 +6,7 @@
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 #include "io/LayoutFile.h"
+#include "model/BoardProcess.h"
 #include "raster/Bmp.h"
 #include "support/ImageDifference.h"
 #include "support/Pieces.h"
@@ -51,6 +52,15 @@ PrintSheet Sheet(const Layout& layout, bool black1, bool black2) {
             "Platinen Ätzen", "Oben links",    "Unten rechts"};
 }
 
+// The sheet as the window makes it after "Toner-Transfer" on both boards, board 1 on top.
+PrintSheet TonerSheet(const Layout& layout) {
+    PrintSheet sheet = Sheet(layout, false, false);
+    sheet.Process1 = sheet.Process2 = Process::TonerTransfer;
+    ApplyPreset(sheet.Board1, *PresetFor(Process::TonerTransfer, Side::Oben));
+    ApplyPreset(sheet.Board2, *PresetFor(Process::TonerTransfer, Side::Unten));
+    return sheet;
+}
+
 }  // namespace
 
 // The command-line sheet at 300 dpi is the preview's page, pixel for pixel.
@@ -64,13 +74,17 @@ private slots:
 void PreviewSheetTest::commandLineSheetEqualsThePreview_data() {
     QTest::addColumn<bool>("black1");
     QTest::addColumn<bool>("black2");
-    QTest::newRow("board 1 black") << true << false;
-    QTest::newRow("board 2 black") << false << true;
+    QTest::addColumn<bool>("toner");
+    QTest::newRow("board 1 black") << true << false << false;
+    QTest::newRow("board 2 black") << false << true << false;
+    // The tool's presets and registration crosses are the window's.
+    QTest::newRow("toner on both sides") << false << false << true;
 }
 
 void PreviewSheetTest::commandLineSheetEqualsThePreview() {
     QFETCH(bool, black1);
     QFETCH(bool, black2);
+    QFETCH(bool, toner);
     QTemporaryDir dir;
     const Layout layout = SampleLayout();
     const std::string file = dir.filePath(QStringLiteral("sheet.pla")).toStdString();
@@ -84,6 +98,10 @@ void PreviewSheetTest::commandLineSheetEqualsThePreview() {
     }
     if (black2) {
         arguments << QStringLiteral("--black2");
+    }
+    if (toner) {
+        arguments << QStringLiteral("--board1") << QStringLiteral("toner,oben")
+                  << QStringLiteral("--board2") << QStringLiteral("toner,unten");
     }
     QProcess cli;
     cli.start(QStringLiteral(VELTRANO_CLI), arguments);
@@ -105,7 +123,7 @@ void PreviewSheetTest::commandLineSheetEqualsThePreview() {
         }
     });
     closer.start(10);
-    commands.Preview(Sheet(layout, black1, black2), progress, preview);
+    commands.Preview(toner ? TonerSheet(layout) : Sheet(layout, black1, black2), progress, preview);
     const raster::Bitmap* page = preview.PageBitmap();
     QVERIFY(page != nullptr);
 

@@ -1,4 +1,4 @@
-#include "cli/MonoPngWriter.h"
+#include "sheetfile/MonoPngWriter.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/Error.h"
-#include "cli/FileBytes.h"
+#include "io/AtomicFile.h"
 
-namespace cli {
+namespace sheetfile {
 
 namespace {
 
@@ -101,7 +101,9 @@ void WriteMonoPngFile(const raster::Bitmap& bitmap, int dpi, const std::string& 
     if (!EncodeRows(writer.png, writer.info, bitmap, dpi)) {
         throw base::Error(output.error);
     }
-    WriteFileBytes(path, output.bytes);
+    io::AtomicFile file(path);
+    file.Write(output.bytes);
+    file.Commit();
 }
 
-}  // namespace cli
+}  // namespace sheetfile

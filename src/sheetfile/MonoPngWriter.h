@@ -4,10 +4,11 @@
 
 #include "raster/Bitmap.h"
 
-namespace cli {
+namespace sheetfile {
 
 // Writes the bitmap as a 1-bit greyscale PNG file that records dpi as its physical pixel size,
-// so viewers and printers can show it at true size. Throws base::Error on failure.
+// so viewers and printers can show it at true size. The file at path is replaced only once the
+// new one is complete on disk. Throws base::Error on failure.
 void WriteMonoPngFile(const raster::Bitmap& bitmap, int dpi, const std::string& path);
 
-}  // namespace cli
+}  // namespace sheetfile

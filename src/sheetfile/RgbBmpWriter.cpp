@@ -1,15 +1,12 @@
-#include "cli/RgbBmpWriter.h"
+#include "sheetfile/RgbBmpWriter.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include "base/ByteWriter.h"
-#include "base/CreateFailure.h"
-#include "base/Error.h"
+#include "io/AtomicFile.h"
 
-namespace cli {
+namespace sheetfile {
 
 namespace {
 
@@ -40,14 +37,10 @@ void WriteRgbBmpFile(const raster::Bitmap& bmp, const std::string& path) {
     const raster::Bitmap rgb = bmp.ConvertedTo(raster::PixelFormat::Rgb32);
     const std::size_t stride =
         static_cast<std::size_t>(raster::RowStride(static_cast<std::uint64_t>(rgb.Width()), 24));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        base::ThrowCannotCreate(path, errno);
-    }
+    io::AtomicFile out(path);
     const std::vector<std::uint8_t> headers =
         Headers(rgb.Width(), rgb.Height(), std::uint64_t{stride} * rgb.Height());
-    out.write(reinterpret_cast<const char*>(headers.data()),
-              static_cast<std::streamsize>(headers.size()));
+    out.Write(headers);
     std::vector<std::uint8_t> row(stride, 0);
     for (int y = rgb.Height() - 1; y >= 0; --y) {
         for (int x = 0; x < rgb.Width(); ++x) {
@@ -56,11 +49,9 @@ void WriteRgbBmpFile(const raster::Bitmap& bmp, const std::string& path) {
             row[3 * static_cast<std::size_t>(x) + 1] = raster::GreenOf(color);
             row[3 * static_cast<std::size_t>(x) + 2] = raster::RedOf(color);
         }
-        out.write(reinterpret_cast<const char*>(row.data()), static_cast<std::streamsize>(stride));
+        out.Write(row);
     }
-    if (!out.flush()) {
-        throw base::Error("Stream write error");
-    }
+    out.Commit();
 }
 
-}  // namespace cli
+}  // namespace sheetfile

@@ -5,7 +5,7 @@
 
 #include "raster/Bitmap.h"
 
-namespace cli {
+namespace sheetfile {
 
 // Compresses a 1-bit bitmap with the CCITT Group 4 fax code (T.6), top row first, without
 // end-of-block mark or byte alignment of rows: the stream a PDF's CCITTFaxDecode filter reads with
@@ -14,4 +14,4 @@ namespace cli {
 // bits. Throws base::Error on failure.
 std::vector<std::uint8_t> EncodeGroup4(const raster::Bitmap& mono);
 
-}  // namespace cli
+}  // namespace sheetfile

@@ -1,4 +1,4 @@
-#include "cli/Group4Encoder.h"
+#include "sheetfile/Group4Encoder.h"
 
 #include <tiffio.h>
 
@@ -9,7 +9,7 @@
 
 #include "base/Error.h"
 
-namespace cli {
+namespace sheetfile {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::vector<std::uint8_t> EncodeGroup4(const raster::Bitmap& mono) {
     return {first, first + static_cast<std::ptrdiff_t>(size)};
 }
 
-}  // namespace cli
+}  // namespace sheetfile

@@ -1,14 +1,14 @@
-#include "cli/PdfSheetWriter.h"
+#include "sheetfile/PdfSheetWriter.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "cli/FileBytes.h"
-#include "cli/Group4Encoder.h"
+#include "io/AtomicFile.h"
+#include "sheetfile/Group4Encoder.h"
 
-namespace cli {
+namespace sheetfile {
 
 namespace {
 
@@ -95,7 +95,9 @@ void WritePdfSheet(const raster::Bitmap& page, int dpi, const std::string& path)
                "] /Resources << /XObject << /Im0 4 0 R >> >> /Contents 5 0 R >>");
     pdf.StreamObject(ImageDictionary(page), EncodeGroup4(page));
     pdf.StreamObject("", Text("q " + placement + " /Im0 Do Q"));
-    WriteFileBytes(path, pdf.Finish());
+    io::AtomicFile file(path);
+    file.Write(pdf.Finish());
+    file.Commit();
 }
 
-}  // namespace cli
+}  // namespace sheetfile
