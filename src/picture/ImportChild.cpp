@@ -100,6 +100,8 @@ void Spawn(const std::string& program, const std::vector<std::string>& args,
         }
         throw base::Error("Cannot run " + program);
     }
+    // A page comes in over a hundred megabytes; a larger pipe wakes either side less often.
+    fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);
     const pid_t parent = getpid();
     child.pid = fork();
     if (child.pid == 0) {

@@ -183,18 +183,7 @@ void PictureStreamReader::Took(std::size_t count) {
     }
     switch (state_) {
         case State::Tag:
-            tag_ = static_cast<char>(fixed_[0]);
-            if (tag_ == stream::kKind) {
-                Start(sizeof(KindRecord), State::Fixed);
-            } else if (tag_ == stream::kResolution) {
-                Start(sizeof(ResolutionRecord), State::Fixed);
-            } else if (tag_ == stream::kPicture) {
-                Start(sizeof(PictureRecord), State::Fixed);
-            } else if (tag_ == stream::kFailure) {
-                Start(sizeof(std::uint32_t), State::Fixed);
-            } else {
-                throw base::Error("Import: unbekannter Datensatz");
-            }
+            StartRecord(static_cast<char>(fixed_[0]));
             return;
         case State::Fixed:
             FinishFixed();
@@ -208,6 +197,21 @@ void PictureStreamReader::Took(std::size_t count) {
             return;
         default:
             return;
+    }
+}
+
+void PictureStreamReader::StartRecord(char tag) {
+    tag_ = tag;
+    if (tag_ == stream::kKind) {
+        Start(sizeof(KindRecord), State::Fixed);
+    } else if (tag_ == stream::kResolution) {
+        Start(sizeof(ResolutionRecord), State::Fixed);
+    } else if (tag_ == stream::kPicture) {
+        Start(sizeof(PictureRecord), State::Fixed);
+    } else if (tag_ == stream::kFailure) {
+        Start(sizeof(std::uint32_t), State::Fixed);
+    } else {
+        throw base::Error("Import: unbekannter Datensatz");
     }
 }
 
@@ -234,22 +238,26 @@ void PictureStreamReader::FinishFixed() {
             state_ = State::Done;
         }
     } else {
-        const auto record = Read<PictureRecord>(fixed_);
-        if (record.width <= 0 || record.height <= 0 || record.format < 0 ||
-            record.format > static_cast<std::int32_t>(raster::PixelFormat::Rgb32)) {
-            throw base::Error("Import: ungültige Bildgröße");
-        }
-        const auto format = static_cast<raster::PixelFormat>(record.format);
-        // The other end read a hostile file; its sizes are checked as a decoder's would be.
-        CheckDecodedSize(static_cast<std::uint64_t>(record.width),
-                         static_cast<std::uint64_t>(record.height), format);
-        picture_.Resolution = ResolutionOf(record.resolution);
-        header_ = fixed_;
-        if (format == raster::PixelFormat::Indexed8) {
-            Start(kPaletteBytes, State::Palette);
-        } else {
-            StartPicture();
-        }
+        FinishPictureHeader();
+    }
+}
+
+void PictureStreamReader::FinishPictureHeader() {
+    const auto record = Read<PictureRecord>(fixed_);
+    if (record.width <= 0 || record.height <= 0 || record.format < 0 ||
+        record.format > static_cast<std::int32_t>(raster::PixelFormat::Rgb32)) {
+        throw base::Error("Import: ungültige Bildgröße");
+    }
+    const auto format = static_cast<raster::PixelFormat>(record.format);
+    // The other end read a hostile file; its sizes are checked as a decoder's would be.
+    CheckDecodedSize(static_cast<std::uint64_t>(record.width),
+                     static_cast<std::uint64_t>(record.height), format);
+    picture_.Resolution = ResolutionOf(record.resolution);
+    header_ = fixed_;
+    if (format == raster::PixelFormat::Indexed8) {
+        Start(kPaletteBytes, State::Palette);
+    } else {
+        StartPicture();
     }
 }
 

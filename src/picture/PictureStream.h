@@ -79,7 +79,9 @@ public:
 private:
     enum class State { Tag, Fixed, Palette, Rows, FailureText, Done };
     void Start(std::size_t bytes, State state);
+    void StartRecord(char tag);
     void FinishFixed();
+    void FinishPictureHeader();
     void StartPicture();
 
     State state_ = State::Tag;
