@@ -2,6 +2,8 @@
 // readers need Qt and poppler. veltrano-cli import runs it with the same arguments; the window
 // runs it as the child that reads a picture for it. Either way it reads under the import
 // limits.
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <new>
@@ -25,7 +27,10 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // A window that runs the child has put the limits on it already, maybe tighter ones.
+    // A reader of a hostile file holds no descriptor it was not meant to have: only the standard
+    // three stay open. A window that runs the child has closed the rest and put the limits on it
+    // already, maybe tighter ones.
+    close_range(3, ~0U, 0);
     picture::ConfineProcess(picture::ImportLimits{});
     if (cli::IsChildCommand(args)) {
         return cli::RunChildImport(args);
