@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QWindow>
 #include <cstdio>
 #include <fstream>
@@ -115,6 +117,9 @@ void BM_ScrollStep(benchmark::State& state) {
     dialog.SourceBitmap =
         Picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     ShowExposed(dialog);
+    // Scrolled at one picture pixel per view pixel; a large picture opens fitted.
+    dialog.ZoomOne->click();
+    dialog.ScrollX->setValue(0);
     int position = 0;
     for (auto _ : state) {
         position = position == dialog.ScrollX->maximum() ? 0 : position + 1;
@@ -122,6 +127,21 @@ void BM_ScrollStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollStep)->Args({1000, 400})->Args({9920, 14032})->Unit(benchmark::kMicrosecond);
+
+// One step of dragging a crop line over a fitted picture: the field changes and the view
+// repaints at once, its picture kept from the paint before.
+void BM_CropLineStep(benchmark::State& state) {
+    ui::TForm3 dialog;
+    dialog.SourceBitmap =
+        Picture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    ShowExposed(dialog);
+    int value = 0;
+    for (auto _ : state) {
+        value = value == 100 ? 0 : value + 1;
+        dialog.CropL->setValue(value);
+    }
+}
+BENCHMARK(BM_CropLineStep)->Args({1000, 400})->Args({9920, 14032})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -939,6 +939,18 @@
         <source>Linien ±µm</source>
         <translation>Lines ±µm</translation>
     </message>
+    <message>
+        <source>Auf Inhalt</source>
+        <translation>Crop to content</translation>
+    </message>
+    <message>
+        <source>Einpassen</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
 </context>
 <context>
     <name>ui::TForm4</name>

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <string_view>
 
 #include "base/Error.h"
 #include "base/MappedFile.h"
+#include "picture/DecodeFailure.h"
 #include "picture/FileNaming.h"
 #include "picture/GzipText.h"
 #include "picture/JpegDecoder.h"
@@ -17,6 +19,23 @@
 namespace picture {
 
 namespace {
+
+// The BMP reader words its failures in the class library's English, as the layout file's reader
+// must; an imported picture's failure is said in the import's own words, as the other kinds'.
+raster::Bitmap ReadBmpPicture(std::span<const std::uint8_t> bytes) {
+    try {
+        return raster::ReadBmpImage(bytes);
+    } catch (const base::Error& failure) {
+        const std::string_view text = failure.what();
+        if (text == "Stream read error") {
+            ThrowIncomplete("BMP");
+        }
+        if (text == "Bitmap image is not valid") {
+            ThrowDamaged("BMP");
+        }
+        throw;
+    }
+}
 
 QByteArray Wrap(std::span<const std::uint8_t> bytes) {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
@@ -79,7 +98,7 @@ Picture PictureFile::ReadNamed(const RenderChoice& choice, const ResolutionRepor
         if (report) {
             report(resolution);
         }
-        return Picture{raster::ReadBmpImage(bytes), resolution};
+        return Picture{ReadBmpPicture(bytes), resolution};
     }
     Picture picture = pdf_   ? pdf_->Render(choice)
                       : svg_ ? svg_->Render(choice.Dpi)
@@ -111,7 +130,7 @@ Picture DecodePixels(PictureKind kind, std::span<const std::uint8_t> bytes) {
         case PictureKind::Jpeg:
             return DecodeJpeg(bytes);
         default:
-            return Picture{raster::ReadBmpImage(bytes),
+            return Picture{ReadBmpPicture(bytes),
                            PictureResolution::Probe(bytes.first(
                                std::min(bytes.size(), PictureResolution::kProbeBytes)))};
     }

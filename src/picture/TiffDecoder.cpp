@@ -151,7 +151,7 @@ bool IsGreyAlpha(TIFF* tiff, const Layout& layout) {
     std::uint16_t planar = PLANARCONFIG_CONTIG;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
     return layout.samples == 2 && IsGreyPhotometric(layout) && planar == PLANARCONFIG_CONTIG &&
-           (layout.bits == 8 || layout.bits == 16) && !TIFFIsTiled(tiff);
+           (layout.bits == 8 || layout.bits == 16);
 }
 
 bool AlphaIsAssociated(TIFF* tiff) {
@@ -181,6 +181,37 @@ void ComposeGreyAlphaRow(const std::uint8_t* line, std::uint8_t* row, const Layo
         row[x] = static_cast<std::uint8_t>(associated
                                                ? std::min(255u, grey + 255 - alpha)
                                                : (grey * alpha + 255 * (255 - alpha) + 127) / 255);
+    }
+}
+
+// Tiled grey+alpha pages, a tile at a time; the tiles on the right and bottom edges reach past
+// the page, and only their part on it is composed.
+void ReadGreyAlphaTiles(TIFF* tiff, const MemoryTiff& input, const Layout& layout,
+                        raster::Bitmap& bitmap) {
+    std::uint32_t tileWidth = 0;
+    std::uint32_t tileHeight = 0;
+    TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight);
+    const tmsize_t tileSize = TIFFTileSize(tiff);
+    const std::uint64_t rowBytes = 2 * std::uint64_t{layout.bits / 8u} * tileWidth;
+    if (tileWidth == 0 || tileHeight == 0 || tileSize <= 0 ||
+        rowBytes * tileHeight > static_cast<std::uint64_t>(tileSize)) {
+        Fail(input);
+    }
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileSize));
+    const bool associated = AlphaIsAssociated(tiff);
+    for (std::uint32_t top = 0; top < layout.height; top += tileHeight) {
+        for (std::uint32_t left = 0; left < layout.width; left += tileWidth) {
+            CheckRowRead(input, TIFFReadTile(tiff, tile.data(), left, top, 0, 0) >= 0);
+            Layout part = layout;
+            part.width = std::min(tileWidth, layout.width - left);
+            const std::uint32_t rows = std::min(tileHeight, layout.height - top);
+            for (std::uint32_t r = 0; r < rows; ++r) {
+                ComposeGreyAlphaRow(tile.data() + r * rowBytes,
+                                    bitmap.ScanLine(static_cast<int>(top + r)) + left, part,
+                                    associated);
+            }
+        }
     }
 }
 
@@ -392,7 +423,9 @@ Picture DecodeTiff(std::span<const std::uint8_t> file) {
     const PictureSize size = CheckDecodedSize(layout.width, layout.height, format);
     Picture picture{raster::Bitmap::Unfilled(size.Width, size.Height, format),
                     ResolutionOf(tiff.get())};
-    if (greyAlpha) {
+    if (greyAlpha && TIFFIsTiled(tiff.get())) {
+        ReadGreyAlphaTiles(tiff.get(), input, layout, picture.Bitmap);
+    } else if (greyAlpha) {
         ReadGreyAlphaRows(tiff.get(), input, layout, picture.Bitmap);
     } else if (rows) {
         ReadGreyRows(tiff.get(), input, layout, picture.Bitmap);

@@ -313,8 +313,6 @@ void TForm1::CreateDocument() {
     draggerU_ = std::make_unique<PieceDragger>(*ImgU, *document_, 1, fast);
     unsaved_ = std::make_unique<UnsavedChanges>(*this, dialogs_, *document_,
                                                 [this] { Speichern1Click(); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager& session) { unsaved_->CommitData(session); });
 }
 
 bool TForm1::ConfirmUnsavedChanges() {

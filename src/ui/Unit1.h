@@ -66,6 +66,8 @@ public:
     // caller may go on (nothing changed, saved, or let go); false when the user cancelled or
     // the save did not happen.
     bool ConfirmUnsavedChanges();
+    // The question before changes are lost, also at the end of the desktop session.
+    UnsavedChanges& Unsaved() { return *unsaved_; }
     // Both boards, the texts, the current file and the history of changes.
     LayoutDocument& Document() { return *document_; }
     // The sheet as printed now: both boards, their black modes and the three texts.

@@ -37,6 +37,21 @@ std::string ImportFailure(const QString& path, const QByteArray& bytes) {
     return "no failure";
 }
 
+// A BMP header whose pixels have 7 bits each, which no BMP has.
+QByteArray SevenBitBmp() {
+    QByteArray bmp("BM", 2);
+    bmp += QByteArray(8, '\0');
+    bmp += QByteArray::fromHex(
+        "36000000"
+        "28000000"
+        "02000000"
+        "02000000"
+        "0100"
+        "0700");
+    bmp += QByteArray(24 + 16, '\0');
+    return bmp;
+}
+
 QByteArray Gzip(const QByteArray& text) {
     // A stored (uncompressed) deflate block inside a gzip wrapper needs no compressor here.
     QByteArray out = QByteArray::fromHex("1f8b08000000000000ff01");
@@ -88,6 +103,12 @@ void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
                                "JPEG, PDF, SVG)."
                             << "top: copper.gbr: not a supported picture format (BMP, PNG, "
                                "TIFF, JPEG, PDF, SVG).";
+    QTest::newRow("cut BMP") << "cut.bmp" << QByteArray("BM\x46\0\0\0\0\0\0\0\x3e\0\0\0", 14)
+                             << "cut.bmp: Die BMP-Datei ist unvollständig."
+                             << "cut.bmp: The BMP file is incomplete.";
+    QTest::newRow("BMP of 7 bits a pixel")
+        << "seven.bmp" << SevenBitBmp() << "seven.bmp: Die BMP-Datei ist fehlerhaft."
+        << "seven.bmp: The BMP file is damaged.";
     QTest::newRow("cut PNG") << "cut.png" << png << "cut.png: Die PNG-Datei ist unvollständig."
                              << "cut.png: The PNG file is incomplete.";
     QTest::newRow("JPEG start only") << "start.jpg" << QByteArray::fromHex("ffd8")

@@ -2,7 +2,8 @@
 import two pictures through the picture dialog and the crop dialog, place and turn a piece in
 the property grid, black out board 2, type the sheet texts, save, start anew, open again, look
 at the preview and print two copies to a PDF file; then drag a piece on its board, undo and
-redo the move, and quit, which asks about the unsaved move. Each step is checked as a person would see
+redo the move, crop a picture by dragging a rectangle, then by "Auf Inhalt", then as the
+crop dialog remembers it, and quit, which asks about the unsaved move. Each step is checked as a person would see
 it (a window appears or goes, a list fills or empties) and the results are checked from outside:
 the saved files through veltrano-cli, the PDF by measuring its rasterised pages.
 
@@ -44,6 +45,7 @@ GRID_ROW_HEIGHT = 17
 # The crop dialog's fields and buttons, as it lays them out.
 CROP_L, CROP_T, CROP_R, CROP_B = (80, 439), (80, 463), (240, 439), (240, 463)
 CROP_FERTIG = (388, 496)
+CROP_CONTENT = (388, 526)  # "Auf Inhalt"
 
 # The main window's caption names the file and marks changes: "*name.pla – Veltrano".
 MAIN = "Veltrano$"
@@ -177,10 +179,16 @@ class Session:
     # ----- the steps
 
     def import_piece(self, add_button, path, crop, what):
-        self.click(add_button)
+        """add_button: where to click, or what to do, to ask for the picture."""
+        if callable(add_button):
+            add_button()
+        else:
+            self.click(add_button)
         self.file_dialog(None, path, f"picture dialog for {what}")
         dialog = self.desk.wait_window(CROP, f"crop dialog for {what}")
-        if crop:
+        if callable(crop):
+            crop(dialog)
+        elif crop:
             for field, value in zip((CROP_L, CROP_T, CROP_R, CROP_B), crop):
                 self.desk.click_in(dialog, *field)
                 self.desk.replace_text(str(value))
@@ -188,6 +196,18 @@ class Session:
         self.desk.click_in(dialog, *CROP_FERTIG)
         self.desk.wait_gone(CROP, f"crop dialog for {what} closing on Fertig")
         self.idle(f"import of {what}")
+
+    def drag_in(self, wid, start, end):
+        """Presses the left button at start inside a window and drags to end in small steps."""
+        wx, wy, _, _ = self.desk.geometry(wid)
+        self.desk.xdotool("mousemove", "--sync", wx + start[0], wy + start[1])
+        self.desk.xdotool("mousedown", "1")
+        for step in range(1, 6):
+            x = start[0] + (end[0] - start[0]) * step // 5
+            y = start[1] + (end[1] - start[1]) * step // 5
+            self.desk.xdotool("mousemove", "--sync", wx + x, wy + y)
+            time.sleep(0.05)
+        self.desk.xdotool("mouseup", "1")
 
     def edit_grid_row(self, row, text):
         """Clicks a row of board 1's grid and replaces its text; the next row change commits."""
@@ -406,6 +426,23 @@ def run(session, display):
                   "the caption marking the move again on redo")
     desk.screenshot("moved")
 
+    session.step("crop by dragging a rectangle, then by Auf Inhalt, then as remembered")
+    inhalt = os.path.join(work, "inhalt.bmp")
+    pictures.write_bmp(inhalt, 300, 200, lambda x, y: 100 <= x <= 179 and 60 <= y <= 119,
+                       PPM_300_DPI)
+    # Ctrl+I imports onto the board whose list has the focus.
+    def import_onto_board_2():
+        session.click(((LIST_U[0] + LIST_U[2]) // 2, LIST_U[3] - 10))
+        desk.key("ctrl+i")
+
+    # The 300 x 200 picture lies at (50, 100) of the view, one pixel per pixel: the drag spans
+    # picture pixels (10, 10) to (150, 150).
+    session.import_piece(import_onto_board_2, inhalt,
+                         lambda dialog: session.drag_in(dialog, (60, 110), (200, 250)), "dragged")
+    session.import_piece(import_onto_board_2, inhalt,
+                         lambda dialog: desk.click_in(dialog, *CROP_CONTENT), "content")
+    session.import_piece(import_onto_board_2, inhalt, None, "remembered")
+
     session.step("quit: Abbrechen keeps the program, Speichern saves the move and ends it")
     session.menu("b", "Beenden")
     session.answer_question("Escape", "question at Beenden, cancelled")
@@ -415,7 +452,12 @@ def run(session, display):
     session.answer_question("alt+s", "question at Beenden, saving")
     desk.wait_for(lambda: session.program.poll() is not None, "the program ending")
     expect(session.program.returncode == 0, f"exit code {session.program.returncode}")
-    moved = session.info(reopened)["boards"][0][0]
+    saved_boards = session.info(reopened)["boards"]
+    # Auf Inhalt: the black block 100..179 x 60..119 and 1 mm, 11 pixels at 300 dpi, round it.
+    sizes = [(p["pixelWidth"], p["pixelHeight"]) for p in saved_boards[1][1:]]
+    expect(sizes == [(141, 141), (102, 82), (102, 82)],
+           f"dragged, content and remembered crops are {sizes}")
+    moved = saved_boards[0][0]
     wanted = [2.5 + 40 / scale, 3.0 + 20 / scale]
     print(f"  moved to {moved['posX']:.3f}, {moved['posY']:.3f} cm", flush=True)
     expect(near(moved["posX"], wanted[0], 0.001) and near(moved["posY"], wanted[1], 0.001),

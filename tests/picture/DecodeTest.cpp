@@ -62,6 +62,11 @@ TEST(Decode, LimitAdmitsFullPagesAndRefusesBeyond) {
         {19843, 28063, raster::PixelFormat::Indexed8, true},  // a document at 2400 dpi
         {19843, 28063, raster::PixelFormat::Rgb32, false},
         {1u << 31, 1, raster::PixelFormat::Mono1, false},
+        // The longest side a bitmap holds, a thin line of 8 MB, and one pixel more.
+        {(1u << 26) - 1, 1, raster::PixelFormat::Mono1, true},
+        {1u << 26, 1, raster::PixelFormat::Mono1, false},
+        {1, (1u << 26) - 1, raster::PixelFormat::Mono1, true},
+        {1, 1u << 26, raster::PixelFormat::Mono1, false},
     };
     for (const Case& c : cases) {
         if (c.fits) {

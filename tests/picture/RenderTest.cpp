@@ -3,10 +3,12 @@
 #include <QGuiApplication>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "base/Error.h"
 #include "picture/PdfRenderer.h"
 #include "picture/SvgRenderer.h"
+#include "picture/Threshold.h"
 
 using namespace picture;
 
@@ -90,13 +92,14 @@ TEST(Render, PageSizeRoundsToTheNearestPixel) {
 }
 
 // A one-page PDF of 1 x 1 inch whose page content is the given drawing operators.
-QByteArray OnePagePdf(const QByteArray& content) {
+QByteArray OnePagePdf(const QByteArray& content, const QByteArray& resources = "<<>>") {
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> offsets;
     const QByteArray objects[] = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Contents 4 0 R >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 72 72] /Resources " + resources +
+            " /Contents 4 0 R >>",
         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
             "\nendstream",
     };
@@ -136,6 +139,34 @@ TEST(Render, ShapesKeepTheirFillRule) {
         ASSERT_EQ(picture.Bitmap.Width(), 72);
         EXPECT_EQ(picture.Bitmap.Pixel(36, 36), centre) << "PDF " << fill;
         EXPECT_EQ(picture.Bitmap.Pixel(9, 36), raster::kBlack) << "PDF " << fill;
+    }
+}
+
+// Brightness in percent of a rendered pixel, as the threshold sees it.
+double PercentAt(const Picture& picture, int x, int y) {
+    return LumaSum(picture.Bitmap.Pixel(x, y)) / 25500.0;
+}
+
+// Transparent black is laid over the white page before the threshold, in SVG and in PDF: fully
+// transparent stays white, half transparent is mid-grey.
+TEST(Render, TransparencyLiesOverWhite) {
+    NeedApplication();
+    for (const auto& [opacity, low, high] :
+         {std::tuple{"0", 100.0, 100.0}, std::tuple{"0.5", 45.0, 55.0},
+          std::tuple{"1", 0.0, 0.0}}) {
+        const QByteArray svg =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="1in" height="1in" viewBox="0 0 72 72">)"
+            R"(<rect width="72" height="72" fill="black" fill-opacity=")" +
+            QByteArray(opacity) + R"("/></svg>)";
+        const double svgPercent = PercentAt(SvgRenderer(svg).Render(72), 36, 36);
+        EXPECT_GE(svgPercent, low) << "SVG opacity " << opacity;
+        EXPECT_LE(svgPercent, high) << "SVG opacity " << opacity;
+        const QByteArray pdf =
+            OnePagePdf("/See gs 0 0 72 72 re f",
+                       QByteArray("<< /ExtGState << /See << /ca ") + opacity + " >> >> >>");
+        const double pdfPercent = PercentAt(PdfRenderer(pdf).Render({1, 72}), 36, 36);
+        EXPECT_GE(pdfPercent, low) << "PDF opacity " << opacity;
+        EXPECT_LE(pdfPercent, high) << "PDF opacity " << opacity;
     }
 }
 

@@ -19,6 +19,9 @@ struct Stated {
     Warning warning;
 };
 
+// What a file that states no usable resolution comes in at: 254 dpi, and the warning.
+const Stated kNotStated{10000, 10000, Warning::NotStated};
+
 void ExpectStated(const Picture& picture, const Stated& want, const std::string& what) {
     EXPECT_EQ(picture.Resolution.X, want.x) << what;
     EXPECT_EQ(picture.Resolution.Y, want.y) << what;
@@ -34,20 +37,13 @@ TEST(StatedResolution, PngPhys) {
         int unit;
         Stated want;
     };
+    constexpr int kMetre = PNG_RESOLUTION_METER;
     const Case cases[] = {
-        {"metre, X and Y differ",
-         23622,
-         11811,
-         PNG_RESOLUTION_METER,
-         {23622, 11811, Warning::None}},
-        {"aspect only", 2, 1, PNG_RESOLUTION_UNKNOWN, {10000, 10000, Warning::NotStated}},
-        {"no pHYs", 0, 0, -1, {10000, 10000, Warning::NotStated}},
-        {"zero", 0, 11811, PNG_RESOLUTION_METER, {10000, 10000, Warning::NotStated}},
-        {"the largest the head holds",
-         0xFFFFFFFF,
-         1,
-         PNG_RESOLUTION_METER,
-         {0xFFFFFFFF, 1, Warning::None}},
+        {"metre, X and Y differ", 23622, 11811, kMetre, {23622, 11811, Warning::None}},
+        {"aspect only", 2, 1, PNG_RESOLUTION_UNKNOWN, kNotStated},
+        {"no pHYs", 0, 0, -1, kNotStated},
+        {"zero", 0, 11811, kMetre, kNotStated},
+        {"the largest the head holds", 0xFFFFFFFF, 1, kMetre, {0xFFFFFFFF, 1, Warning::None}},
     };
     for (const Case& c : cases) {
         ExpectStated(DecodePixels(PictureKind::Png, fixtures::WritePng(4, c.x, c.y, c.unit)),
@@ -64,18 +60,16 @@ TEST(StatedResolution, TiffFields) {
         int unit;
         Stated want;
     };
+    constexpr int kInch = RESUNIT_INCH;
+    constexpr int kCm = RESUNIT_CENTIMETER;
     const Case cases[] = {
-        {"inch, X and Y differ", 300, 600, RESUNIT_INCH, {11811, 23622, Warning::None}},
-        {"72 dpi rounds up to 2835", 72, 72, RESUNIT_INCH, {2835, 2835, Warning::None}},
-        {"centimetre", 28.35f, 236.22f, RESUNIT_CENTIMETER, {2835, 23622, Warning::None}},
-        {"no unit", 300, 300, RESUNIT_NONE, {10000, 10000, Warning::NotStated}},
-        {"beyond the head's range", 2e8f, 300, RESUNIT_INCH, {10000, 10000, Warning::NotStated}},
-        {"per centimetre beyond the range",
-         4.3e7f,
-         300,
-         RESUNIT_CENTIMETER,
-         {10000, 10000, Warning::NotStated}},
-        {"none", 0, 0, RESUNIT_INCH, {10000, 10000, Warning::NotStated}},
+        {"inch, X and Y differ", 300, 600, kInch, {11811, 23622, Warning::None}},
+        {"72 dpi rounds up to 2835", 72, 72, kInch, {2835, 2835, Warning::None}},
+        {"centimetre", 28.35f, 236.22f, kCm, {2835, 23622, Warning::None}},
+        {"no unit", 300, 300, RESUNIT_NONE, kNotStated},
+        {"beyond the head's range", 2e8f, 300, kInch, kNotStated},
+        {"per centimetre beyond the range", 4.3e7f, 300, kCm, kNotStated},
+        {"none", 0, 0, kInch, kNotStated},
     };
     for (const Case& c : cases) {
         TiffSpec spec;
@@ -98,7 +92,7 @@ TEST(StatedResolution, JpegDensity) {
         {"inch, X and Y differ", 1, 300, 600, {11811, 23622, Warning::None}},
         {"72 dpi rounds up to 2835", 1, 72, 72, {2835, 2835, Warning::None}},
         {"centimetre", 2, 100, 50, {10000, 5000, Warning::None}},
-        {"aspect only", 0, 2, 1, {10000, 10000, Warning::NotStated}},
+        {"aspect only", 0, 2, 1, kNotStated},
     };
     for (const Case& c : cases) {
         ExpectStated(DecodePixels(PictureKind::Jpeg, fixtures::WriteJpeg(8, 8, c.unit, c.x, c.y)),

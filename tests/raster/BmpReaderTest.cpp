@@ -314,56 +314,24 @@ TEST(BmpReader, AlphaMaskLaysPixelsOverWhite) {
         std::vector<Color> colors;
     };
     const std::vector<std::uint32_t> argb = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    const std::vector<std::uint32_t> rgb = {0xFF0000, 0xFF00, 0xFF};
+    const std::vector<std::uint32_t> argb1555 = {0x7C00, 0x03E0, 0x001F, 0x8000};
+    const std::vector<std::uint32_t> overBlue = {0xFF0000, 0xFF00, 0xFF, 0xFF};
+    // Two pixels each, as stored: B, G, R, A (or two bytes for 16 bits).
+    using Pixels = std::vector<std::uint8_t>;
+    const Pixels clearAndBlack = {0, 0, 0, 0x00, 0, 0, 0, 0xFF};
+    const Pixels halfRed = {0, 0, 0xFF, 0x80, 0, 0, 0, 0xFF};
+    const Pixels clearAndGrey = {0, 0, 0, 0x00, 0x40, 0x40, 0x40, 0xFF};
+    const Pixels alphaZero = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
+    const Pixels zeros(8, 0);
     const Case cases[] = {
-        {"V5, transparent black and opaque black",
-         124,
-         3,
-         32,
-         argb,
-         {0, 0, 0, 0x00, 0, 0, 0, 0xFF},
-         {kWhite, kBlack}},
-        {"V4, half-transparent red",
-         108,
-         3,
-         32,
-         argb,
-         {0, 0, 0xFF, 0x80, 0, 0, 0, 0xFF},
-         {0xFF7F7F, kBlack}},
-        {"alpha bit fields after a 40-byte header",
-         40,
-         6,
-         32,
-         argb,
-         {0, 0, 0, 0x00, 0x40, 0x40, 0x40, 0xFF},
-         {kWhite, 0x404040}},
-        {"1-5-5-5 in a V5 header",
-         124,
-         3,
-         16,
-         {0x7C00, 0x03E0, 0x001F, 0x8000},
-         {0x00, 0x00, 0x00, 0x80},
-         {kWhite, kBlack}},
-        {"every alpha 0: opaque",
-         124,
-         3,
-         32,
-         argb,
-         {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0},
-         {kBlack, kWhite}},
-        {"no alpha mask in a V2 header",
-         52,
-         3,
-         32,
-         {0xFF0000, 0xFF00, 0xFF},
-         {0, 0, 0, 0x00, 0, 0, 0, 0xFF},
-         {kBlack, kBlack}},
-        {"alpha mask over a colour's bits: ignored",
-         124,
-         3,
-         32,
-         {0xFF0000, 0xFF00, 0xFF, 0xFF},
-         {0, 0, 0, 0, 0, 0, 0, 0},
-         {kBlack, kBlack}},
+        {"V5, transparent and opaque black", 124, 3, 32, argb, clearAndBlack, {kWhite, kBlack}},
+        {"V4, half-transparent red", 108, 3, 32, argb, halfRed, {0xFF7F7F, kBlack}},
+        {"alpha bit fields, 40-byte header", 40, 6, 32, argb, clearAndGrey, {kWhite, 0x404040}},
+        {"1-5-5-5 in a V5 header", 124, 3, 16, argb1555, {0, 0, 0, 0x80}, {kWhite, kBlack}},
+        {"every alpha 0: opaque", 124, 3, 32, argb, alphaZero, {kBlack, kWhite}},
+        {"no alpha mask in a V2 header", 52, 3, 32, rgb, clearAndBlack, {kBlack, kBlack}},
+        {"alpha mask over blue: ignored", 124, 3, 32, overBlue, zeros, {kBlack, kBlack}},
     };
     for (const Case& c : cases) {
         BmpBuilder fields;

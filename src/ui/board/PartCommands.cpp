@@ -15,6 +15,7 @@
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
 #include "ui/crop/ImportProgress.h"
+#include "ui/crop/RememberedCrop.h"
 #include "ui/crop/RememberedThreshold.h"
 #include "ui/widgets/TListBox.h"
 
@@ -56,19 +57,23 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
                                   const QString& path) {
     const picture::PictureKind kind =
         picture::ImportChild::KindOf(QFile::encodeName(path).toStdString());
-    picture::RenderChoice choice;
-    if (picture::IsDocument(kind) && !AskRendering(path, choice)) {
+    const bool document = picture::IsDocument(kind);
+    const RememberedCrop memory(path);
+    const std::optional<CropMemory> last = memory.Recall();
+    picture::RenderChoice choice = last ? last->Rendering : picture::RenderChoice{};
+    if (document && !AskRendering(path, choice)) {
         return;
     }
     // A fresh dialog per picture; the old one and its picture go first, so two large pictures
     // are never held at once.
     form3_.reset();
-    std::optional<picture::Picture> read = ReadPicture(path, choice);
-    if (!read) {
+    std::optional<picture::Picture> picture = ReadPicture(path, choice);
+    if (!picture) {
         return;
     }
-    const picture::PictureResolution resolution = read->Resolution;
-    if (!CropPicture(std::move(*read), kind)) {
+    const picture::PictureResolution resolution = picture->Resolution;
+    if (!RunCropDialog(std::move(*picture), kind, last ? &*last : nullptr, memory,
+                       document ? choice : picture::RenderChoice{})) {
         return;
     }
     std::optional<raster::Bitmap> art = CroppedArt(resolution);
@@ -86,21 +91,54 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     }
 }
 
-// A fresh crop dialog on the picture, at the threshold last chosen for its kind. True when the
-// user accepted a crop whose edges are not crossed; crossed edges leave nothing to cut, and the
-// user is not told.
-bool PartCommands::CropPicture(picture::Picture picture, picture::PictureKind kind) {
+// Shows the crop dialog for the picture, starting from the file's last crop, or else from the
+// last threshold of its kind; true when the user accepted a crop that is not crossed, which is
+// then remembered for the file.
+bool PartCommands::RunCropDialog(picture::Picture picture, picture::PictureKind kind,
+                                 const CropMemory* last, const RememberedCrop& memory,
+                                 const picture::RenderChoice& rendering) {
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(picture.Resolution.X);
     form3_->ResolutionY = static_cast<float>(picture.Resolution.Y);
     form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
+    // The kind's last threshold, unless this very file comes with its own.
     form3_->Threshold->setValue(RememberedThreshold(kind));
+    if (last) {
+        OfferCrop(*last, rendering, memory);
+    }
     if (form3_->exec() != QDialog::Accepted) {
         return false;
     }
     RememberThreshold(kind, form3_->Threshold->value());
-    return form3_->CropR->value() >= form3_->CropL->value() &&
-           form3_->CropB->value() >= form3_->CropT->value();
+    const TForm3& crop = *form3_;
+    // Crossed edges leave nothing to cut; the user is not told.
+    if (crop.CropR->value() < crop.CropL->value() || crop.CropB->value() < crop.CropT->value()) {
+        return false;
+    }
+    memory.Remember(
+        {{crop.CropL->value(), crop.CropT->value(), crop.CropR->value(), crop.CropB->value()},
+         crop.Threshold->value(),
+         rendering});
+    return true;
+}
+
+// The last crop of the file comes back with its threshold, when the picture is rendered as it
+// was then. A crop that no longer fits the picture is forgotten.
+void PartCommands::OfferCrop(const CropMemory& last, const picture::RenderChoice& rendering,
+                             const RememberedCrop& memory) {
+    if (rendering.Page != last.Rendering.Page || rendering.Dpi != last.Rendering.Dpi) {
+        return;
+    }
+    const PixelBox& box = last.Box;
+    const raster::Bitmap& picture = *form3_->SourceBitmap;
+    if (box.Left < 0 || box.Top < 0 || box.Left > box.Right || box.Top > box.Bottom ||
+        box.Right >= picture.Width() || box.Bottom >= picture.Height() || last.Threshold < 0 ||
+        last.Threshold > 100) {
+        memory.Forget();
+        return;
+    }
+    form3_->OfferedCrop = box;
+    form3_->Threshold->setValue(last.Threshold);
 }
 
 // A document is opened in the import child first, which finds its pages (and any damage), and

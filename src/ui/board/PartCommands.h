@@ -18,6 +18,8 @@ class QWidget;
 namespace ui {
 
 class DialogService;
+class RememberedCrop;
+struct CropMemory;
 class TForm3;
 class TPaintBox;
 struct FileDialogSettings;
@@ -46,7 +48,8 @@ public:
     // Reads a picture file (asking for page and resolution of a document), lets the user crop
     // it and appends the crop as a new 1-bit piece with default placement, selected in the
     // list. A cancelled question or crop, or a crossed crop, adds nothing; a file that cannot be
-    // read ends the command with its error.
+    // read ends the command with its error. The crop, threshold and rendering of an accepted
+    // import are remembered for the file and offered at its next import.
     void AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                         const QString& path);
     // After a confirmation, removes the piece of the selected line; the board's last piece
@@ -61,9 +64,12 @@ public:
     TForm3* CropDialog() const { return form3_.get(); }
 
 private:
+    bool RunCropDialog(picture::Picture picture, picture::PictureKind kind, const CropMemory* last,
+                       const RememberedCrop& memory, const picture::RenderChoice& rendering);
+    void OfferCrop(const CropMemory& last, const picture::RenderChoice& rendering,
+                   const RememberedCrop& memory);
     void WarnAbout(const picture::PictureResolution& resolution);
     bool AskRendering(const QString& path, picture::RenderChoice& choice);
-    bool CropPicture(picture::Picture picture, picture::PictureKind kind);
     std::optional<picture::Picture> ReadPicture(const QString& path,
                                                 const picture::RenderChoice& choice);
     // The crop as 1-bit artwork with the dialog's line width; nothing when shrinking would

@@ -1,11 +1,13 @@
 #include "ui/document/UnsavedChanges.h"
 
 #include <QCoreApplication>
-#include <QSessionManager>
+#include <QGuiApplication>
 
 #include "ui/common/Application.h"
 #include "ui/common/DialogService.h"
+#include "ui/document/DesktopSession.h"
 #include "ui/document/LayoutDocument.h"
+#include "ui/document/SessionEnd.h"
 
 namespace ui {
 
@@ -14,6 +16,10 @@ UnsavedChanges::UnsavedChanges(QWidget& owner, DialogService& dialogs, LayoutDoc
     : owner_(owner), dialogs_(dialogs), document_(document), save_(std::move(save)) {
     // Any later change is a new one, which the session's answer did not cover.
     connect(&document_.History(), &QUndoStack::indexChanged, this, [this] { letGo_ = false; });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        DesktopSession desktop(session);
+        CommitData(desktop);
+    });
 }
 
 bool UnsavedChanges::Confirm() {
@@ -41,16 +47,16 @@ bool UnsavedChanges::Confirm() {
     return !document_.IsModified();
 }
 
-void UnsavedChanges::CommitData(QSessionManager& session) {
-    if (!document_.IsModified() || !session.allowsInteraction()) {
+void UnsavedChanges::CommitData(SessionEnd& session) {
+    if (!document_.IsModified() || !session.AllowsInteraction()) {
         return;
     }
     const bool goOn = Confirm();
-    session.release();
+    session.Release();
     if (goOn) {
         letGo_ = true;
     } else {
-        session.cancel();
+        session.Cancel();
     }
 }
 

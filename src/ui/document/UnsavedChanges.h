@@ -3,13 +3,13 @@
 #include <QObject>
 #include <functional>
 
-class QSessionManager;
 class QWidget;
 
 namespace ui {
 
 class DialogService;
 class LayoutDocument;
+class SessionEnd;
 
 // The question before changes to the layout would be lost: "Das Layout wurde geändert.
 // Änderungen speichern?" with "Speichern", "Verwerfen" and "Abbrechen".
@@ -25,8 +25,9 @@ public:
     // has been reported then.
     bool Confirm();
     // The desktop session is ending: asks as Confirm does, where the session lets the program
-    // ask, and holds the session's end back on a cancel.
-    void CommitData(QSessionManager& session);
+    // ask, and holds the session's end back on a cancel. The application's session manager
+    // calls it through a DesktopSession.
+    void CommitData(SessionEnd& session);
 
 private:
     QWidget& owner_;

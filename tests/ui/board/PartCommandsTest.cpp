@@ -349,12 +349,13 @@ void PartCommandsTest::unreadableFileEndsImport_data() {
     truncated.truncate(200);
     QByteArray badDepth = Bmp24(30, 20, 11811, 0);
     badDepth[28] = 7;  // 7 bits per pixel
-    QTest::newRow("pixels cut short") << truncated << "broken.bmp: Stream read error" << 0;
+    QTest::newRow("pixels cut short")
+        << truncated << "broken.bmp: Die BMP-Datei ist unvollständig." << 0;
     QTest::newRow("no bitmap at all")
         << QByteArray("hello")
         << "broken.bmp: kein unterstütztes Bildformat (BMP, PNG, TIFF, JPEG, PDF, SVG)." << 0;
     QTest::newRow("bad depth, zero res")
-        << badDepth << "broken.bmp: Bitmap image is not valid" << 1;
+        << badDepth << "broken.bmp: Die BMP-Datei ist fehlerhaft." << 1;
     QTest::newRow("missing file") << QByteArray() << "Cannot open file" << 0;
     QTest::newRow("picture too large")
         << BlankRle8(25000)
@@ -545,7 +546,7 @@ void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
     form.AddO->click();
     QVERIFY(form.PlatineO.empty());
     QCOMPARE(dialogs.boxes.back().kind, QString("error"));
-    QCOMPARE(dialogs.boxes.back().text, QString("broken.bmp: Stream read error."));
+    QCOMPARE(dialogs.boxes.back().text, QString("broken.bmp: Die BMP-Datei ist unvollständig."));
     static_cast<Application*>(qApp)->SetDialogs(nullptr);
 }
 

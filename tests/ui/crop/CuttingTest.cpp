@@ -61,6 +61,10 @@ std::unique_ptr<TForm3> ShownDialog(std::unique_ptr<raster::Bitmap> picture,
     if (!QTest::qWaitForWindowExposed(dialog.get())) {
         qWarning("crop dialog not exposed");
     }
+    // These tests look at the picture one pixel per pixel, from its top-left corner.
+    dialog->ZoomOne->click();
+    dialog->ScrollX->setValue(0);
+    dialog->ScrollY->setValue(0);
     return dialog;
 }
 
@@ -123,8 +127,8 @@ private slots:
     void viewShowsPicturePixelForPixel_data();
     void viewShowsPicturePixelForPixel();
     void linesFollowScrollingAndSkipHiddenEdges();
-    void pressPicksTriangleAndMovesEdge_data();
-    void pressPicksTriangleAndMovesEdge();
+    void pressOnLineMovesItsEdge_data();
+    void pressOnLineMovesItsEdge();
     void pressBeyondPictureClampsToFieldMaximum();
     void dragOutsideViewKeepsTrackingTheEdge();
     void crossedEdgesReadOutZeroOrNegative();
@@ -132,7 +136,8 @@ private slots:
     void otherButtonsChangeNothing();
     void moveWithoutLeftButtonEndsDrag();
     void emptyFieldBecomesZeroWhenLeft();
-    void onlyButtonsClose();
+    void escapeCancelsEnterFinishes_data();
+    void escapeCancelsEnterFinishes();
     void cropFieldsSitAtTheirDesignedPlaces();
 };
 
@@ -254,39 +259,43 @@ void CuttingTest::linesFollowScrollingAndSkipHiddenEdges() {
     QCOMPARE(RedColumns(ViewImage(*dialog)), QList<int>{450 - 121});
 }
 
-void CuttingTest::pressPicksTriangleAndMovesEdge_data() {
+void CuttingTest::pressOnLineMovesItsEdge_data() {
     QTest::addColumn<QPoint>("press");
     QTest::addColumn<int>("scrollX");
     QTest::addColumn<int>("scrollY");
     QTest::addColumn<DragEdge>("edge");
-    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("value");  // of the moved edge, after a move 40 pixels right and down
 
-    QTest::newRow("left triangle") << QPoint(10, 200) << 0 << 0 << DragEdge::Left << 10;
-    QTest::newRow("top triangle") << QPoint(200, 10) << 0 << 0 << DragEdge::Top << 10;
-    QTest::newRow("right triangle") << QPoint(390, 200) << 0 << 0 << DragEdge::Right << 390;
-    QTest::newRow("bottom triangle") << QPoint(200, 390) << 0 << 0 << DragEdge::Bottom << 390;
-    QTest::newRow("both diagonals") << QPoint(200, 200) << 0 << 0 << DragEdge::Top << 200;
-    QTest::newRow("main diagonal, upper") << QPoint(100, 100) << 0 << 0 << DragEdge::Top << 100;
-    QTest::newRow("main diagonal, lower") << QPoint(300, 300) << 0 << 0 << DragEdge::Right << 300;
-    QTest::newRow("other diagonal, lower") << QPoint(100, 300) << 0 << 0 << DragEdge::Left << 100;
-    QTest::newRow("other diagonal, upper") << QPoint(300, 100) << 0 << 0 << DragEdge::Top << 100;
-    QTest::newRow("scrolled across") << QPoint(10, 200) << 250 << 70 << DragEdge::Left << 260;
-    QTest::newRow("scrolled down") << QPoint(200, 390) << 250 << 70 << DragEdge::Bottom << 460;
+    // The crop is 100..300 across and 50..250 down; lines within 3 pixels count.
+    QTest::newRow("left line") << QPoint(100, 150) << 0 << 0 << DragEdge::Left << 140;
+    QTest::newRow("beside the left line") << QPoint(103, 150) << 0 << 0 << DragEdge::Left << 143;
+    QTest::newRow("right line") << QPoint(298, 150) << 0 << 0 << DragEdge::Right << 338;
+    QTest::newRow("top line") << QPoint(200, 50) << 0 << 0 << DragEdge::Top << 90;
+    QTest::newRow("bottom line") << QPoint(200, 252) << 0 << 0 << DragEdge::Bottom << 292;
+    QTest::newRow("left line, scrolled") << QPoint(50, 150) << 50 << 20 << DragEdge::Left << 140;
+    QTest::newRow("bottom line, scrolled")
+        << QPoint(200, 230) << 50 << 20 << DragEdge::Bottom << 290;
 }
 
-void CuttingTest::pressPicksTriangleAndMovesEdge() {
+// A press on a crop line picks that edge, and the edge follows the pointer.
+void CuttingTest::pressOnLineMovesItsEdge() {
     QFETCH(QPoint, press);
     QFETCH(int, scrollX);
     QFETCH(int, scrollY);
     QFETCH(DragEdge, edge);
     QFETCH(int, value);
     auto dialog = ShownDialog(Picture(1000, 800));
+    dialog->CropL->setValue(100);
+    dialog->CropT->setValue(50);
+    dialog->CropR->setValue(300);
+    dialog->CropB->setValue(250);
     dialog->ScrollX->setValue(scrollX);
     dialog->ScrollY->setValue(scrollY);
 
     QTest::mousePress(dialog->PaintBox1, Qt::LeftButton, {}, press);
     QCOMPARE(dialog->DragEdge, edge);
-    Edges expected{0, 0, 999, 799};
+    QTest::mouseMove(dialog->PaintBox1, press + QPoint(40, 40));
+    Edges expected{100, 50, 300, 250};
     switch (edge) {
         case DragEdge::Left:
             expected.left = value;
@@ -306,14 +315,15 @@ void CuttingTest::pressPicksTriangleAndMovesEdge() {
     QCOMPARE(edges.right, expected.right);
     QCOMPARE(edges.bottom, expected.bottom);
 
-    QTest::mouseRelease(dialog->PaintBox1, Qt::LeftButton, {}, press);
+    QTest::mouseRelease(dialog->PaintBox1, Qt::LeftButton, {}, press + QPoint(40, 40));
     QCOMPARE(dialog->DragEdge, DragEdge::None);
 }
 
 void CuttingTest::pressBeyondPictureClampsToFieldMaximum() {
     auto dialog = ShownDialog(Picture(300, 200));
     dialog->CropR->setValue(100);
-    QTest::mousePress(dialog->PaintBox1, Qt::LeftButton, {}, QPoint(390, 200));
+    QTest::mousePress(dialog->PaintBox1, Qt::LeftButton, {}, QPoint(150, 200));
+    QTest::mouseMove(dialog->PaintBox1, QPoint(390, 200));
     QCOMPARE(dialog->CropR->value(), 299);  // column 340 lies beyond the 300-pixel picture
     QCOMPARE(dialog->SizePix->text(), QString("300 x 200"));
 }
@@ -323,6 +333,8 @@ void CuttingTest::pressBeyondPictureClampsToFieldMaximum() {
 void CuttingTest::dragOutsideViewKeepsTrackingTheEdge() {
     auto dialog = ShownDialog(Picture(1000, 300));
     dialog->ScrollX->setValue(200);
+    dialog->CropL->setValue(220);
+    dialog->CropB->setValue(240);
     QWidget* view = dialog->PaintBox1;
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(20, 150));
     QCOMPARE(dialog->CropL->value(), 220);
@@ -332,6 +344,7 @@ void CuttingTest::dragOutsideViewKeepsTrackingTheEdge() {
     QCOMPARE(dialog->CropL->value(), 620);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(420, 150));
 
+    dialog->CropL->setValue(0);
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 290));
     QCOMPARE(dialog->DragEdge, DragEdge::Bottom);
     QCOMPARE(dialog->CropB->value(), 240);  // picture rows start 50 pixels down
@@ -345,10 +358,10 @@ void CuttingTest::crossedEdgesReadOutZeroOrNegative() {
     const QSize shownSize = dialog->size();
     QWidget* view = dialog->PaintBox1;
     // Right edge to column 100, then the left edge dragged past it.
-    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(390, 200));
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(349, 200));
     QTest::mouseMove(view, QPoint(150, 200));
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(150, 200));
-    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(60, 200));
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(50, 200));
     QTest::mouseMove(view, QPoint(151, 200));
     QCOMPARE(dialog->CropL->value(), 101);
     QCOMPARE(dialog->CropR->value(), 100);
@@ -394,6 +407,7 @@ void CuttingTest::otherButtonsChangeNothing() {
 // A release that went elsewhere must not leave the edge glued to the pointer.
 void CuttingTest::moveWithoutLeftButtonEndsDrag() {
     auto dialog = ShownDialog(Picture(1000, 800));
+    dialog->CropL->setValue(10);
     QWidget* view = dialog->PaintBox1;
     SendMouse(view, QEvent::MouseButtonPress, QPoint(10, 200), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(dialog->CropL->value(), 10);
@@ -417,28 +431,44 @@ void CuttingTest::emptyFieldBecomesZeroWhenLeft() {
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 }
 
-void CuttingTest::onlyButtonsClose() {
+void CuttingTest::escapeCancelsEnterFinishes_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("result");
+    for (const char* focus : {"CropL", "Button2", "ScrollX", "Threshold"}) {
+        QTest::addRow("Escape in %s", focus)
+            << int(Qt::Key_Escape) << focus << int(QDialog::Rejected);
+        QTest::addRow("Return in %s", focus)
+            << int(Qt::Key_Return) << focus << int(QDialog::Accepted);
+        QTest::addRow("Enter in %s", focus)
+            << int(Qt::Key_Enter) << focus << int(QDialog::Accepted);
+    }
+}
+
+// Escape cancels; Enter presses "Fertig" wherever the focus is, "Abbrechen" included, and a
+// number typed into a field counts.
+void CuttingTest::escapeCancelsEnterFinishes() {
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(int, result);
     TForm3 dialog;
     dialog.SourceBitmap = Picture(50, 40);
-    int pressedKeys = 0;
+    QVERIFY(dialog.Button1->isDefault());
     QTimer::singleShot(0, &dialog, [&] {
-        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-            for (QWidget* target : std::initializer_list<QWidget*>{&dialog, dialog.Button1,
-                                                                   dialog.Button2, dialog.CropL}) {
-                target->setFocus();
-                QTest::keyClick(target, key);
-                pressedKeys += dialog.isVisible();
-            }
+        auto* target = dialog.findChild<QWidget*>(focus);
+        target->setFocus();
+        if (target == dialog.CropL) {
+            dialog.CropL->selectAll();
+            QTest::keyClicks(dialog.CropL, "7");
         }
-        dialog.Button2->click();
+        QTest::keyClick(target, Qt::Key(key));
+        // Should the key not close the dialog, end it so the test goes on.
+        QTimer::singleShot(0, &dialog, [&] { dialog.done(-1); });
     });
-    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
-    QCOMPARE(pressedKeys, 12);
-
-    QTimer::singleShot(0, &dialog, [&] { dialog.Button1->click(); });
-    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
-    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(dialog.exec(), result);
+    if (focus == "CropL" && result == QDialog::Accepted) {
+        QCOMPARE(dialog.CropL->value(), 7);
+    }
 }
 
 void CuttingTest::cropFieldsSitAtTheirDesignedPlaces() {

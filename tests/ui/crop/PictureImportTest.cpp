@@ -85,6 +85,7 @@ class PictureImportTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init();
     void everyFormatThroughPlus_data();
     void everyFormatThroughPlus();
     void cancelledRenderingAddsNothing();
@@ -94,6 +95,11 @@ private slots:
     void thresholdStartsAsLastChosenPerKind();
     void filterOffersEveryKind();
 };
+
+// Each case imports as if for the first time: no crop remembered from the case before.
+void PictureImportTest::init() {
+    QSettings().clear();
+}
 
 void PictureImportTest::everyFormatThroughPlus_data() {
     QTest::addColumn<QString>("file");

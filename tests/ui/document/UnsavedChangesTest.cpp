@@ -8,6 +8,8 @@
 #include "support/Pieces.h"
 #include "ui/Unit1.h"
 #include "ui/document/LayoutDocument.h"
+#include "ui/document/SessionEnd.h"
+#include "ui/document/UnsavedChanges.h"
 
 using namespace model;
 using namespace ui;
@@ -25,6 +27,20 @@ enum class SaveDialog { None, Writes, Cancelled, Fails };
 
 const QString kQuestion = QStringLiteral("Das Layout wurde geändert. Änderungen speichern?");
 
+// A session end that records what the program did with it.
+class ScriptedSession final : public SessionEnd {
+public:
+    explicit ScriptedSession(bool interaction) : interaction_(interaction) {}
+    bool AllowsInteraction() override { return interaction_; }
+    void Release() override { released = true; }
+    void Cancel() override { cancelled = true; }
+    bool released = false;
+    bool cancelled = false;
+
+private:
+    bool interaction_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -40,6 +56,8 @@ private slots:
     void everyWayOutAsks_data();
     void everyWayOutAsks();
     void unchangedLayoutLeavesWithoutAsking();
+    void sessionEndAsksOnce_data();
+    void sessionEndAsksOnce();
 
 private:
     // Runs the way out; true when it went on (the layout was let go).
@@ -192,6 +210,52 @@ void UnsavedChangesTest::unchangedLayoutLeavesWithoutAsking() {
         QVERIFY(Leave(way));
     }
     QVERIFY(dialogs_.boxes.empty());
+}
+
+void UnsavedChangesTest::sessionEndAsksOnce_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("interaction");
+    QTest::addColumn<Choice>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<bool>("closeAsks");  // whether closing the window afterwards asks
+    QTest::newRow("unchanged") << false << true << Choice::Cancel << false << false << false;
+    QTest::newRow("no asking allowed") << true << false << Choice::Cancel << false << false << true;
+    QTest::newRow("Verwerfen") << true << true << Choice::Discard << true << false << false;
+    QTest::newRow("Abbrechen") << true << true << Choice::Cancel << true << true << true;
+    QTest::newRow("Speichern") << true << true << Choice::Save << true << false << false;
+}
+
+// The session's end asks the question where the session lets the program ask; a cancel holds
+// the end back, and after a yes the window closes without asking a second time.
+void UnsavedChangesTest::sessionEndAsksOnce() {
+    QFETCH(bool, changed);
+    QFETCH(bool, interaction);
+    QFETCH(Choice, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, cancelled);
+    QFETCH(bool, closeAsks);
+    if (changed) {
+        form_->Document().MovePiece(0, 0, 2.0f, 1.0f);
+    }
+    const QString path = dir_->filePath(QStringLiteral("sitzung.pla"));
+    dialogs_.saveAnswers = {answer};
+    dialogs_.fileAnswers = {path};
+    ScriptedSession session(interaction);
+    form_->Unsaved().CommitData(session);
+    QCOMPARE(dialogs_.boxes.size(), size_t{asked ? 1u : 0u});
+    if (asked) {
+        QCOMPARE(dialogs_.boxes[0].text, kQuestion);
+    }
+    QCOMPARE(session.cancelled, cancelled);
+    QCOMPARE(session.released, asked);
+    QCOMPARE(QFile::exists(path), answer == Choice::Save && asked);
+
+    dialogs_.boxes.clear();
+    dialogs_.saveAnswers = {Choice::Discard};
+    form_->close();
+    QCOMPARE(dialogs_.boxes.size(), size_t{closeAsks ? 1u : 0u});
+    QVERIFY(!form_->isVisible());
 }
 
 VELTRANO_TEST_MAIN(UnsavedChangesTest)

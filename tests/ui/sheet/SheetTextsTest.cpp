@@ -37,6 +37,7 @@ private slots:
     void cleanup();
     void fieldsTakeOnlyWhatTheFileHolds_data();
     void fieldsTakeOnlyWhatTheFileHolds();
+    void refusedCharacterLeavesTheCursorInPlace();
     void sheetShowsWhatTheFileHolds();
 
 private:
@@ -98,6 +99,21 @@ void SheetTextsTest::fieldsTakeOnlyWhatTheFileHolds() {
         QCOMPARE(field->text(), QStringLiteral("[") + kept);
         QCOMPARE(field->cursorPosition(), int(field->text().size()));
         QCOMPARE(QToolTip::text(), notice.isEmpty() ? silence : notice);
+    }
+}
+
+// A character refused in the middle of a text leaves the cursor where it was, so the typing
+// goes on in its place, also with characters that are kept on both sides of it.
+void SheetTextsTest::refusedCharacterLeavesTheCursorInPlace() {
+    for (QLineEdit* field : {form_->Title, form_->Foot1, form_->Foot2}) {
+        field->setText(QStringLiteral("Netzteil"));
+        field->setCursorPosition(3);
+        Type(*field, QStringLiteral("Ω"));
+        QCOMPARE(field->text(), QStringLiteral("Netzteil"));
+        QCOMPARE(field->cursorPosition(), 3);
+        Type(*field, QStringLiteral("-5Ω→V"));
+        QCOMPARE(field->text(), QStringLiteral("Net-5Vzteil"));
+        QCOMPARE(field->cursorPosition(), 6);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -40,6 +41,8 @@ ScrolledWindow ShownCropDialog() {
     auto form = std::make_unique<TForm3>();
     form->SourceBitmap = std::make_unique<raster::Bitmap>(1000, 1500, raster::PixelFormat::Mono1);
     form->show();
+    // It opens fitted to the view; scrolling is tried at one pixel per pixel.
+    form->ZoomOne->click();
     ScrolledWindow shown{nullptr, form->PaintBox1, form->ScrollX, form->ScrollY};
     shown.window = std::move(form);
     return shown;
