@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "picture/LumaLevels.h"
@@ -30,6 +31,27 @@ void LevelsInPlace(std::uint8_t* row, int width) {
         std::memcpy(&pixel, row + 4 * static_cast<std::size_t>(x), sizeof pixel);
         row[x] = LumaLevelOf(pixel & 0xFFFFFF);
     }
+}
+
+// Every row of a band in levels. A page in one band holds some 140 million pixels, so the rows
+// are shared out among a few threads, each converting rows of its own.
+void LevelsOfRows(QImage& band, int rows, int columns) {
+    std::uint8_t* const bits = band.bits();
+    const auto stride = static_cast<std::size_t>(band.bytesPerLine());
+    const auto convert = [bits, stride, columns](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            LevelsInPlace(bits + static_cast<std::size_t>(y) * stride, columns);
+        }
+    };
+    constexpr std::int64_t kPixelsPerThread = std::int64_t{1} << 24;
+    const int threads = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{rows} * columns / kPixelsPerThread, 1,
+                                 std::max(1u, std::min(4u, std::thread::hardware_concurrency()))));
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < threads; ++t) {
+        helpers.emplace_back(convert, rows * t / threads, rows * (t + 1) / threads);
+    }
+    convert(0, rows / threads);
 }
 
 }  // namespace
@@ -63,10 +85,7 @@ void DeliverBand(QImage& band, int width, int top, int rows, PageSink& sink) {
     }
     const int covered = std::min(rows, band.height());
     const int columns = std::min(width, band.width());
-    for (int y = 0; y < covered; ++y) {
-        std::uint8_t* row = band.scanLine(y);
-        LevelsInPlace(row, columns);
-    }
+    LevelsOfRows(band, covered, columns);
     if (covered > 0 && band.width() >= width) {
         sink.Rows(top, covered, band.constBits(), static_cast<std::size_t>(band.bytesPerLine()));
     } else {
