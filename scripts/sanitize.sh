@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-core_dirs=(base raster model render io sheetfile)
+core_dirs=(base raster gerber model render io sheetfile)
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANO_WERROR=ON \
     -DVELTRANO_SANITIZE=ON -DVELTRANO_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$(nproc)" --target "${core_dirs[@]/%/_tests}"

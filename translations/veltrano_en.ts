@@ -395,6 +395,346 @@
         <source>Die SVG-Datei kann nicht gezeichnet werden.</source>
         <translation>The SVG file cannot be drawn.</translation>
     </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und übersteht das Drucken vielleicht nicht.</source>
+        <translation>The narrowest aperture (%1 mm) is narrower than 1.5 pixels at %2 dpi and may not survive printing.</translation>
+    </message>
+    <message>
+        <source>Die Datei zeichnet nichts.</source>
+        <translation>The file draws nothing.</translation>
+    </message>
+    <message>
+        <source>Weder eine Gerber- noch eine Excellon-Datei.</source>
+        <translation>Neither a Gerber nor an Excellon file.</translation>
+    </message>
+    <message>
+        <source>Der Gerber-Satz ist zu groß.</source>
+        <translation>The Gerber set is too large.</translation>
+    </message>
+    <message>
+        <source>Die ZIP-Datei ist fehlerhaft.</source>
+        <translation>The zip file is damaged.</translation>
+    </message>
+    <message>
+        <source>Weder ein Ordner noch eine lesbare ZIP-Datei.</source>
+        <translation>Neither a folder nor a readable zip file.</translation>
+    </message>
+    <message>
+        <source>Die Auflösung muss zwischen 25 und 9600 dpi liegen.</source>
+        <translation>The resolution must lie between 25 and 9600 dpi.</translation>
+    </message>
+    <message>
+        <source>Blende D%1 ist nicht definiert</source>
+        <translation>Aperture D%1 is not defined</translation>
+    </message>
+    <message>
+        <source>Makro %1 ist nicht definiert</source>
+        <translation>Macro %1 is not defined</translation>
+    </message>
+    <message>
+        <source>Werkzeug T%1 ist nicht definiert</source>
+        <translation>Tool T%1 is not defined</translation>
+    </message>
+    <message>
+        <source>Befehl %1 wird nicht unterstützt</source>
+        <translation>Command %1 is not supported</translation>
+    </message>
+    <message>
+        <source>%1 erwartet statt &quot;%2&quot;</source>
+        <translation>%1 expected instead of &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;*&apos; am Ende des Befehls erwartet</source>
+        <translation>&apos;*&apos; expected at the end of the command</translation>
+    </message>
+    <message>
+        <source>&apos;*&apos; erwartet vor &apos;%&apos;</source>
+        <translation>&apos;*&apos; expected before &apos;%&apos;</translation>
+    </message>
+    <message>
+        <source>schließendes &apos;%&apos; erwartet</source>
+        <translation>closing &apos;%&apos; expected</translation>
+    </message>
+    <message>
+        <source>&apos;=&apos; erwartet in &quot;%1&quot;</source>
+        <translation>&apos;=&apos; expected in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>AB erwartet: Blendenblock nicht abgeschlossen</source>
+        <translation>AB expected: aperture block not closed</translation>
+    </message>
+    <message>
+        <source>AB ohne offenen Blendenblock</source>
+        <translation>AB without an open aperture block</translation>
+    </message>
+    <message>
+        <source>ABD10 oder höher erwartet</source>
+        <translation>ABD10 or higher expected</translation>
+    </message>
+    <message>
+        <source>ASAXBY oder ASAYBX erwartet</source>
+        <translation>ASAXBY or ASAYBX expected</translation>
+    </message>
+    <message>
+        <source>Ausdruck zu tief verschachtelt</source>
+        <translation>Expression nested too deeply</translation>
+    </message>
+    <message>
+        <source>Belichtung 0 oder 1 erwartet</source>
+        <translation>Exposure 0 or 1 expected</translation>
+    </message>
+    <message>
+        <source>Blende (D10 oder höher) erwartet</source>
+        <translation>Aperture (D10 or higher) expected</translation>
+    </message>
+    <message>
+        <source>Blende %1: %2 bis %3 Werte erwartet</source>
+        <translation>Aperture %1: %2 to %3 values expected</translation>
+    </message>
+    <message>
+        <source>Blende P: 3 bis 12 Ecken erwartet</source>
+        <translation>Aperture P: 3 to 12 vertices expected</translation>
+    </message>
+    <message>
+        <source>Blendengröße darf nicht negativ sein</source>
+        <translation>Aperture size must not be negative</translation>
+    </message>
+    <message>
+        <source>Blendennummer D10 oder höher erwartet</source>
+        <translation>Aperture number D10 or higher expected</translation>
+    </message>
+    <message>
+        <source>Blendenform %1 ist unbekannt</source>
+        <translation>Aperture template %1 is unknown</translation>
+    </message>
+    <message>
+        <source>Blöcke tiefer als %1 Stufen verschachtelt</source>
+        <translation>Blocks nested deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>D01, D02 oder D03 erwartet</source>
+        <translation>D01, D02 or D03 expected</translation>
+    </message>
+    <message>
+        <source>D03 in einer Fläche (G36) ist nicht erlaubt</source>
+        <translation>D03 is not allowed in a region (G36)</translation>
+    </message>
+    <message>
+        <source>Division durch null im Makro</source>
+        <translation>Division by zero in the macro</translation>
+    </message>
+    <message>
+        <source>Drehung 0, 90, 180 oder 270 erwartet</source>
+        <translation>Rotation 0, 90, 180 or 270 expected</translation>
+    </message>
+    <message>
+        <source>Ergebnis des Ausdrucks &quot;%1&quot; ist zu groß</source>
+        <translation>Result of the expression &quot;%1&quot; is too large</translation>
+    </message>
+    <message>
+        <source>G01, G02 oder G03 erwartet</source>
+        <translation>G01, G02 or G03 expected</translation>
+    </message>
+    <message>
+        <source>G36 in einer offenen Fläche</source>
+        <translation>G36 in an open region</translation>
+    </message>
+    <message>
+        <source>G37 erwartet: Fläche nicht abgeschlossen</source>
+        <translation>G37 expected: region not closed</translation>
+    </message>
+    <message>
+        <source>G37 ohne G36</source>
+        <translation>G37 without G36</translation>
+    </message>
+    <message>
+        <source>I, J oder A erwartet in %1</source>
+        <translation>I, J or A expected in %1</translation>
+    </message>
+    <message>
+        <source>IPPOS oder IPNEG erwartet</source>
+        <translation>IPPOS or IPNEG expected</translation>
+    </message>
+    <message>
+        <source>Koordinate außerhalb von ±1 m</source>
+        <translation>Coordinate beyond ±1 m</translation>
+    </message>
+    <message>
+        <source>Koordinate X oder Y erwartet</source>
+        <translation>Coordinate X or Y expected</translation>
+    </message>
+    <message>
+        <source>LMN, LMX, LMY oder LMXY erwartet</source>
+        <translation>LMN, LMX, LMY or LMXY expected</translation>
+    </message>
+    <message>
+        <source>LPD oder LPC erwartet</source>
+        <translation>LPD or LPC expected</translation>
+    </message>
+    <message>
+        <source>LZ, TZ oder ein Zahlenmuster wie 000.000 erwartet statt %1</source>
+        <translation>LZ, TZ or a number pattern such as 000.000 expected instead of %1</translation>
+    </message>
+    <message>
+        <source>MOMM oder MOIN erwartet</source>
+        <translation>MOMM or MOIN expected</translation>
+    </message>
+    <message>
+        <source>Makro-Grundform %1 wird nicht unterstützt</source>
+        <translation>Macro primitive %1 is not supported</translation>
+    </message>
+    <message>
+        <source>Makro-Grundform %1: %2 Werte erwartet</source>
+        <translation>Macro primitive %1: %2 values expected</translation>
+    </message>
+    <message>
+        <source>Makro-Grundform 1: Durchmesser darf nicht negativ sein</source>
+        <translation>Macro primitive 1: diameter must not be negative</translation>
+    </message>
+    <message>
+        <source>Makro-Grundform 4: Zahl der Ecken erwartet</source>
+        <translation>Macro primitive 4: number of vertices expected</translation>
+    </message>
+    <message>
+        <source>Makro-Grundform 5: 3 bis 12 Ecken erwartet</source>
+        <translation>Macro primitive 5: 3 to 12 vertices expected</translation>
+    </message>
+    <message>
+        <source>Makro-Grundform 7: Außendurchmesser größer als Innendurchmesser erwartet</source>
+        <translation>Macro primitive 7: outer diameter larger than inner diameter expected</translation>
+    </message>
+    <message>
+        <source>Makroname erwartet</source>
+        <translation>Macro name expected</translation>
+    </message>
+    <message>
+        <source>Maßeinheit (MOMM, MOIN, G70 oder G71) erwartet</source>
+        <translation>Unit (MOMM, MOIN, G70 or G71) expected</translation>
+    </message>
+    <message>
+        <source>Maßstab über 0 und bis 1000 erwartet</source>
+        <translation>Scale above 0 and up to 1000 expected</translation>
+    </message>
+    <message>
+        <source>Mit Blende D%1 kann nicht gezogen werden, nur mit runden oder rechteckigen Blenden</source>
+        <translation>Aperture D%1 cannot draw lines, only round or rectangular apertures can</translation>
+    </message>
+    <message>
+        <source>Mit Blende D%1 kann nicht gezogen werden, nur mit runden Blenden</source>
+        <translation>Aperture D%1 cannot draw arcs, only round apertures can</translation>
+    </message>
+    <message>
+        <source>SF mit zwei gleichen Faktoren über 0 erwartet</source>
+        <translation>SF with two equal factors above 0 expected</translation>
+    </message>
+    <message>
+        <source>Werkzeug (T1 oder höher) erwartet</source>
+        <translation>Tool (T1 or higher) expected</translation>
+    </message>
+    <message>
+        <source>Werkzeugangabe wie T1C0.8 erwartet</source>
+        <translation>Tool definition such as T1C0.8 expected</translation>
+    </message>
+    <message>
+        <source>Werkzeugdurchmesser (C) erwartet</source>
+        <translation>Tool diameter (C) expected</translation>
+    </message>
+    <message>
+        <source>Werkzeugdurchmesser darf nicht negativ sein</source>
+        <translation>Tool diameter must not be negative</translation>
+    </message>
+    <message>
+        <source>Wert außerhalb von ±1 m</source>
+        <translation>Value beyond ±1 m</translation>
+    </message>
+    <message>
+        <source>Wiederholungen X und Y ab 1 erwartet</source>
+        <translation>Repeats X and Y from 1 expected</translation>
+    </message>
+    <message>
+        <source>Zahlenformat (FS) erwartet</source>
+        <translation>Number format (FS) expected</translation>
+    </message>
+    <message>
+        <source>Zahlenformat wie FSLAX26Y26 erwartet</source>
+        <translation>Number format such as FSLAX26Y26 expected</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Bildelemente</source>
+        <translation>more than %1 image objects</translation>
+    </message>
+    <message>
+        <source>Drehwinkel erwartet</source>
+        <translation>Rotation angle expected</translation>
+    </message>
+    <message>
+        <source>Koordinate</source>
+        <translation>Coordinate</translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Blendenwert</source>
+        <translation>Aperture value</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>G-Code</source>
+        <translation>G code</translation>
+    </message>
+    <message>
+        <source>D-Code</source>
+        <translation>D code</translation>
+    </message>
+    <message>
+        <source>M-Code</source>
+        <translation>M code</translation>
+    </message>
+    <message>
+        <source>Satznummer</source>
+        <translation>Sequence number</translation>
+    </message>
+    <message>
+        <source>Makro-Grundform</source>
+        <translation>Macro primitive</translation>
+    </message>
+    <message>
+        <source>Werkzeugnummer</source>
+        <translation>Tool number</translation>
+    </message>
+    <message>
+        <source>Werkzeugdurchmesser</source>
+        <translation>Tool diameter</translation>
+    </message>
+    <message>
+        <source>Blendennummer</source>
+        <translation>Aperture number</translation>
+    </message>
+    <message>
+        <source>Ausdruck</source>
+        <translation>Expression</translation>
+    </message>
+    <message>
+        <source>Maßstab</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Drehung 0, 90, 180 oder 270</source>
+        <translation>Rotation 0, 90, 180 or 270</translation>
+    </message>
+    <message>
+        <source>Wert nach %1</source>
+        <translation>Value after %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::ForeignFile</name>
@@ -405,6 +745,196 @@
     <message>
         <source>Bilder werden mit „Vorlage importieren…“ hinzugefügt.</source>
         <translation>Pictures are added with “Import Artwork…”.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GerberSetDialog</name>
+    <message>
+        <source>Gerber-Satz importieren</source>
+        <translation>Import Gerber Set</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Erkannt als</source>
+        <translation>Identified as</translation>
+    </message>
+    <message>
+        <source>Verwenden als</source>
+        <translation>Use as</translation>
+    </message>
+    <message>
+        <source>Bohrungen übernehmen</source>
+        <translation>Merge drill holes</translation>
+    </message>
+    <message>
+        <source>Platinen</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>Platine 1</source>
+        <translation>Board 1</translation>
+    </message>
+    <message>
+        <source>Platine 2</source>
+        <translation>Board 2</translation>
+    </message>
+    <message>
+        <source>Umriss zeichnen</source>
+        <translation>Draw outline</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Bohrlöcher</source>
+        <translation>Drill holes</translation>
+    </message>
+    <message>
+        <source>als Zentrierpunkt</source>
+        <translation>as centring dot</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>in voller Größe</source>
+        <translation>at full size</translation>
+    </message>
+    <message>
+        <source>nicht zeigen</source>
+        <translation>not shown</translation>
+    </message>
+    <message>
+        <source>(leer)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Kupfer oben</source>
+        <translation>Top copper</translation>
+    </message>
+    <message>
+        <source>Kupfer unten</source>
+        <translation>Bottom copper</translation>
+    </message>
+    <message>
+        <source>Kupfer innen</source>
+        <translation>Inner copper</translation>
+    </message>
+    <message>
+        <source>Bohrungen</source>
+        <translation>Drill holes</translation>
+    </message>
+    <message>
+        <source>Umriss</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>nicht verwenden</source>
+        <translation>do not use</translation>
+    </message>
+    <message>
+        <source>Kupfer</source>
+        <translation>copper</translation>
+    </message>
+    <message>
+        <source>Lötstopplack</source>
+        <translation>solder mask</translation>
+    </message>
+    <message>
+        <source>Bestückungsdruck</source>
+        <translation>legend</translation>
+    </message>
+    <message>
+        <source>Lotpaste</source>
+        <translation>solder paste</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>Inner</translation>
+    </message>
+    <message>
+        <source>X2-Attribut</source>
+        <translation>X2 attribute</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>content</translation>
+    </message>
+    <message>
+        <source>unbekannt, bitte wählen</source>
+        <translation>unknown, please choose</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 (nach %2)</source>
+        <translation>%1 (by %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GerberSetImport</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Gerber-Satz importieren: ZIP-Datei oder eine Datei des Ordners</source>
+        <translation>Import Gerber Set: a zip file or any file of the folder</translation>
+    </message>
+    <message>
+        <source>Gerber-Sätze (*.zip *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;Alle Dateien (*)</source>
+        <translation>Gerber sets (*.zip *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.drl *.xln *.drd *.exc);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Gerber-Satz importieren</source>
+        <translation>Import Gerber Set</translation>
+    </message>
+    <message>
+        <source>%1 enthält keine Gerber- oder Bohrdateien.</source>
+        <translation>%1 holds no Gerber or drill files.</translation>
+    </message>
+    <message>
+        <source>&amp;Gerber-Satz importieren…</source>
+        <translation>Import &amp;Gerber Set…</translation>
     </message>
 </context>
 <context>
@@ -487,10 +1017,6 @@
         <translation>Do you really want to remove this piece from the board?</translation>
     </message>
     <message>
-        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)</source>
-        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Bitmaps (*.bmp)</translation>
-    </message>
-    <message>
         <source>Keine Auflösung im Bild gespeichert. Nehme 254 dpi als Auflösung an.</source>
         <translation>The picture states no resolution. Assuming a resolution of 254 dpi.</translation>
     </message>
@@ -501,6 +1027,14 @@
     <message>
         <source>Bei dieser Linienbreite bleibt vom Platinenstück nichts Schwarzes übrig. Trotzdem übernehmen?</source>
         <translation>At this line width nothing black is left of the piece. Use it anyway?</translation>
+    </message>
+    <message>
+        <source>Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)</source>
+        <translation>All artwork (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;PNG images (*.png);;TIFF images (*.tif *.tiff);;JPEG images (*.jpg *.jpeg);;PDF documents (*.pdf);;SVG drawings (*.svg *.svgz);;Gerber and drill files (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

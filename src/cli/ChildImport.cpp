@@ -74,12 +74,16 @@ void Send(const std::vector<std::string>& args, picture::PictureStreamWriter& ou
     picture::RenderChoice choice;
     choice.Page = std::stoi(args[2]);
     choice.Dpi = std::stoi(args[3]);
-    if (file.IsDocument()) {
+    // PDF and SVG pages go out band by band; every other kind, Gerber too, as a whole picture.
+    if (file.Kind() == picture::PictureKind::Pdf || file.Kind() == picture::PictureKind::Svg) {
         file.Render(choice, out);
         return;
     }
     const picture::Picture picture =
         file.Read(choice, [&out](const picture::PictureResolution& r) { out.WriteResolution(r); });
+    if (const std::string notice = file.Notice(choice); !notice.empty()) {
+        out.WriteNotice(notice);
+    }
     out.WritePicture(picture);
 }
 

@@ -6,13 +6,13 @@
 #include "cli/FileBytes.h"
 #include "cli/GerberOptions.h"
 #include "cli/GerberPiece.h"
-#include "cli/SetFiles.h"
 #include "cli/UsageError.h"
 #include "gerber/Bounds.h"
 #include "gerber/FileSyntax.h"
 #include "gerber/LayerIdentity.h"
 #include "gerber/RasterFrame.h"
 #include "gerber/Rasterizer.h"
+#include "gerber/SetFiles.h"
 
 namespace cli {
 
@@ -24,9 +24,9 @@ struct SetLayer {
     gerber::Layer Layer;
 };
 
-std::vector<SetLayer> IdentifyAll(const std::vector<SetFile>& files) {
+std::vector<SetLayer> IdentifyAll(const std::vector<gerber::SetFile>& files) {
     std::vector<SetLayer> layers;
-    for (const SetFile& file : files) {
+    for (const gerber::SetFile& file : files) {
         const std::string_view head = std::string_view(file.Bytes).substr(0, 4096);
         layers.push_back({file.Name, gerber::IdentifyLayer(file.Name, head), {}});
         const gerber::LayerIdentity& identity = layers.back().Identity;
@@ -81,7 +81,7 @@ int RunGerberSet(const std::vector<std::string>& args) {
         throw UsageError("gerber-set takes DIR or ZIP");
     }
     const GerberOptions options = ParseGerberOptions(args, 1, {false, true});
-    const std::vector<SetFile> files = ReadSetFiles(args[0]);
+    const std::vector<gerber::SetFile> files = gerber::ReadSetFiles(args[0]);
     std::vector<SetLayer> layers = IdentifyAll(files);
     if (!options.OutDir) {
         return 0;

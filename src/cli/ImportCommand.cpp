@@ -130,6 +130,8 @@ const char* KindName(picture::PictureKind kind) {
             return "JPEG";
         case picture::PictureKind::Pdf:
             return "PDF";
+        case picture::PictureKind::Gerber:
+            return "Gerber";
         default:
             return "SVG";
     }

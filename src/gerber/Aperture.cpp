@@ -67,6 +67,41 @@ Aperture RegularPolygon(const std::vector<double>& values, double diameter) {
     return aperture;
 }
 
+Aperture CircleAperture(const std::vector<double>& sizes) {
+    Aperture aperture;
+    aperture.Kind = Aperture::Kind::Circle;
+    aperture.Width = aperture.Height = aperture.Narrowest = static_cast<Nm>(sizes[0]);
+    aperture.Parts.push_back(DotPart({0, 0}, aperture.Width));
+    AddHole(aperture, sizes, 1);
+    return aperture;
+}
+
+Aperture RectangleAperture(const std::vector<double>& sizes) {
+    Aperture aperture;
+    aperture.Kind = Aperture::Kind::Rectangle;
+    aperture.Width = static_cast<Nm>(sizes[0]);
+    aperture.Height = static_cast<Nm>(sizes[1]);
+    aperture.Narrowest = std::min(aperture.Width, aperture.Height);
+    aperture.Parts.push_back(RectanglePart(0, 0, sizes[0], sizes[1]));
+    AddHole(aperture, sizes, 2);
+    return aperture;
+}
+
+Aperture PolygonAperture(const std::vector<double>& values, double nmPerUnit) {
+    if (values.size() < 2 || values.size() > 4) {
+        throw SyntaxError("Blende P: 2 bis 4 Werte erwartet");
+    }
+    const double diameter = static_cast<double>(LengthToNm(values[0], nmPerUnit));
+    if (diameter < 0) {
+        throw SyntaxError("Blendengröße darf nicht negativ sein");
+    }
+    Aperture aperture = RegularPolygon(values, diameter);
+    if (values.size() > 3) {
+        AddHole(aperture, Sizes({values[3]}, nmPerUnit, 1, 1, 'P'), 0);
+    }
+    return aperture;
+}
+
 }  // namespace
 
 Path PolygonPath(const std::vector<std::pair<double, double>>& points) {
@@ -104,43 +139,22 @@ ShapePart RectanglePart(double cx, double cy, double width, double height, bool 
 
 Aperture StandardAperture(char templateName, const std::vector<double>& values, double nmPerUnit) {
     Aperture aperture;
-    std::vector<double> sizes;
     switch (templateName) {
         case 'C':
-            sizes = Sizes(values, nmPerUnit, 1, 2, 'C');
-            aperture.Kind = Aperture::Kind::Circle;
-            aperture.Width = aperture.Height = aperture.Narrowest = static_cast<Nm>(sizes[0]);
-            aperture.Parts.push_back(DotPart({0, 0}, aperture.Width));
-            AddHole(aperture, sizes, 1);
+            aperture = CircleAperture(Sizes(values, nmPerUnit, 1, 2, 'C'));
             break;
         case 'R':
-            sizes = Sizes(values, nmPerUnit, 2, 3, 'R');
-            aperture.Kind = Aperture::Kind::Rectangle;
-            aperture.Width = static_cast<Nm>(sizes[0]);
-            aperture.Height = static_cast<Nm>(sizes[1]);
-            aperture.Narrowest = std::min(aperture.Width, aperture.Height);
-            aperture.Parts.push_back(RectanglePart(0, 0, sizes[0], sizes[1]));
-            AddHole(aperture, sizes, 2);
+            aperture = RectangleAperture(Sizes(values, nmPerUnit, 2, 3, 'R'));
             break;
-        case 'O':
-            sizes = Sizes(values, nmPerUnit, 2, 3, 'O');
+        case 'O': {
+            const std::vector<double> sizes = Sizes(values, nmPerUnit, 2, 3, 'O');
             aperture = Obround(sizes[0], sizes[1]);
             AddHole(aperture, sizes, 2);
             break;
-        case 'P': {
-            if (values.size() < 2 || values.size() > 4) {
-                throw SyntaxError("Blende P: 2 bis 4 Werte erwartet");
-            }
-            const double diameter = static_cast<double>(LengthToNm(values[0], nmPerUnit));
-            if (diameter < 0) {
-                throw SyntaxError("Blendengröße darf nicht negativ sein");
-            }
-            aperture = RegularPolygon(values, diameter);
-            if (values.size() > 3) {
-                AddHole(aperture, Sizes({values[3]}, nmPerUnit, 1, 1, 'P'), 0);
-            }
-            break;
         }
+        case 'P':
+            aperture = PolygonAperture(values, nmPerUnit);
+            break;
         default:
             throw SyntaxError(std::string("Blendenform ") + templateName + " ist unbekannt");
     }

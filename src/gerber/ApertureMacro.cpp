@@ -46,6 +46,22 @@ double NarrowestOf(int code, const std::vector<double>& values) {
     }
 }
 
+// A primitive's values evaluated, its lengths in nanometres.
+std::vector<double> PrimitiveValues(int code, const std::vector<std::string>& fields,
+                                    const MacroVariables& variables, double nmPerUnit) {
+    std::vector<double> raw;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        raw.push_back(EvaluateMacroExpression(fields[i], variables));
+    }
+    std::vector<double> scaled = raw;
+    for (std::size_t i = 0; i < scaled.size(); ++i) {
+        if (MacroValueIsLength(code, i, raw)) {
+            scaled[i] = static_cast<double>(LengthToNm(raw[i], nmPerUnit));
+        }
+    }
+    return scaled;
+}
+
 }  // namespace
 
 ApertureMacro::ApertureMacro(std::vector<std::string> statements)
@@ -73,16 +89,7 @@ Aperture ApertureMacro::Instantiate(const std::vector<double>& values, double nm
         }
         const std::vector<std::string> fields = SplitCommas(statement);
         const int code = ParseCount(fields[0], "Makro-Grundform");
-        std::vector<double> raw;
-        for (std::size_t i = 1; i < fields.size(); ++i) {
-            raw.push_back(EvaluateMacroExpression(fields[i], variables));
-        }
-        std::vector<double> scaled = raw;
-        for (std::size_t i = 0; i < scaled.size(); ++i) {
-            if (MacroValueIsLength(code, i, raw)) {
-                scaled[i] = static_cast<double>(LengthToNm(raw[i], nmPerUnit));
-            }
-        }
+        const std::vector<double> scaled = PrimitiveValues(code, fields, variables, nmPerUnit);
         const double width = std::fabs(NarrowestOf(code, scaled));
         narrowest = narrowest == 0 ? width : (width > 0 ? std::min(narrowest, width) : narrowest);
         for (ShapePart& part : MacroPrimitiveParts(code, scaled)) {

@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "gerber/Numbers.h"
+#include "gerber/ObjectSink.h"
 #include "gerber/SyntaxError.h"
 
 namespace gerber {
@@ -246,7 +247,7 @@ void ExcellonReader::Coordinates(const std::string& line) {
         const Point from = to;
         current_ = from;
         const Point end = ReadPoint(line, position);
-        layer_.Objects.push_back({ObjectPolarity::Dark, {LinePart(from, end, ToolWidth())}});
+        Add({ObjectPolarity::Dark, {LinePart(from, end, ToolWidth())}});
         current_ = end;
         return;
     }
@@ -272,8 +273,15 @@ Nm ExcellonReader::ToolWidth() const {
 void ExcellonReader::Hole(Point at) {
     const Nm width = ToolWidth();
     if (width > 0) {
-        layer_.Objects.push_back({ObjectPolarity::Dark, {DotPart(at, width)}});
+        Add({ObjectPolarity::Dark, {DotPart(at, width)}});
     }
+}
+
+void ExcellonReader::Add(ImageObject object) {
+    if (layer_.Objects.size() >= kMaxObjects) {
+        throw SyntaxError("mehr als " + std::to_string(kMaxObjects) + " Bildelemente");
+    }
+    layer_.Objects.push_back(std::move(object));
 }
 
 void ExcellonReader::Route(Point to, const std::string& line, std::size_t arcAt) {
@@ -312,7 +320,7 @@ void ExcellonReader::Route(Point to, const std::string& line, std::size_t arcAt)
         }
         arc.Centre = centre;
     }
-    layer_.Objects.push_back({ObjectPolarity::Dark, {std::move(part)}});
+    Add({ObjectPolarity::Dark, {std::move(part)}});
 }
 
 Layer ExcellonReader::Finish() {

@@ -43,6 +43,7 @@ private:
     void Tool(const std::string& line);
     void Coordinates(const std::string& line);
     void Hole(Point at);
+    void Add(ImageObject object);
     void Route(Point to, const std::string& line, std::size_t arcAt);
     Point ReadPoint(std::string_view text, std::size_t& position) const;
     Nm ToolWidth() const;

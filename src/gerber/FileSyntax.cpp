@@ -28,6 +28,10 @@ std::string_view FirstCommand(std::string_view text) {
 }  // namespace
 
 FileSyntax DetectSyntax(std::string_view firstBytes) {
+    // Both are text; a binary file that happens to hold "G04" is neither.
+    if (firstBytes.find('\0') != std::string_view::npos) {
+        return FileSyntax::Unknown;
+    }
     const std::string_view first = FirstCommand(firstBytes);
     if (first == "M48" || first.starts_with("M48") || first.starts_with("INCH") ||
         first.starts_with("METRIC")) {

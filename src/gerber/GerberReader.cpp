@@ -1,8 +1,11 @@
 #include "gerber/GerberReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Error.h"
+#include "gerber/ArcCentre.h"
+#include "gerber/ConvexHull.h"
 #include "gerber/Numbers.h"
 #include "gerber/SyntaxError.h"
 
@@ -12,20 +15,6 @@ namespace {
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
-}
-
-// A value "A1.5B-2" of the old image parameters: the number after the letter.
-double AxisValue(std::string_view text, char axis, double otherwise) {
-    const std::size_t at = text.find(axis);
-    if (at == std::string_view::npos) {
-        return otherwise;
-    }
-    std::size_t end = at + 1;
-    while (end < text.size() &&
-           std::string_view("0123456789+-.").find(text[end]) != std::string_view::npos) {
-        ++end;
-    }
-    return ParseDecimal(text.substr(at + 1, end - at - 1), std::string("Wert nach ") + axis);
 }
 
 }  // namespace
@@ -109,59 +98,8 @@ void GerberReader::ExtendedBlock(const std::string& text) {
         BlockAperture(text);
     } else if (command == "TF" || command == "TA" || command == "TO" || command == "TD") {
         Attribute(text);
-    } else {
-        ImageParameter(text);
-    }
-}
-
-void GerberReader::ImageParameter(const std::string& text) {
-    const std::string command = text.substr(0, 2);
-    const std::string_view rest =
-        std::string_view(text).substr(std::min<std::size_t>(2, text.size()));
-    if (command == "IP") {
-        if (rest != "POS" && rest != "NEG") {
-            throw SyntaxError("IPPOS oder IPNEG erwartet");
-        }
-        layer_.Negative = rest == "NEG";
-    } else if (command == "IN" || command == "LN") {
-        // Names of the image and of a level: nothing to draw.
-    } else if (command == "AS" || command == "MI" || command == "OF" || command == "SF" ||
-               command == "IR") {
-        ImageTransform(text);
-    } else {
+    } else if (!image_.Handle(text, nmPerUnit_)) {
         throw SyntaxError("Befehl %" + command + " wird nicht unterstützt");
-    }
-}
-
-void GerberReader::ImageTransform(const std::string& text) {
-    const std::string command = text.substr(0, 2);
-    const std::string_view rest = std::string_view(text).substr(2);
-    if (command == "AS") {
-        if (rest != "AXBY" && rest != "AYBX") {
-            throw SyntaxError("ASAXBY oder ASAYBX erwartet");
-        }
-        swapAxes_ = rest == "AYBX";
-    } else if (command == "MI") {
-        imageMirrorA_ = AxisValue(rest, 'A', 0) != 0;
-        imageMirrorB_ = AxisValue(rest, 'B', 0) != 0;
-    } else if (command == "OF") {
-        offsetA_ = AxisValue(rest, 'A', 0) * NmPerUnit();
-        offsetB_ = AxisValue(rest, 'B', 0) * NmPerUnit();
-        LengthToNm(offsetA_, 1);
-        LengthToNm(offsetB_, 1);
-    } else if (command == "SF") {
-        const double a = AxisValue(rest, 'A', 1);
-        const double b = AxisValue(rest, 'B', 1);
-        if (a != b || !(a > 0) || a > 1000) {
-            throw SyntaxError("SF mit zwei gleichen Faktoren über 0 erwartet");
-        }
-        imageScale_ = a;
-    } else {
-        const double angle = ParseDecimal(rest, "Drehung 0, 90, 180 oder 270");
-        if (angle != 0 && angle != 90 && angle != 180 && angle != 270) {
-            throw SyntaxError("Drehung 0, 90, 180 oder 270 erwartet");
-        }
-        imageRotation_ = angle;
     }
 }
 
@@ -250,15 +188,15 @@ void GerberReader::StepRepeat(const std::string& text) {
         return;
     }
     const std::string_view rest = std::string_view(text).substr(2);
-    const double x = AxisValue(rest, 'X', 1);
-    const double y = AxisValue(rest, 'Y', 1);
+    const double x = LetterValue(rest, 'X', 1);
+    const double y = LetterValue(rest, 'Y', 1);
     if (x != std::floor(x) || y != std::floor(y) || x < 1 || y < 1 || x > 1e5 || y > 1e5) {
         throw SyntaxError("Wiederholungen X und Y ab 1 erwartet");
     }
     repeatX_ = static_cast<int>(x);
     repeatY_ = static_cast<int>(y);
-    stepX_ = LengthToNm(AxisValue(rest, 'I', 0), NmPerUnit());
-    stepY_ = LengthToNm(AxisValue(rest, 'J', 0), NmPerUnit());
+    stepX_ = LengthToNm(LetterValue(rest, 'I', 0), NmPerUnit());
+    stepY_ = LengthToNm(LetterValue(rest, 'J', 0), NmPerUnit());
     sink_.Reserve(static_cast<std::size_t>(repeatX_) * static_cast<std::size_t>(repeatY_));
     sink_.Open();
     stepRepeatOpen_ = true;
@@ -300,12 +238,8 @@ Layer GerberReader::Finish() {
     }
     StepRepeat("SR");
     layer_.Objects = sink_.TakeLayer();
-    const Affine swap = swapAxes_ ? Affine{0, 1, 1, 0, 0, 0} : Affine{};
-    const Affine image = Affine::Shift(offsetA_, offsetB_)
-                             .After(Affine::Rotation(imageRotation_))
-                             .After(Affine::Scale(imageScale_))
-                             .After(Affine::Mirror(imageMirrorA_, imageMirrorB_))
-                             .After(swap);
+    layer_.Negative = image_.Negative();
+    const Affine image = image_.Map();
     if (!image.Identity()) {
         for (ImageObject& object : layer_.Objects) {
             TransformParts(object.Parts, image);
@@ -314,6 +248,258 @@ Layer GerberReader::Finish() {
     layer_.Drill =
         layer_.FileFunction.starts_with("Plated") || layer_.FileFunction.starts_with("NonPlated");
     return std::move(layer_);
+}
+
+namespace {
+
+// M02 (and the older M00 and M30) end the file; M01, an optional stop, changes nothing.
+bool EndsFile(int code) {
+    if (code == 2 || code == 0 || code == 30) {
+        return true;
+    }
+    if (code != 1) {
+        throw SyntaxError("Befehl M" + std::to_string(code) + " wird nicht unterstützt");
+    }
+    return false;
+}
+
+}  // namespace
+
+bool GerberReader::Word(const std::string& text) {
+    const WordBlock block = WordBlock::Parse(text);
+    if (block.Comment) {
+        // X2 attributes written as comments by programs that keep to the older form.
+        if (block.Comment->starts_with(" #@! TF.FileFunction,")) {
+            layer_.FileFunction = block.Comment->substr(21);
+        }
+        return true;
+    }
+    for (const int code : block.G) {
+        GCode(code);
+    }
+    if (block.M && EndsFile(*block.M)) {
+        return false;
+    }
+    const bool coordinates = block.X || block.Y || block.I || block.J;
+    if (block.D && *block.D >= 10) {
+        apertures_.Get(*block.D);
+        aperture_ = *block.D;
+        if (!coordinates) {
+            return true;
+        }
+    }
+    int code = block.D && *block.D < 10 ? *block.D : 0;
+    // Coordinates without an operation repeat the one before, as files of the older standard
+    // expect.
+    if (code == 0 && coordinates) {
+        if (lastOperation_ == 0) {
+            throw SyntaxError("D01, D02 oder D03 erwartet");
+        }
+        code = lastOperation_;
+    }
+    if (code != 0) {
+        Operation(block, code);
+    }
+    return true;
+}
+
+void GerberReader::GCode(int code) {
+    if (code >= 1 && code <= 3) {
+        static constexpr Interpolation kModes[] = {Interpolation::Linear, Interpolation::Clockwise,
+                                                   Interpolation::Counterclockwise};
+        interpolation_ = kModes[code - 1];
+    } else if (code == 36 || code == 37) {
+        RegionCode(code == 36);
+    } else if (code == 70 || code == 71) {
+        nmPerUnit_ = code == 70 ? kNmPerInch : kNmPerMm;
+    } else if (code == 74 || code == 75) {
+        singleQuadrant_ = code == 74;
+    } else if (code == 90 || code == 91) {
+        incremental_ = code == 91;
+    } else if (code != 54 && code != 55) {
+        // G54 and G55, the aperture select and flash prefixes, say nothing the D code does not.
+        throw SyntaxError("Befehl G" + std::to_string(code) + " wird nicht unterstützt");
+    }
+}
+
+void GerberReader::RegionCode(bool begin) {
+    if (begin == region_) {
+        throw SyntaxError(begin ? "G36 in einer offenen Fläche" : "G37 ohne G36");
+    }
+    if (!begin) {
+        CloseContour();
+    }
+    region_ = begin;
+    contour_.reset();
+}
+
+void GerberReader::Operation(const WordBlock& block, int code) {
+    if (!formatSet_) {
+        throw SyntaxError("Zahlenformat (FS) erwartet");
+    }
+    const Point to = Target(block);
+    const Point offset{Coordinate(block.I, 0, true), Coordinate(block.J, 0, true)};
+    lastOperation_ = code;
+    switch (code) {
+        case 1:
+            Interpolate(to, offset);
+            break;
+        case 2:
+            if (region_) {
+                CloseContour();
+            }
+            break;
+        case 3:
+            if (region_)
+                throw SyntaxError("D03 in einer Fläche (G36) ist nicht erlaubt");
+            Flash(to);
+            break;
+        default:
+            throw SyntaxError("Befehl D0" + std::to_string(code) + " wird nicht unterstützt");
+    }
+    current_ = to;
+}
+
+Nm GerberReader::Coordinate(const std::optional<std::string>& text, Nm current, bool offset) const {
+    if (!text) {
+        return offset ? 0 : current;
+    }
+    const Nm value = format_.ToNm(*text, NmPerUnit());
+    const Nm result = incremental_ && !offset ? current + value : value;
+    if (std::llabs(result) > kMaxCoordinate) {
+        throw SyntaxError("Koordinate außerhalb von ±1 m");
+    }
+    return result;
+}
+
+Point GerberReader::Target(const WordBlock& block) const {
+    return {Coordinate(block.X, current_.X, false), Coordinate(block.Y, current_.Y, false)};
+}
+
+std::optional<PathSegment> GerberReader::ArcTo(Point to, Point offset) const {
+    if (interpolation_ == Interpolation::None) {
+        throw SyntaxError("G01, G02 oder G03 erwartet");
+    }
+    if (interpolation_ == Interpolation::Linear) {
+        return std::nullopt;
+    }
+    const bool ccw = interpolation_ == Interpolation::Counterclockwise;
+    if (!singleQuadrant_) {
+        return PathSegment{to, true, ccw, {current_.X + offset.X, current_.Y + offset.Y}};
+    }
+    if (to == current_) {
+        return std::nullopt;  // a zero quarter arc draws as a dot
+    }
+    return PathSegment{to, true, ccw, SingleQuadrantCentre(current_, to, offset, ccw)};
+}
+
+void GerberReader::Interpolate(Point to, Point offset) {
+    const std::optional<PathSegment> arc = ArcTo(to, offset);
+    if (region_) {
+        if (!contour_) {
+            contour_ = Path{current_, {}};
+        }
+        contour_->Segments.push_back(arc ? *arc : PathSegment{to, false, false, {}});
+        return;
+    }
+    Stroke(to, arc);
+}
+
+const Aperture& GerberReader::CurrentAperture() const {
+    if (aperture_ == 0) {
+        throw SyntaxError("Blende (D10 oder höher) erwartet");
+    }
+    return apertures_.Get(aperture_);
+}
+
+void GerberReader::NoteWidth(Nm width) {
+    if (width > 0 && (layer_.SmallestWidth == 0 || width < layer_.SmallestWidth)) {
+        layer_.SmallestWidth = width;
+    }
+}
+
+void GerberReader::Stroke(Point to, const std::optional<PathSegment>& arc) {
+    const Aperture& aperture = CurrentAperture();
+    if (aperture.Parts.empty() && !aperture.IsBlock) {
+        return;  // a zero-size aperture draws nothing
+    }
+    const Nm width = static_cast<Nm>(std::llround(static_cast<double>(aperture.Width) * scale_));
+    if (aperture.Kind == Aperture::Kind::Circle) {
+        ShapePart part = LinePart(current_, to, width);
+        part.Paths[0].Segments[0] = arc ? *arc : PathSegment{to, false, false, {}};
+        if (!arc && to == current_) {
+            part.Paths[0].Segments.clear();
+        }
+        NoteWidth(width);
+        AddObject({std::move(part)});
+        return;
+    }
+    if (aperture.Kind != Aperture::Kind::Rectangle || arc) {
+        throw SyntaxError("Mit Blende D" + std::to_string(aperture_) +
+                          " kann nicht gezogen werden, nur mit runden" +
+                          (arc ? "" : " oder rechteckigen") + " Blenden");
+    }
+    // A rectangle swept along a line covers the hull of its corners at both ends.
+    std::vector<ShapePart> corners{aperture.Parts[0]};
+    TransformParts(corners, Affine::Scale(scale_)
+                                .After(Affine::Rotation(rotation_))
+                                .After(Affine::Mirror(mirrorX_, mirrorY_)));
+    std::vector<Point> points;
+    for (const PathSegment& segment : corners[0].Paths[0].Segments) {
+        points.push_back({segment.To.X + current_.X, segment.To.Y + current_.Y});
+        points.push_back({segment.To.X + to.X, segment.To.Y + to.Y});
+    }
+    const std::vector<Point> hull = ConvexHull(points);
+    ShapePart part = FillPart({Path{hull.front(), {}}});
+    for (std::size_t i = 1; i <= hull.size(); ++i) {
+        part.Paths[0].Segments.push_back({hull[i % hull.size()], false, false, {}});
+    }
+    NoteWidth(std::min(aperture.Width, aperture.Height));
+    AddObject({std::move(part)});
+}
+
+void GerberReader::Flash(Point at) {
+    const Aperture& aperture = CurrentAperture();
+    const Affine load = Affine::Scale(scale_)
+                            .After(Affine::Rotation(rotation_))
+                            .After(Affine::Mirror(mirrorX_, mirrorY_));
+    if (aperture.IsBlock) {
+        std::vector<ImageObject> objects = aperture.Block;
+        for (ImageObject& object : objects) {
+            TransformParts(object.Parts, load);
+        }
+        sink_.AddCopies(objects, at.X, at.Y, polarity_ == ObjectPolarity::Clear);
+        return;
+    }
+    if (aperture.Parts.empty()) {
+        return;
+    }
+    std::vector<ShapePart> parts = aperture.Parts;
+    if (!load.Identity()) {
+        TransformParts(parts, load);
+    }
+    ShiftParts(parts, at.X, at.Y);
+    NoteWidth(static_cast<Nm>(std::llround(static_cast<double>(aperture.Narrowest) * scale_)));
+    AddObject(std::move(parts));
+}
+
+void GerberReader::CloseContour() {
+    if (contour_ && !contour_->Segments.empty()) {
+        Path path = std::move(*contour_);
+        // A contour must end where it began; one that does not is closed by a straight line.
+        if (path.Segments.back().To != path.Start) {
+            path.Segments.push_back({path.Start, false, false, {}});
+        }
+        AddObject({FillPart({std::move(path)})});
+    }
+    contour_.reset();
+}
+
+void GerberReader::AddObject(std::vector<ShapePart> parts) {
+    ImageObject object;
+    object.Polarity = polarity_;
+    object.Parts = std::move(parts);
+    sink_.Add(std::move(object));
 }
 
 }  // namespace gerber

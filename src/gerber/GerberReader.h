@@ -9,6 +9,7 @@
 #include "gerber/ApertureStore.h"
 #include "gerber/CoordinateFormat.h"
 #include "gerber/GerberToken.h"
+#include "gerber/ImageParameters.h"
 #include "gerber/Layer.h"
 #include "gerber/ObjectSink.h"
 #include "gerber/WordBlock.h"
@@ -34,8 +35,6 @@ private:
 
     void Extended(std::size_t& index);
     void ExtendedBlock(const std::string& text);
-    void ImageParameter(const std::string& text);
-    void ImageTransform(const std::string& text);
     void FormatStatement(const std::string& text);
     void UnitStatement(const std::string& text);
     void Attribute(const std::string& text);
@@ -44,6 +43,7 @@ private:
     void LoadTransform(const std::string& text);
     bool Word(const std::string& text);
     void GCode(int code);
+    void RegionCode(bool begin);
     void Operation(const WordBlock& block, int code);
 
     Point Target(const WordBlock& block) const;
@@ -76,9 +76,7 @@ private:
     // LM, LR and LS: how apertures are turned when they are used.
     bool mirrorX_ = false, mirrorY_ = false;
     double rotation_ = 0, scale_ = 1;
-    // The whole image's old parameters AS, MI, SF, IR and OF, applied when the file ends.
-    bool swapAxes_ = false, imageMirrorA_ = false, imageMirrorB_ = false;
-    double imageScale_ = 1, imageRotation_ = 0, offsetA_ = 0, offsetB_ = 0;
+    ImageParameters image_;
     bool region_ = false;
     std::optional<Path> contour_;
     // Step-and-repeat: copies and steps; and the numbers of the open aperture blocks.

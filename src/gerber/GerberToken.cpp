@@ -1,5 +1,7 @@
 #include "gerber/GerberToken.h"
 
+#include <utility>
+
 #include "gerber/SyntaxError.h"
 
 namespace gerber {
@@ -8,6 +10,16 @@ namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A file must not end inside a block or inside a %...% statement.
+void CheckEnd(bool inBlock, int blockLine, bool inStatement, int statementLine) {
+    if (inBlock) {
+        throw SyntaxError("'*' am Ende des Befehls erwartet", blockLine);
+    }
+    if (inStatement) {
+        throw SyntaxError("schließendes '%' erwartet", statementLine);
+    }
 }
 
 }  // namespace
@@ -21,11 +33,8 @@ std::vector<GerberToken> TokenizeGerber(std::string_view text) {
     bool extended = false;
     bool started = false;
     for (const char c : text) {
-        if (c == '\n') {
-            ++line;
-            continue;
-        }
-        if (c == '\r') {
+        if (c == '\n' || c == '\r') {
+            line += c == '\n' ? 1 : 0;
             continue;
         }
         if (c == '%') {
@@ -40,27 +49,17 @@ std::vector<GerberToken> TokenizeGerber(std::string_view text) {
         if (c == '*') {
             current.Group = extended ? groups : 0;
             current.Line = started ? current.Line : line;
-            tokens.push_back(std::move(current));
-            current = GerberToken();
+            tokens.push_back(std::exchange(current, GerberToken()));
             started = false;
-            continue;
-        }
-        // Blanks between blocks are layout; inside a block (a comment, an attribute) they count.
-        if (!started && IsBlank(c)) {
-            continue;
-        }
-        if (!started) {
+        } else if (started || !IsBlank(c)) {
+            // Blanks between blocks are layout; inside a block (a comment, an attribute) they
+            // count.
+            current.Line = started ? current.Line : line;
             started = true;
-            current.Line = line;
+            current.Text.push_back(c);
         }
-        current.Text.push_back(c);
     }
-    if (started) {
-        throw SyntaxError("'*' am Ende des Befehls erwartet", current.Line);
-    }
-    if (extended) {
-        throw SyntaxError("schließendes '%' erwartet", groupLine);
-    }
+    CheckEnd(started, current.Line, extended, groupLine);
     return tokens;
 }
 

@@ -161,12 +161,13 @@ PrimitiveRule RuleOf(int code, const std::vector<double>& values) {
     switch (code) {
         case 1:
             return {4, 4};
+        // The rotation comes last and may be left out, as older files do.
         case 2:
         case 20:
-            return {7, 6};
+            return {6, 6};
         case 21:
         case 22:
-            return {6, 5};
+            return {5, 5};
         case 4: {
             const std::size_t n = values.size() > 1 && values[1] >= 1 && values[1] <= 1e6
                                       ? static_cast<std::size_t>(values[1])
@@ -174,11 +175,11 @@ PrimitiveRule RuleOf(int code, const std::vector<double>& values) {
             return {2, 2 + 2 * (n + 1)};
         }
         case 5:
-            return {6, 5};
+            return {5, 5};
         case 6:
-            return {9, 8};
+            return {8, 8};
         case 7:
-            return {6, 5};
+            return {5, 5};
         default:
             throw SyntaxError("Makro-Grundform " + std::to_string(code) +
                               " wird nicht unterstützt");

@@ -59,6 +59,19 @@ int ParseCount(std::string_view text, std::string_view what) {
     return value;
 }
 
+double LetterValue(std::string_view text, char letter, double otherwise) {
+    const std::size_t at = text.find(letter);
+    if (at == std::string_view::npos) {
+        return otherwise;
+    }
+    std::size_t end = at + 1;
+    while (end < text.size() &&
+           std::string_view("0123456789+-.").find(text[end]) != std::string_view::npos) {
+        ++end;
+    }
+    return ParseDecimal(text.substr(at + 1, end - at - 1), std::string("Wert nach ") + letter);
+}
+
 Nm LengthToNm(double value, double nmPerUnit) {
     const double nm = std::round(value * nmPerUnit);
     if (!(std::fabs(nm) <= static_cast<double>(kMaxCoordinate))) {

@@ -13,6 +13,10 @@ double ParseDecimal(std::string_view text, std::string_view what);
 // A whole number of at most nine digits, for codes and counts.
 int ParseCount(std::string_view text, std::string_view what);
 
+// The number after a letter in a block such as "A1.5B-2" or "X3Y2I5.0J4.0"; otherwise when
+// the letter is missing.
+double LetterValue(std::string_view text, char letter, double otherwise);
+
 // A length in a unit of nmPerUnit nanometres, rounded to the nanometre; throws SyntaxError when
 // it lies beyond kMaxCoordinate.
 Nm LengthToNm(double value, double nmPerUnit);

@@ -7,9 +7,10 @@
 
 namespace gerber {
 
-// The most image objects one layer may hold after step-and-repeat and block flashes, and the
-// deepest nesting of blocks: checked before anything is copied.
-inline constexpr std::size_t kMaxObjects = 4'000'000;
+// The most image objects one layer may hold after step-and-repeat and block flashes (a real
+// board has some ten thousand; each costs a few hundred bytes), and the deepest nesting of
+// blocks: checked before anything is copied.
+inline constexpr std::size_t kMaxObjects = 1'000'000;
 inline constexpr int kMaxNesting = 16;
 
 // Where the graphics state puts its objects: the layer, or the innermost block being recorded

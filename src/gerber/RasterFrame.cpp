@@ -6,13 +6,14 @@
 
 #include "base/Error.h"
 #include "gerber/Bounds.h"
+#include "gerber/SyntaxError.h"
 #include "raster/PictureLimit.h"
 
 namespace gerber {
 
 RasterFrame FrameFor(const Box& box, double dpi, Nm margin, const std::string& fileName) {
     if (box.Empty()) {
-        throw base::Error(fileName + ": Die Datei zeichnet nichts.");
+        throw base::Error(PlacedMessage(fileName, 0, "Die Datei zeichnet nichts."));
     }
     if (!(dpi >= kMinDpi && dpi <= kMaxDpi)) {
         throw base::Error("Die Auflösung muss zwischen 25 und 9600 dpi liegen.");

@@ -40,23 +40,34 @@ void ShapeScanner::Reset(const ShapePart& part, const RasterFrame& frame) {
     if (!fill_ && part.Width <= 0) {
         return;
     }
-    double top = 1e300, bottom = -1e300;
     for (const Path& path : part.Paths) {
-        AddPathPoints(path, frame);
+        AddPieces(path, frame);
+    }
+    std::sort(capsules_.begin(), capsules_.end(),
+              [](const Capsule& a, const Capsule& b) { return a.First < b.First; });
+    std::sort(edges_.begin(), edges_.end(),
+              [](const Edge& a, const Edge& b) { return a.Y0 < b.Y0; });
+    FindRows();
+}
+
+void ShapeScanner::AddPieces(const Path& path, const RasterFrame& frame) {
+    AddPathPoints(path, frame);
+    if (!fill_ && points_.size() == 1) {
+        AddCapsule(points_[0].first, points_[0].second, points_[0].first, points_[0].second);
+    }
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        const auto [x0, y0] = points_[i - 1];
+        const auto [x1, y1] = points_[i];
         if (fill_) {
-            for (std::size_t i = 1; i < points_.size(); ++i) {
-                AddEdge(points_[i - 1].first, points_[i - 1].second, points_[i].first,
-                        points_[i].second);
-            }
-        } else if (points_.size() == 1) {
-            AddCapsule(points_[0].first, points_[0].second, points_[0].first, points_[0].second);
+            AddEdge(x0, y0, x1, y1);
         } else {
-            for (std::size_t i = 1; i < points_.size(); ++i) {
-                AddCapsule(points_[i - 1].first, points_[i - 1].second, points_[i].first,
-                           points_[i].second);
-            }
+            AddCapsule(x0, y0, x1, y1);
         }
     }
+}
+
+void ShapeScanner::FindRows() {
+    double top = 1e300, bottom = -1e300;
     for (const Capsule& c : capsules_) {
         top = std::min(top, std::min(c.Ay, c.By) - c.Radius);
         bottom = std::max(bottom, std::max(c.Ay, c.By) + c.Radius);
@@ -65,10 +76,6 @@ void ShapeScanner::Reset(const ShapePart& part, const RasterFrame& frame) {
         top = std::min(top, e.Y0);
         bottom = std::max(bottom, e.Y1);
     }
-    std::sort(capsules_.begin(), capsules_.end(),
-              [](const Capsule& a, const Capsule& b) { return a.First < b.First; });
-    std::sort(edges_.begin(), edges_.end(),
-              [](const Edge& a, const Edge& b) { return a.Y0 < b.Y0; });
     firstRow_ = std::max(0, RowOf(top, false));
     lastRow_ = std::min(height_ - 1, RowOf(bottom, true));
 }

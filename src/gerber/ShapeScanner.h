@@ -48,6 +48,8 @@ private:
         int Winding;
     };
 
+    void AddPieces(const Path& path, const RasterFrame& frame);
+    void FindRows();
     void AddPathPoints(const Path& path, const RasterFrame& frame);
     void AddCapsule(double ax, double ay, double bx, double by);
     void AddEdge(double x0, double y0, double x1, double y1);

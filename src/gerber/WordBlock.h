@@ -19,6 +19,10 @@ struct WordBlock {
 
     // Throws SyntaxError for a letter no word command has, or a code without digits.
     static WordBlock Parse(std::string_view text);
+
+private:
+    // Keeps the value of a word other than G; false for a letter no word command has.
+    bool Take(char letter, std::string_view value);
 };
 
 }  // namespace gerber

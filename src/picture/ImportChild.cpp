@@ -240,7 +240,8 @@ std::optional<ImportChild::Examined> ImportChild::Examine(const std::string& pat
 }
 
 std::optional<Picture> ImportChild::Read(const std::string& path, const RenderChoice& choice,
-                                         const Poll& poll, const ResolutionReport& report) const {
+                                         const Poll& poll, const ResolutionReport& report,
+                                         const NoticeReport& notice) const {
     PictureStreamReader reader;
     const Ending ending =
         Run({"--child-read", path, std::to_string(choice.Page), std::to_string(choice.Dpi)}, reader,
@@ -250,6 +251,9 @@ std::optional<Picture> ImportChild::Read(const std::string& path, const RenderCh
     }
     if (!reader.Complete() || reader.Failure()) {
         Fail(path, ending, reader);
+    }
+    if (notice && !reader.Notice().empty()) {
+        notice(reader.Notice());
     }
     return reader.TakePicture();
 }

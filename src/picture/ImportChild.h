@@ -30,6 +30,8 @@ public:
     using Poll = std::function<bool(int rowsDone, int rowsTotal)>;
     // Told the resolution as soon as the child knows it.
     using ResolutionReport = std::function<void(const PictureResolution&)>;
+    // Told what the user should know about the picture read (PictureFile::Notice), if anything.
+    using NoticeReport = std::function<void(const std::string&)>;
 
     struct Examined {
         PictureKind Kind;
@@ -44,7 +46,8 @@ public:
     // Speicher und wurde nicht importiert." or "<name>: Die Datei braucht länger als 60 s und
     // wurde nicht importiert."
     std::optional<Picture> Read(const std::string& path, const RenderChoice& choice,
-                                const Poll& poll, const ResolutionReport& report = {}) const;
+                                const Poll& poll, const ResolutionReport& report = {},
+                                const NoticeReport& notice = {}) const;
 
     // veltrano-import in the folder of the running program's own file; where there is none
     // (a program or test run from the build tree), the one the build made.

@@ -8,6 +8,7 @@
 #include "base/MappedFile.h"
 #include "picture/DecodeFailure.h"
 #include "picture/FileNaming.h"
+#include "picture/GerberRenderer.h"
 #include "picture/GzipText.h"
 #include "picture/JpegDecoder.h"
 #include "picture/PdfRenderer.h"
@@ -72,6 +73,8 @@ void PictureFile::Open() {
         pdf_ = std::make_unique<PdfRenderer>(Wrap(bytes));
     } else if (kind_ == PictureKind::Svg) {
         svg_ = std::make_unique<SvgRenderer>(Wrap(bytes));
+    } else if (kind_ == PictureKind::Gerber) {
+        gerber_ = std::make_unique<GerberRenderer>(bytes);
     }
 }
 
@@ -100,9 +103,10 @@ Picture PictureFile::ReadNamed(const RenderChoice& choice, const ResolutionRepor
         }
         return Picture{ReadBmpPicture(bytes), resolution};
     }
-    Picture picture = pdf_   ? pdf_->Render(choice)
-                      : svg_ ? svg_->Render(choice.Dpi)
-                             : DecodePixels(kind_, bytes);
+    Picture picture = pdf_      ? pdf_->Render(choice)
+                      : svg_    ? svg_->Render(choice.Dpi)
+                      : gerber_ ? gerber_->Render(choice.Dpi)
+                                : DecodePixels(kind_, bytes);
     if (report) {
         report(picture.Resolution);
     }
@@ -119,6 +123,10 @@ void PictureFile::Render(const RenderChoice& choice, PageSink& sink) const {
     } catch (const base::Error& failure) {
         ThrowNamed(path_, failure);
     }
+}
+
+std::string PictureFile::Notice(const RenderChoice& choice) const {
+    return gerber_ ? gerber_->Notice(choice.Dpi) : std::string();
 }
 
 Picture DecodePixels(PictureKind kind, std::span<const std::uint8_t> bytes) {

@@ -15,12 +15,13 @@ class MappedFile;
 
 namespace picture {
 
+class GerberRenderer;
 class PdfRenderer;
 class SvgRenderer;
 
 // One picture file of any kind the program imports, opened to be read: BMP with the program's
-// own reader, PNG, TIFF and JPEG with their libraries, PDF and SVG rendered at a chosen
-// resolution. Every kind ends in the same Picture.
+// own reader, PNG, TIFF and JPEG with their libraries, PDF, SVG and a board's Gerber or Excellon
+// file rendered at a chosen resolution. Every kind ends in the same Picture.
 class PictureFile final {
 public:
     // Throws base::Error("Cannot open file <path>") when the file cannot be read. Every other
@@ -44,8 +45,12 @@ public:
     // a damaged file and for a picture beyond the decoding limit, which is refused before it is
     // decoded; the text names the file first.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
-    // Renders a document's page into a sink, band by band; the file must be a document.
+    // Renders a PDF's or SVG's page into a sink, band by band; the file must be one of them.
     void Render(const RenderChoice& choice, PageSink& sink) const;
+
+    // What the user should be told about the picture at that choice, as a core text (a Gerber
+    // aperture too narrow to survive printing); empty when nothing.
+    std::string Notice(const RenderChoice& choice) const;
 
 private:
     void Open();
@@ -57,6 +62,7 @@ private:
     PictureKind kind_ = PictureKind::Bmp;
     std::unique_ptr<PdfRenderer> pdf_;
     std::unique_ptr<SvgRenderer> svg_;
+    std::unique_ptr<GerberRenderer> gerber_;
 };
 
 // Decodes the bytes of a file of a known kind that is no document, as PictureFile::Read does.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "gerber/FileSyntax.h"
+
 namespace picture {
 
 namespace {
@@ -52,6 +54,11 @@ PictureKind DetectKind(std::span<const std::uint8_t> fileStart, const std::strin
     }
     if (Contains(fileStart, "<svg") || EndsWithNoCase(path, ".svg")) {
         return PictureKind::Svg;
+    }
+    // Fabrication files are text without a signature; the Gerber layer knows their marks.
+    const std::string_view text(reinterpret_cast<const char*>(fileStart.data()), fileStart.size());
+    if (gerber::DetectSyntax(text) != gerber::FileSyntax::Unknown) {
+        return PictureKind::Gerber;
     }
     return PictureKind::Unknown;
 }

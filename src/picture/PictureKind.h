@@ -7,8 +7,9 @@
 
 namespace picture {
 
-// The formats a picture file may have, and Unknown for a file that is none of them.
-enum class PictureKind { Bmp, Png, Tiff, Jpeg, Pdf, Svg, Unknown };
+// The formats a picture file may have, and Unknown for a file that is none of them. Gerber
+// stands for a board's fabrication file, RS-274X or Excellon.
+enum class PictureKind { Bmp, Png, Tiff, Jpeg, Pdf, Svg, Gerber, Unknown };
 
 // How many bytes of a file's start DetectKind looks at.
 inline constexpr std::size_t kKindProbeBytes = 1024;
@@ -22,7 +23,7 @@ bool IsGzip(std::span<const std::uint8_t> fileStart);
 
 // Whether a kind is a document drawn at a chosen resolution rather than a grid of pixels.
 constexpr bool IsDocument(PictureKind kind) {
-    return kind == PictureKind::Pdf || kind == PictureKind::Svg;
+    return kind == PictureKind::Pdf || kind == PictureKind::Svg || kind == PictureKind::Gerber;
 }
 
 }  // namespace picture

@@ -120,12 +120,20 @@ void PictureStreamWriter::WritePicture(const Picture& picture) {
     Write(bitmap.Bits(), bitmap.Stride() * static_cast<std::size_t>(bitmap.Height()));
 }
 
-void PictureStreamWriter::WriteFailure(const std::string& text) {
+void PictureStreamWriter::WriteText(char tag, const std::string& text) {
     const auto length =
         static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), stream::kMaxFailureBytes));
-    Write(&stream::kFailure, 1);
+    Write(&tag, 1);
     Write(&length, sizeof length);
     Write(text.data(), length);
+}
+
+void PictureStreamWriter::WriteFailure(const std::string& text) {
+    WriteText(stream::kFailure, text);
+}
+
+void PictureStreamWriter::WriteNotice(const std::string& text) {
+    WriteText(stream::kNotice, text);
 }
 
 void PictureStreamWriter::Begin(int width, int height, const PictureResolution& resolution) {
@@ -154,6 +162,7 @@ std::span<std::uint8_t> PictureStreamReader::Space() {
         case State::Fixed:
         case State::Palette:
         case State::FailureText:
+        case State::NoticeText:
             if (state_ == State::Tag) {
                 fixed_.resize(1);
             }
@@ -195,6 +204,10 @@ void PictureStreamReader::Took(std::size_t count) {
             failure_ = std::string(fixed_.begin(), fixed_.end());
             state_ = State::Done;
             return;
+        case State::NoticeText:
+            notice_ = std::string(fixed_.begin(), fixed_.end());
+            Start(1, State::Tag);
+            return;
         default:
             return;
     }
@@ -208,7 +221,7 @@ void PictureStreamReader::StartRecord(char tag) {
         Start(sizeof(ResolutionRecord), State::Fixed);
     } else if (tag_ == stream::kPicture) {
         Start(sizeof(PictureRecord), State::Fixed);
-    } else if (tag_ == stream::kFailure) {
+    } else if (tag_ == stream::kFailure || tag_ == stream::kNotice) {
         Start(sizeof(std::uint32_t), State::Fixed);
     } else {
         throw base::Error("Import: unbekannter Datensatz");
@@ -227,15 +240,18 @@ void PictureStreamReader::FinishFixed() {
     } else if (tag_ == stream::kResolution) {
         resolution_ = ResolutionOf(Read<ResolutionRecord>(fixed_));
         Start(1, State::Tag);
-    } else if (tag_ == stream::kFailure) {
+    } else if (tag_ == stream::kFailure || tag_ == stream::kNotice) {
         const auto length = Read<std::uint32_t>(fixed_);
         if (length > stream::kMaxFailureBytes) {
             throw base::Error("Import: zu lange Meldung");
         }
-        Start(length, State::FailureText);
-        if (length == 0) {
+        const bool failure = tag_ == stream::kFailure;
+        Start(length, failure ? State::FailureText : State::NoticeText);
+        if (length == 0 && failure) {
             failure_ = std::string();
             state_ = State::Done;
+        } else if (length == 0) {
+            Start(1, State::Tag);
         }
     } else {
         FinishPictureHeader();

@@ -19,6 +19,7 @@ namespace picture {
 //   'W' the resolution, as soon as it is known (uint32 X, Y, warning);
 //   'R' the picture: int32 width, height, format, uint32 X, Y, warning, for Indexed8 the 256
 //       colours (uint32 each), then every row at the bitmap's stride, top to bottom;
+//   'N' a notice for the user about the picture: uint32 length, then that many bytes of text;
 //   'E' a failure: uint32 length, then that many bytes of UTF-8 text for the user.
 // Numbers are in the machine's own byte order: both ends are the same program's build.
 namespace stream {
@@ -26,6 +27,7 @@ inline constexpr char kKind = 'K';
 inline constexpr char kResolution = 'W';
 inline constexpr char kPicture = 'R';
 inline constexpr char kFailure = 'E';
+inline constexpr char kNotice = 'N';
 // Longer failure texts are cut there.
 inline constexpr std::uint32_t kMaxFailureBytes = 4096;
 }  // namespace stream
@@ -41,11 +43,13 @@ public:
     void WriteResolution(const PictureResolution& resolution);
     void WritePicture(const Picture& picture);
     void WriteFailure(const std::string& text);
+    void WriteNotice(const std::string& text);
 
     void Begin(int width, int height, const PictureResolution& resolution) override;
     void Rows(int top, int rows, const std::uint8_t* levels, std::size_t stride) override;
 
 private:
+    void WriteText(char tag, const std::string& text);
     void WriteHeader(int width, int height, raster::PixelFormat format,
                      const raster::ColorTable* colors, const PictureResolution& resolution);
     void Write(const void* bytes, std::size_t count);
@@ -71,13 +75,15 @@ public:
     // The resolution of a 'W' record not yet asked for; asking takes it.
     std::optional<PictureResolution> TakeResolution();
     const std::optional<std::string>& Failure() const { return failure_; }
+    // The notice of an 'N' record, empty when none came.
+    const std::string& Notice() const { return notice_; }
     Picture TakePicture() { return std::move(picture_); }
     // Rows of the picture received so far, and of how many.
     int RowsDone() const;
     int RowsTotal() const { return picture_.Bitmap.Height(); }
 
 private:
-    enum class State { Tag, Fixed, Palette, Rows, FailureText, Done };
+    enum class State { Tag, Fixed, Palette, Rows, FailureText, NoticeText, Done };
     void Start(std::size_t bytes, State state);
     void StartRecord(char tag);
     void FinishFixed();
@@ -93,6 +99,7 @@ private:
     std::optional<std::pair<PictureKind, int>> kind_;
     std::optional<PictureResolution> resolution_;
     std::optional<std::string> failure_;
+    std::string notice_;
     Picture picture_;
 };
 

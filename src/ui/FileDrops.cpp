@@ -3,10 +3,14 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+#include <string_view>
+
+#include "gerber/FileSyntax.h"
 
 namespace ui {
 
@@ -40,7 +44,18 @@ bool FileDrops::IsLayoutFile(const QString& path) {
 }
 
 bool FileDrops::IsPictureFile(const QString& path) {
-    return kPictureSuffixes.contains(QFileInfo(path).suffix().toLower());
+    if (kPictureSuffixes.contains(QFileInfo(path).suffix().toLower())) {
+        return true;
+    }
+    // A board's fabrication files have no ending of their own; their content tells.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray start = file.read(4096);
+    return gerber::DetectSyntax(
+               std::string_view(start.constData(), static_cast<std::size_t>(start.size()))) !=
+           gerber::FileSyntax::Unknown;
 }
 
 std::function<void()> FileDrops::ActionAt(const QMimeData* data, const QPoint& pos) const {

@@ -30,6 +30,7 @@ public:
     // The one local file a drag carries; empty for anything else (several files, text, ...).
     static QString DroppedFile(const QMimeData* data);
     static bool IsLayoutFile(const QString& path);
+    // A picture by its ending, or a Gerber or Excellon file by its first bytes.
     static bool IsPictureFile(const QString& path);
 
 protected:

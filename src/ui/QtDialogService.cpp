@@ -11,6 +11,7 @@
 
 #include "ui/board/RepeatDialog.h"
 #include "ui/crop/RenderDialog.h"
+#include "ui/gerber/GerberSetDialog.h"
 #include "ui/print/CalibrationDialog.h"
 #include "ui/print/SheetExportDialog.h"
 #include "ui/print/TPrinterSetupDialog.h"
@@ -119,6 +120,15 @@ CalibrationAnswer QtDialogService::ExecuteCalibration(QWidget* parent, const QSt
 bool QtDialogService::ChooseRendering(QWidget* parent, int pageCount,
                                       picture::RenderChoice& choice) {
     RenderDialog dialog(pageCount, choice, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    choice = dialog.Choice();
+    return true;
+}
+
+bool QtDialogService::ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) {
+    GerberSetDialog dialog(choice, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -19,6 +19,7 @@ public:
     CalibrationAnswer ExecuteCalibration(QWidget* parent, const QString& printer,
                                          const StoredCorrection& stored) override;
     bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override;
+    bool ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) override;
     bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) override;
     bool ChooseSheetExport(QWidget* parent, const QStringList& printers,
                            SheetExportChoice& choice) override;

@@ -211,6 +211,7 @@ void TForm1::CreateMenu() {
     Importieren1 =
         AddMenuItem(datei, tr("Vorlage &importieren…"), "Importieren1", &TForm1::Importieren1Click);
     Importieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    GerberSatz1 = gerberSet_->AddMenuItem(*datei);
     datei->addSeparator()->setObjectName(QStringLiteral("N2"));
     Drucken1 = AddMenuItem(datei, tr("&Drucken ..."), "Drucken1", &TForm1::Drucken1Click);
     Druckereinrichten1 = AddMenuItem(datei, tr("Drucker &einrichten ..."), "Druckereinrichten1",

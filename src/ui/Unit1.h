@@ -9,7 +9,9 @@
 #include "ui/board/BoardControls.h"
 #include "ui/board/BoardPanel.h"
 #include "ui/common/DialogService.h"
+#include "ui/files/RememberedFolders.h"
 #include "ui/files/RememberingDialogs.h"
+#include "ui/gerber/GerberSetImport.h"
 #include "ui/print/PrintCommands.h"
 #include "ui/widgets/SplitProportion.h"
 #include "ui/widgets/TListBox.h"
@@ -148,6 +150,7 @@ public:
     QAction* Druckerkalibrieren1;
     QAction* Seitenansicht1;
     QAction* Bogenexportieren1;
+    QAction* GerberSatz1;  // "Gerber-Satz importieren…"
     QAction* Beenden1;
     QAction* Rckgngig1;
     QAction* Wiederholen1;
@@ -200,6 +203,13 @@ private:
     TForm4* preview_ = nullptr;
     std::unique_ptr<TForm4> ownPreview_;
     std::unique_ptr<PartCommands> partCommands_;
+    // "Gerber-Satz importieren…" hands each board its piece.
+    std::unique_ptr<GerberSetImport> gerberSet_ = std::make_unique<GerberSetImport>(
+        *this, dialogs_, RememberedFolders::kPictures,
+        [this](int board, picture::Picture&& piece, const QString& name,
+               std::optional<model::Side> side) {
+            (board == 0 ? boardO_ : boardU_)->AddPicture(std::move(piece), name, side);
+        });
     std::unique_ptr<LayoutDocument> document_;
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<PieceDragger> draggerO_;

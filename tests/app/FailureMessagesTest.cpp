@@ -98,11 +98,18 @@ void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
                              "PDF, SVG)."
                           << "notes.txt: not a supported picture format (BMP, PNG, TIFF, JPEG, "
                              "PDF, SVG).";
-    QTest::newRow("Gerber") << "top: copper.gbr" << QByteArray("G04 top*\n%FSLAX24Y24*%\n")
-                            << "top: copper.gbr: kein unterstütztes Bildformat (BMP, PNG, TIFF, "
-                               "JPEG, PDF, SVG)."
-                            << "top: copper.gbr: not a supported picture format (BMP, PNG, "
-                               "TIFF, JPEG, PDF, SVG).";
+    QTest::newRow("Gerber drawing nothing")
+        << "top: copper.gbr" << QByteArray("G04 top*\n%FSLAX24Y24*%\n")
+        << "top: copper.gbr: Die Datei zeichnet nichts."
+        << "top: copper.gbr: The file draws nothing.";
+    QTest::newRow("Gerber with an unknown aperture")
+        << "copper.gbr" << QByteArray("%FSLAX26Y26*%\n%MOMM*%\nD17*\n")
+        << "copper.gbr: Zeile 3: Blende D17 ist nicht definiert."
+        << "copper.gbr: Line 3: Aperture D17 is not defined.";
+    QTest::newRow("Excellon with a bad number")
+        << "holes.drl" << QByteArray("M48\nMETRIC\nT1C0.8\n%\nT1\nX1.2.3Y0\n")
+        << "holes.drl: Zeile 6: Koordinate erwartet statt \"1.2.3\"."
+        << "holes.drl: Line 6: Coordinate expected instead of \"1.2.3\".";
     QTest::newRow("cut BMP") << "cut.bmp" << QByteArray("BM\x46\0\0\0\0\0\0\0\x3e\0\0\0", 14)
                              << "cut.bmp: Die BMP-Datei ist unvollständig."
                              << "cut.bmp: The BMP file is incomplete.";

@@ -24,6 +24,28 @@ circle-flash.gbr|--dpi 1200 --margin 0.5|95 95 47244 47244 24 24 70 70
 drill-kicad.drl|--dpi 254 --margin 0|59 39 10000 10000 0 0 58 38
 TABLE
 
+# True size: two 1.6 mm pads 2.54 mm apart, in inch, lie 60 pixels apart at 600 dpi.
+printf '%%FSLAX24Y24*%%\n%%MOIN*%%\n%%ADD10C,0.063*%%\nD10*\nX0Y0D03*\nX1000D03*\nM02*\n' > "$tmp/pads.gbr"
+"$cli" import "$tmp/pads.gbr" "$tmp/out.bmp" --dpi 600 --margin 0 || fail "pads"
+centres=$(python3 - "$tmp/out.bmp" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+offset, = struct.unpack_from("<I", data, 10)
+width, height = struct.unpack_from("<ii", data, 18)
+stride = (width + 31) // 32 * 4
+row = data[offset + (height // 2) * stride:]
+black = [x for x in range(width) if not row[x >> 3] >> (7 - (x & 7)) & 1]
+runs, start = [], black[0]
+for a, b in zip(black, black[1:] + [None]):
+    if b != a + 1:
+        runs.append((start + a) / 2)
+        start = b
+print(" ".join(f"{c:g}" for c in runs))
+PY
+)
+set -- $centres
+[ $# -eq 2 ] && [ "$(python3 -c "print($2 - $1)")" = "60.0" ] || fail "pad centres at $centres"
+
 # A file named like a picture is still read by its content.
 cp "$data/circle-flash.gbr" "$tmp/circle.png"
 "$cli" import "$tmp/circle.png" "$tmp/out.bmp" --dpi 254 --margin 0 || fail "content detection"

@@ -66,9 +66,9 @@ TEST(BadInputTest, EachFaultEndsInItsMessage) {
          "bad.gbr: Zeile 6: Mit Blende D10 kann nicht gezogen werden, nur mit runden oder "
          "rechteckigen Blenden"},
         {kHead + "%ADD10C,1*%\n%SRX100000Y100000I1J1*%\n",
-         "bad.gbr: Zeile 4: mehr als 4000000 Bildelemente"},
-        {kHead + "%ADD10C,1*%\n%SRX2000Y2000I1J1*%\nD10*\nX0Y0D03*\nX1000Y0D03*\n%SR*%\n",
-         "bad.gbr: Zeile 8: mehr als 4000000 Bildelemente"},
+         "bad.gbr: Zeile 4: mehr als 1000000 Bildelemente"},
+        {kHead + "%ADD10C,1*%\n%SRX800Y800I1J1*%\nD10*\nX0Y0D03*\nX1000Y0D03*\n%SR*%\n",
+         "bad.gbr: Zeile 8: mehr als 1000000 Bildelemente"},
         {Nested(17), "bad.gbr: Zeile 20: Blöcke tiefer als 16 Stufen verschachtelt"},
         {kHead + "%SFA1B2*%\n", "bad.gbr: Zeile 3: SF mit zwei gleichen Faktoren über 0 erwartet"},
         {kHead + "%ADD10C,1*%\nM02*\n", "bad.gbr: Die Datei zeichnet nichts."},

@@ -155,3 +155,37 @@ TEST(RasterRuleTest, PictureCapIsCheckedBeforeAnythingIsAllocated) {
                      "Grenze von 600 MB.");
     }
 }
+
+TEST(RasterRuleTest, TransformsAndOldImageParametersMoveTheShapes) {
+    struct Row {
+        const char* Name;
+        std::string Body;  // after the format and the unit
+        Sdf Shape;
+    };
+    // A bar of 0.4 x 0.2 mm whose centre lies 0.5 mm right of the macro's origin.
+    const std::string bar = "%AMBAR*21,1,0.4,0.2,0.5,0,0*%%ADD11BAR*%";
+    const Row rows[] = {
+        {"G74 arc with unsigned offsets",
+         "%ADD10C,0.4*%D10*G74*X1000000Y0D02*G03X0Y1000000I1000000J0D01*",
+         ArcStroke(0, 0, 1, 0, 90, 0.4)},
+        {"LMX mirrors the aperture", bar + "%LMX*%D11*X0Y0D03*", Rectangle(-0.5, 0, 0.4, 0.2)},
+        {"LS scales it", bar + "%LS2*%D11*X0Y0D03*", Rectangle(1.0, 0, 0.8, 0.4)},
+        {"LR turns it", bar + "%LR90*%D11*X0Y0D03*", Rectangle(0, 0.5, 0.2, 0.4)},
+        {"MI mirrors the image", "%MIA1B0*%%ADD10C,0.5*%D10*X1000000Y0D03*", Disk(-1, 0, 0.5)},
+        {"OF moves it", "%OFA1B0.5*%%ADD10C,0.5*%D10*X0Y0D03*", Disk(1, 0.5, 0.5)},
+        {"IR turns it", "%IR90*%%ADD10C,0.5*%D10*X1000000Y0D03*", Disk(0, 1, 0.5)},
+        {"SF scales it", "%SFA2B2*%%ADD10C,0.5*%D10*X500000Y0D03*", Disk(1, 0, 1.0)},
+        {"AS swaps the axes", "%ASAYBX*%%ADD10C,0.5*%D10*X1000000Y0D03*", Disk(0, 1, 0.5)},
+        {"coordinates without D code repeat D01", "%ADD10C,0.2*%D10*X-1000000Y0D02*X0D01*Y1000000*",
+         Union(Capsule(-1, 0, 0, 0, 0.2), Capsule(0, 0, 0, 1, 0.2))},
+    };
+    const RasterFrame frame = Frame(-1.5, 1.5, 60, 60, 508);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const Layer layer = ReadGerber("%FSLAX26Y26*%%MOMM*%" + row.Body + "M02*", "transform.gbr");
+        const Comparison result = CompareWithShape(RasterizeLayer(layer, frame), frame, row.Shape);
+        EXPECT_TRUE(result.Wrong.empty())
+            << result.Wrong.size() << " first " << result.Wrong.front();
+        EXPECT_GT(result.Inside, 25);
+    }
+}

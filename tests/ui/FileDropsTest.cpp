@@ -119,6 +119,8 @@ void FileDropsTest::acceptsOnlyWhatItCanTake_data() {
     QTest::newRow("layout ending in capitals")
         << QStringList{"/media/scan/BOARD.PLA"} << "Title" << true;
     QTest::newRow("packed SVG") << QStringList{"/media/scan/Board.SvgZ"} << "ListO" << true;
+    // A board's fabrication file is known by its content, whatever it is called.
+    QTest::newRow("gerber file") << QStringList{kPictures + "pad-F_Cu.art"} << "ImgU" << true;
 }
 
 void FileDropsTest::acceptsOnlyWhatItCanTake() {

@@ -8,6 +8,7 @@
 
 #include "picture/RenderTarget.h"
 #include "ui/common/DialogService.h"
+#include "ui/gerber/GerberSetChoice.h"
 
 // Answers the windows' dialogs from a script and records what was asked, so tests need no
 // person. A file dialog with no scripted answer counts as cancelled.
@@ -49,6 +50,10 @@ public:
     std::deque<std::optional<model::RepeatGrid>> repeatAnswers;
     std::vector<model::RepeatGrid> repeatAsks;
 
+    // Answers the board-set dialog by changing the choice it starts from; returning false
+    // cancels. None: the offered choice is taken. Each ask records the choice it started from.
+    std::deque<std::function<bool(ui::GerberSetChoice&)>> gerberSetAnswers;
+    std::vector<ui::GerberSetChoice> gerberSetAsks;
     // Answers "Bogen exportieren" from the choice it starts with; nullopt: cancelled. Each ask
     // records the printers offered and the choice offered.
     std::deque<std::optional<ui::SheetExportChoice>> exportAnswers;
@@ -126,6 +131,19 @@ public:
         return answer.has_value();
     }
 
+    bool ChooseGerberSet(QWidget*, ui::GerberSetChoice& choice) override {
+        gerberSetAsks.push_back(choice);
+        if (gerberSetAnswers.empty()) {
+            return true;
+        }
+        ui::GerberSetChoice answer = choice;
+        const bool accepted = gerberSetAnswers.front()(answer);
+        gerberSetAnswers.pop_front();
+        if (accepted) {
+            choice = answer;
+        }
+        return accepted;
+    }
     bool AskRepeat(QWidget*, model::RepeatGrid& grid) override {
         repeatAsks.push_back(grid);
         if (repeatAnswers.empty() || !repeatAnswers.front()) {

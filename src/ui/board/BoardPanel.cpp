@@ -103,6 +103,22 @@ void BoardPanel::AddDroppedPicture(const QString& path) {
     });
 }
 
+void BoardPanel::AddPicture(picture::Picture&& picture, const QString& name,
+                            std::optional<model::Side> side) {
+    const std::size_t before = pieces_.size();
+    host_.Document.RecordBoardChange(index_, tr("Platinenstück hinzufügen"), [&] {
+        host_.Parts.AddPicture(pieces_, *controls_.List, *controls_.Img, std::move(picture),
+                               {picture::PictureKind::Gerber, name});
+        GivePresetFlags(before);
+    });
+    // A side changed afterwards gives every piece the preset, the new one included.
+    if (side && pieces_.size() > before) {
+        BoardUse use = host_.Document.Use(index_);
+        use.Side = *side;
+        host_.Document.SetUse(index_, use);
+    }
+}
+
 void BoardPanel::ListClick() {
     ShowPartProperties(pieces_, *controls_.List, *controls_.Properties);
 }

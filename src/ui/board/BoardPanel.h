@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <functional>
+#include <optional>
 
+#include "model/BoardProcess.h"
 #include "model/Part.h"
 #include "model/StepRepeat.h"
+#include "picture/Picture.h"
 #include "ui/board/BoardControls.h"
 #include "ui/board/PieceEdits.h"
 
@@ -47,6 +50,10 @@ public:
     void DelClick();
     // Imports a picture dropped onto the board's view or list, as "+" does after its dialog.
     void AddDroppedPicture(const QString& path);
+    // Lets the user crop a piece of a Gerber set already drawn and adds the crop; when the piece
+    // is added and side is given, the board takes that side (and its process's preset).
+    void AddPicture(picture::Picture&& picture, const QString& name,
+                    std::optional<model::Side> side);
     void ListClick();
     void PropertyChanged();
     void Paint();

@@ -10,6 +10,7 @@
 #include "model/ImportedPart.h"
 #include "picture/ImportChild.h"
 #include "raster/LineWidth.h"
+#include "ui/common/CoreTexts.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
@@ -38,12 +39,17 @@ PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
 
 PartCommands::~PartCommands() = default;
 
+// Fabrication files are read by their content, whatever their ending; the last filter lets any
+// name through.
 QString PartCommands::PictureFilter() {
     return QCoreApplication::translate(
         "ui::PartCommands",
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz);;"
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr *.ger *.gtl "
+        "*.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln *.drd *.exc *.txt);;"
         "PNG-Bilder (*.png);;TIFF-Bilder (*.tif *.tiff);;JPEG-Bilder (*.jpg *.jpeg);;"
-        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;Bitmaps (*.bmp)");
+        "PDF-Dokumente (*.pdf);;SVG-Grafiken (*.svg *.svgz);;"
+        "Gerber- und Bohrdateien (*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot "
+        "*.drl *.xln *.drd *.exc *.txt);;Bitmaps (*.bmp);;Alle Dateien (*)");
 }
 
 void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {
@@ -71,16 +77,23 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
     if (!picture) {
         return;
     }
-    const picture::PictureResolution resolution = picture->Resolution;
-    if (!RunCropDialog(std::move(*picture), kind, last ? &*last : nullptr, memory,
-                       document ? choice : picture::RenderChoice{})) {
+    AddPicture(board, list, box, std::move(*picture),
+               {kind, QFileInfo(path).fileName(), &memory, last ? &*last : nullptr,
+                document ? choice : picture::RenderChoice{}});
+}
+
+void PartCommands::AddPicture(model::TPlatine& board, QListWidget& list, TPaintBox& box,
+                              picture::Picture&& picture, const PictureOrigin& origin) {
+    form3_.reset();
+    const picture::PictureResolution resolution = picture.Resolution;
+    if (!RunCropDialog(std::move(picture), origin)) {
         return;
     }
     std::optional<raster::Bitmap> art = CroppedArt(resolution);
     if (!art) {
         return;
     }
-    board.push_back(PartFromArt(std::move(*art), resolution, path));
+    board.push_back(PartFromArt(std::move(*art), resolution, origin.Name));
     list.addItem(FromLayoutText(board.back().Name));
     list.setCurrentRow(list.count() - 1);
     if (ListClick) {
@@ -94,31 +107,31 @@ void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPa
 // Shows the crop dialog for the picture, starting from the file's last crop, or else from the
 // last threshold of its kind; true when the user accepted a crop that is not crossed, which is
 // then remembered for the file.
-bool PartCommands::RunCropDialog(picture::Picture picture, picture::PictureKind kind,
-                                 const CropMemory* last, const RememberedCrop& memory,
-                                 const picture::RenderChoice& rendering) {
+bool PartCommands::RunCropDialog(picture::Picture picture, const PictureOrigin& origin) {
     form3_ = std::make_unique<TForm3>(&owner_);
     form3_->ResolutionX = static_cast<float>(picture.Resolution.X);
     form3_->ResolutionY = static_cast<float>(picture.Resolution.Y);
     form3_->SourceBitmap = std::make_unique<raster::Bitmap>(std::move(picture.Bitmap));
     // The kind's last threshold, unless this very file comes with its own.
-    form3_->Threshold->setValue(RememberedThreshold(kind));
-    if (last) {
-        OfferCrop(*last, rendering, memory);
+    form3_->Threshold->setValue(RememberedThreshold(origin.Kind));
+    if (origin.Last && origin.Memory) {
+        OfferCrop(*origin.Last, origin.Rendering, *origin.Memory);
     }
     if (form3_->exec() != QDialog::Accepted) {
         return false;
     }
-    RememberThreshold(kind, form3_->Threshold->value());
+    RememberThreshold(origin.Kind, form3_->Threshold->value());
     const TForm3& crop = *form3_;
     // Crossed edges leave nothing to cut; the user is not told.
     if (crop.CropR->value() < crop.CropL->value() || crop.CropB->value() < crop.CropT->value()) {
         return false;
     }
-    memory.Remember(
-        {{crop.CropL->value(), crop.CropT->value(), crop.CropR->value(), crop.CropB->value()},
-         crop.Threshold->value(),
-         rendering});
+    if (origin.Memory) {
+        origin.Memory->Remember(
+            {{crop.CropL->value(), crop.CropT->value(), crop.CropR->value(), crop.CropB->value()},
+             crop.Threshold->value(),
+             origin.Rendering});
+    }
     return true;
 }
 
@@ -156,15 +169,24 @@ bool PartCommands::AskRendering(const QString& path, picture::RenderChoice& choi
 }
 
 // The picture as the import child reads it, under its limits, while the progress window lets
-// the user end it; none when the user did. A limit hit or a damaged file ends in an error.
+// the user end it; none when the user did. A limit hit or a damaged file ends in an error; what
+// the user should know about the picture is said once it is read.
 std::optional<picture::Picture> PartCommands::ReadPicture(const QString& path,
                                                           const picture::RenderChoice& choice) {
     ImportProgress progress(QFileInfo(path).fileName(), &owner_);
-    return picture::ImportChild(ImportProgram)
-        .Read(
-            QFile::encodeName(path).toStdString(), choice,
-            [&progress](int done, int total) { return progress.Poll(done, total); },
-            [this](const picture::PictureResolution& r) { WarnAbout(r); });
+    std::string notice;
+    std::optional<picture::Picture> picture =
+        picture::ImportChild(ImportProgram)
+            .Read(
+                QFile::encodeName(path).toStdString(), choice,
+                [&progress](int done, int total) { return progress.Poll(done, total); },
+                [this](const picture::PictureResolution& r) { WarnAbout(r); },
+                [&notice](const std::string& text) { notice = text; });
+    if (!notice.empty()) {
+        dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
+                         TranslateCoreText(QString::fromStdString(notice)));
+    }
+    return picture;
 }
 
 void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {
@@ -215,9 +237,8 @@ std::optional<raster::Bitmap> PartCommands::CroppedArt(
 
 model::TPart PartCommands::PartFromArt(raster::Bitmap art,
                                        const picture::PictureResolution& resolution,
-                                       const QString& path) {
-    return model::ImportedPart(std::move(art), resolution.X, resolution.Y,
-                               ToLayoutText(QFileInfo(path).fileName()));
+                                       const QString& name) {
+    return model::ImportedPart(std::move(art), resolution.X, resolution.Y, ToLayoutText(name));
 }
 
 void PartCommands::DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box) {

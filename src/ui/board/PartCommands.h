@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include <QString>
+
 #include "model/Part.h"
 #include "picture/Picture.h"
 #include "picture/PictureKind.h"
 #include "picture/PictureResolution.h"
 #include "picture/RenderTarget.h"
 
-class QString;
 class QListWidget;
 class QWidget;
 
@@ -23,6 +24,16 @@ struct CropMemory;
 class TForm3;
 class TPaintBox;
 struct FileDialogSettings;
+
+// Where a picture to crop came from: its kind, the name its piece gets, and the crop remembered
+// for its file with the rendering it was made at (none for a piece of a Gerber set).
+struct PictureOrigin {
+    picture::PictureKind Kind = picture::PictureKind::Bmp;
+    QString Name;
+    const RememberedCrop* Memory = nullptr;
+    const CropMemory* Last = nullptr;
+    picture::RenderChoice Rendering{};
+};
 
 // Adding and removing the pieces of either board. The main window owns one and calls it from
 // the "+" and "-" of each board with that board's array, list and view; the list line of a piece
@@ -52,6 +63,10 @@ public:
     // import are remembered for the file and offered at its next import.
     void AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                         const QString& path);
+    // Lets the user crop a picture already read and appends the crop as AddPictureFile does,
+    // named and remembered as its origin says.
+    void AddPicture(model::TPlatine& board, QListWidget& list, TPaintBox& box,
+                    picture::Picture&& picture, const PictureOrigin& origin);
     // After a confirmation, removes the piece of the selected line; the board's last piece
     // takes its place, in the array and in the list.
     void DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box);
@@ -64,8 +79,7 @@ public:
     TForm3* CropDialog() const { return form3_.get(); }
 
 private:
-    bool RunCropDialog(picture::Picture picture, picture::PictureKind kind, const CropMemory* last,
-                       const RememberedCrop& memory, const picture::RenderChoice& rendering);
+    bool RunCropDialog(picture::Picture picture, const PictureOrigin& origin);
     void OfferCrop(const CropMemory& last, const picture::RenderChoice& rendering,
                    const RememberedCrop& memory);
     void WarnAbout(const picture::PictureResolution& resolution);
@@ -77,7 +91,7 @@ private:
     std::optional<raster::Bitmap> CroppedArt(const picture::PictureResolution& resolution);
     static model::TPart PartFromArt(raster::Bitmap art,
                                     const picture::PictureResolution& resolution,
-                                    const QString& path);
+                                    const QString& name);
 
     QWidget& owner_;
     DialogService& dialogs_;

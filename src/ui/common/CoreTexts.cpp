@@ -54,6 +54,100 @@ constexpr const char* kCoreTexts[] = {
                       "Platine %1 hat mehr als 65535 Teile und kann nicht gespeichert werden"),
     QT_TRANSLATE_NOOP("ui::CoreTexts",
                       "Das Layout ist zu groß für eine Layoutdatei (4 GB und mehr)"),
+    // The Gerber layer's messages; the place ("Zeile %1: %2") and the expected word are
+    // translated part by part.
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Zeile %1: %2"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts",
+                      "Die schmalste Blende (%1 mm) ist bei %2 dpi schmaler als 1,5 Bildpunkte und "
+                      "übersteht das Drucken vielleicht nicht."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Die Datei zeichnet nichts."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Weder eine Gerber- noch eine Excellon-Datei."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Der Gerber-Satz ist zu groß."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Die ZIP-Datei ist fehlerhaft."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Weder ein Ordner noch eine lesbare ZIP-Datei."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Die Auflösung muss zwischen 25 und 9600 dpi liegen."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blende D%1 ist nicht definiert"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Makro %1 ist nicht definiert"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Werkzeug T%1 ist nicht definiert"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Befehl %1 wird nicht unterstützt"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "%1 erwartet statt \"%2\""),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "'*' am Ende des Befehls erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "'*' erwartet vor '%'"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "schließendes '%' erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "'=' erwartet in \"%1\""),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "AB erwartet: Blendenblock nicht abgeschlossen"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "AB ohne offenen Blendenblock"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "ABD10 oder höher erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "ASAXBY oder ASAYBX erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Ausdruck zu tief verschachtelt"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Belichtung 0 oder 1 erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blende (D10 oder höher) erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blende %1: %2 bis %3 Werte erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blende P: 3 bis 12 Ecken erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blendengröße darf nicht negativ sein"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blendennummer D10 oder höher erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blendenform %1 ist unbekannt"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blöcke tiefer als %1 Stufen verschachtelt"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "D01, D02 oder D03 erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "D03 in einer Fläche (G36) ist nicht erlaubt"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Division durch null im Makro"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Drehung 0, 90, 180 oder 270 erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Ergebnis des Ausdrucks \"%1\" ist zu groß"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "G01, G02 oder G03 erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "G36 in einer offenen Fläche"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "G37 erwartet: Fläche nicht abgeschlossen"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "G37 ohne G36"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "I, J oder A erwartet in %1"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "IPPOS oder IPNEG erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Koordinate außerhalb von ±1 m"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Koordinate X oder Y erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "LMN, LMX, LMY oder LMXY erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "LPD oder LPC erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts",
+                      "LZ, TZ oder ein Zahlenmuster wie 000.000 erwartet statt %1"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "MOMM oder MOIN erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Makro-Grundform %1 wird nicht unterstützt"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Makro-Grundform %1: %2 Werte erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Makro-Grundform 1: Durchmesser darf nicht negativ sein"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Makro-Grundform 4: Zahl der Ecken erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Makro-Grundform 5: 3 bis 12 Ecken erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts",
+                      "Makro-Grundform 7: Außendurchmesser größer als Innendurchmesser erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Makroname erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Maßeinheit (MOMM, MOIN, G70 oder G71) erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Maßstab über 0 und bis 1000 erwartet"),
+    QT_TRANSLATE_NOOP(
+        "ui::CoreTexts",
+        "Mit Blende D%1 kann nicht gezogen werden, nur mit runden oder rechteckigen Blenden"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts",
+                      "Mit Blende D%1 kann nicht gezogen werden, nur mit runden Blenden"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "SF mit zwei gleichen Faktoren über 0 erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Werkzeug (T1 oder höher) erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Werkzeugangabe wie T1C0.8 erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Werkzeugdurchmesser (C) erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Werkzeugdurchmesser darf nicht negativ sein"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Wert außerhalb von ±1 m"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Wiederholungen X und Y ab 1 erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Zahlenformat (FS) erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Zahlenformat wie FSLAX26Y26 erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "mehr als %1 Bildelemente"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Drehwinkel erwartet"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Koordinate"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Zahl"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blendenwert"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Variable"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "G-Code"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "D-Code"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "M-Code"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Satznummer"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Makro-Grundform"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Werkzeugnummer"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Werkzeugdurchmesser"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Blendennummer"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Ausdruck"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Maßstab"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Drehung 0, 90, 180 oder 270"),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Wert nach %1"),
 };
 
 // The pattern as a whole-text expression: literal parts quoted, each %N one captured part.
@@ -71,13 +165,16 @@ QRegularExpression PatternOf(const QString& source) {
     return QRegularExpression(expression);
 }
 
+QString TranslateLine(const QString& line);
+
 QString TranslateExactly(const QString& text) {
     for (const char* source : kCoreTexts) {
         const QRegularExpressionMatch match = PatternOf(QString::fromUtf8(source)).match(text);
         if (match.hasMatch()) {
             QString translated = QCoreApplication::translate(kContext, source);
+            // A part may be a core text itself ("Zeile 3: Blende D17 ist nicht definiert").
             for (int part = 1; part <= match.lastCapturedIndex(); ++part) {
-                translated = translated.arg(match.captured(part));
+                translated = translated.arg(TranslateLine(match.captured(part)));
             }
             return translated;
         }

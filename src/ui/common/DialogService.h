@@ -16,6 +16,8 @@ struct RenderChoice;
 
 namespace ui {
 
+struct GerberSetChoice;
+
 // What a common file dialog keeps between two runs: its settings and the last name chosen.
 struct FileDialogSettings {
     QString Title;          // empty: the platform's standard title
@@ -82,6 +84,11 @@ public:
     // and at which resolution to render it, starting from choice. Returns false when the user
     // cancels; choice then stays as it was.
     virtual bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) = 0;
+
+    // The board-set dialog of "Gerber-Satz importieren…", starting from choice: which file goes
+    // onto which board, the drill files, the outline, the holes and the resolution. Returns false
+    // when the user cancels; choice then stays as it was.
+    virtual bool ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) = 0;
 
     // "Vervielfältigen": columns, rows and gap of copies of a piece, starting from grid. Returns
     // false when the user cancels; grid then stays as it was.

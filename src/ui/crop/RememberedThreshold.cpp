@@ -10,7 +10,8 @@ namespace ui {
 namespace {
 
 QString KeyOf(picture::PictureKind kind) {
-    static const char* const names[] = {"bmp", "png", "tiff", "jpeg", "pdf", "svg", "other"};
+    static const char* const names[] = {"bmp", "png", "tiff",   "jpeg",
+                                        "pdf", "svg", "gerber", "other"};
     return QStringLiteral("threshold/") + QLatin1String(names[static_cast<int>(kind)]);
 }
 

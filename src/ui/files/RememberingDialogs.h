@@ -38,6 +38,9 @@ public:
     bool ChooseRendering(QWidget* parent, int pageCount, picture::RenderChoice& choice) override {
         return dialogs_.ChooseRendering(parent, pageCount, choice);
     }
+    bool ChooseGerberSet(QWidget* parent, GerberSetChoice& choice) override {
+        return dialogs_.ChooseGerberSet(parent, choice);
+    }
     bool AskRepeat(QWidget* parent, model::RepeatGrid& grid) override {
         return dialogs_.AskRepeat(parent, grid);
     }

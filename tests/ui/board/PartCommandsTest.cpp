@@ -504,8 +504,8 @@ void PartCommandsTest::plusAndMinusServeTheirOwnBoard() {
     QCOMPARE(dialogs.fileAsks.size(), 1u);
     const QString filter = dialogs.fileAsks[0].settings.Filter;
     QVERIFY(filter.startsWith(
-        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz)"));
-    QVERIFY(filter.endsWith(";;Bitmaps (*.bmp)"));
+        "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz *.gbr "));
+    QVERIFY(filter.endsWith(";;Bitmaps (*.bmp);;Alle Dateien (*)"));
     QCOMPARE(dialogs.fileAsks[0].settings.DefaultSuffix, QString("bmp"));
     QVERIFY(form.PlatineO.empty());
     QCOMPARE(form.PlatineU.size(), 1u);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -94,6 +95,7 @@ private slots:
     void previewShowsTheThreshold();
     void thresholdStartsAsLastChosenPerKind();
     void filterOffersEveryKind();
+    void thinGerberApertureIsNamed();
 };
 
 // Each case imports as if for the first time: no crop remembered from the case before.
@@ -124,6 +126,9 @@ void PictureImportTest::everyFormatThroughPlus_data() {
     QTest::newRow("svg in mm at 600 dpi")
         << "square-mm.svg" << 1 << 600 << QSize(945, 472) << 23622u << QString()
         << QRect(QPoint(118, 118), QPoint(354, 354));
+    // A Gerber file, known by its content: 2 x 1 mm and the 1 mm margin on every side.
+    QTest::newRow("gerber at 254 dpi") << "pad-F_Cu.art" << 1 << 254 << QSize(40, 30) << 10000u
+                                       << QString() << QRect(QPoint(10, 10), QPoint(29, 19));
 }
 
 // Pictures are cropped to their left upper part, which holds the black rectangle alone;
@@ -165,6 +170,32 @@ void PictureImportTest::everyFormatThroughPlus() {
                                               .arg(got.top())
                                               .arg(got.right())
                                               .arg(got.bottom())));
+}
+
+// A Gerber aperture too thin for the chosen resolution is named before the crop dialog shows.
+void PictureImportTest::thinGerberApertureIsNamed() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("thin.gbr"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%FSLAX26Y26*%\n%MOMM*%\n%ADD10C,0.08*%\nD10*\nX0Y0D02*\nX5000000Y0D01*\nM02*\n");
+    file.close();
+    for (const int dpi : {300, 600}) {
+        Board board;
+        board.dialogs.renderAnswers.push_back(picture::RenderChoice{1, dpi});
+        board.Import(path);
+        QCOMPARE(board.cropShows, 1);
+        QCOMPARE(board.platine.size(), 1u);
+        if (dpi == 600) {
+            QCOMPARE(board.dialogs.boxes.size(), 0u);
+            continue;
+        }
+        QCOMPARE(board.dialogs.boxes.size(), 1u);
+        QCOMPARE(board.dialogs.boxes[0].caption, QString("Hinweis"));
+        QCOMPARE(board.dialogs.boxes[0].text,
+                 QString("Die schmalste Blende (0,080 mm) ist bei 300 dpi schmaler als 1,5 "
+                         "Bildpunkte und übersteht das Drucken vielleicht nicht."));
+    }
 }
 
 void PictureImportTest::cancelledRenderingAddsNothing() {
@@ -255,10 +286,16 @@ void PictureImportTest::thresholdStartsAsLastChosenPerKind() {
 
 void PictureImportTest::filterOffersEveryKind() {
     const QStringList filters = PartCommands::PictureFilter().split(QStringLiteral(";;"));
+    const QString gerber =
+        "*.gbr *.ger *.gtl *.gbl *.gko *.gm1 *.cmp *.sol *.top *.bot *.drl *.xln "
+        "*.drd *.exc *.txt";
     QCOMPARE(filters.first(),
-             QString("Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg *.svgz)"));
-    QCOMPARE(filters.last(), QString("Bitmaps (*.bmp)"));
-    QCOMPARE(filters.size(), 7);
+             "Alle Vorlagen (*.bmp *.png *.tif *.tiff *.jpg *.jpeg *.pdf *.svg "
+             "*.svgz " +
+                 gerber + ")");
+    QCOMPARE(filters[6], "Gerber- und Bohrdateien (" + gerber + ")");
+    QCOMPARE(filters.last(), QString("Alle Dateien (*)"));
+    QCOMPARE(filters.size(), 9);
 }
 
 VELTRANO_TEST_MAIN(PictureImportTest)

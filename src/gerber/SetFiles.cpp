@@ -1,4 +1,4 @@
-#include "cli/SetFiles.h"
+#include "gerber/SetFiles.h"
 
 #include <zip.h>
 
@@ -7,13 +7,19 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "base/Error.h"
-#include "cli/GerberPiece.h"
 
-namespace cli {
+namespace gerber {
 
 namespace {
+
+// The last part of a path: a zip entry's folders are dropped, so a file never lands outside one.
+std::string BaseName(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
 
 bool PlainName(const std::string& name) {
     return !name.empty() && name != "." && name != "..";
@@ -101,4 +107,4 @@ std::vector<SetFile> ReadSetFiles(const std::string& path) {
     return files;
 }
 
-}  // namespace cli
+}  // namespace gerber

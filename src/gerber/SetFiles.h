@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace gerber {
 
 // One file of a board set: its name (without folders) and its bytes.
 struct SetFile {
@@ -22,4 +22,4 @@ inline constexpr std::size_t kMaxSetBytes = 1024u << 20;
 // Throws base::Error when the folder or zip cannot be read or passes the limits.
 std::vector<SetFile> ReadSetFiles(const std::string& path);
 
-}  // namespace cli
+}  // namespace gerber
