@@ -15,26 +15,41 @@ const std::pair<const char*, model::Process> kProcessWords[] = {
     {"negativ", model::Process::NegativFilm},
 };
 
+const std::pair<const char*, model::Side> kSideWords[] = {
+    {"oben", model::Side::Oben},
+    {"unten", model::Side::Unten},
+};
+
 }  // namespace
+
+std::optional<model::Process> ProcessOfWord(std::string_view word) {
+    for (const auto& [shortWord, process] : kProcessWords) {
+        if (word == shortWord || word == model::ProcessName(process)) {
+            return process;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<model::Side> SideOfWord(std::string_view word) {
+    for (const auto& [shortWord, side] : kSideWords) {
+        if (word == shortWord || word == model::SideName(side)) {
+            return side;
+        }
+    }
+    return std::nullopt;
+}
 
 BoardUse ParseBoardUse(const std::string& text, const std::string& option) {
     const std::size_t comma = text.find(',');
     const std::string process = text.substr(0, comma);
     const std::string side = comma == std::string::npos ? "" : text.substr(comma + 1);
-    BoardUse use;
-    bool known = side == "oben" || side == "unten";
-    use.side = side == "unten" ? model::Side::Unten : model::Side::Oben;
-    bool processKnown = false;
-    for (const auto& [word, value] : kProcessWords) {
-        if (process == word) {
-            use.process = value;
-            processKnown = true;
-        }
-    }
-    if (!known || !processKnown) {
+    const std::optional<model::Process> processGiven = ProcessOfWord(process);
+    const std::optional<model::Side> sideGiven = SideOfWord(side);
+    if (!processGiven || !sideGiven) {
         throw UsageError(option + " takes toner|positiv|negativ|frei,oben|unten: " + text);
     }
-    return use;
+    return {*processGiven, *sideGiven};
 }
 
 }  // namespace cli

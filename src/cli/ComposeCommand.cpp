@@ -8,6 +8,8 @@
 #include "cli/UsageError.h"
 #include "io/LayoutFile.h"
 #include "model/Ansi.h"
+#include "model/BoardProcess.h"
+#include "render/PrintSheet.h"
 #include "sheetfile/SheetFormat.h"
 
 namespace cli {
@@ -26,6 +28,20 @@ bool IsLayoutFileName(const std::string& path) {
     return ext == "pla";
 }
 
+// The board's process set as the window's drop-down sets it after the pieces are added: the
+// preset's flags on every piece, those whose mirroring changes moved to their mirror image.
+void UseProcess(const BoardDescription& board, model::TPlatine& pieces) {
+    if (const auto preset = model::PresetFor(board.Process, board.Side)) {
+        model::ApplyPreset(pieces, *preset);
+    }
+}
+
+// "Schwarz" as given, else as the drop-down leaves it: the preset's, or off.
+bool BlackOf(const BoardDescription& board) {
+    const auto preset = model::PresetFor(board.Process, board.Side);
+    return board.Black.value_or(preset && preset->Black);
+}
+
 io::Layout LayoutOf(const LayoutDescription& description) {
     std::vector<const PieceDescription*> pieces;
     for (const BoardDescription& board : description.Boards) {
@@ -38,6 +54,8 @@ io::Layout LayoutOf(const LayoutDescription& description) {
     const std::size_t onFirst = description.Boards[0].Pieces.size();
     layout.PlatineO.assign(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(onFirst));
     layout.PlatineU.assign(parts.begin() + static_cast<std::ptrdiff_t>(onFirst), parts.end());
+    UseProcess(description.Boards[0], layout.PlatineO);
+    UseProcess(description.Boards[1], layout.PlatineU);
     layout.Title = description.Title;
     layout.Foot1 = description.Foot1;
     layout.Foot2 = description.Foot2;
@@ -46,11 +64,20 @@ io::Layout LayoutOf(const LayoutDescription& description) {
 
 void WriteSheet(const io::Layout& layout, const LayoutDescription& description,
                 const SheetOptions& options, const std::string& path, const std::string& out) {
-    const raster::Bitmap page =
-        ComposeSheetOf({layout.PlatineO, layout.PlatineU, description.Boards[0].Black,
-                        description.Boards[1].Black, model::AnsiToUtf8(layout.Title),
-                        model::AnsiToUtf8(layout.Foot1), model::AnsiToUtf8(layout.Foot2)},
-                       options, path);
+    const BoardDescription& board1 = description.Boards[0];
+    const BoardDescription& board2 = description.Boards[1];
+    render::PrintSheet sheet{layout.PlatineO,
+                             layout.PlatineU,
+                             BlackOf(board1),
+                             BlackOf(board2),
+                             model::AnsiToUtf8(layout.Title),
+                             model::AnsiToUtf8(layout.Foot1),
+                             model::AnsiToUtf8(layout.Foot2)};
+    sheet.Process1 = board1.Process;
+    sheet.Side1 = board1.Side;
+    sheet.Process2 = board2.Process;
+    sheet.Side2 = board2.Side;
+    const raster::Bitmap page = ComposeSheetOf(std::move(sheet), options, path);
     WritePageFile(page, options.dpi, out);
 }
 

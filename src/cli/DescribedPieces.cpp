@@ -1,9 +1,5 @@
 #include "cli/DescribedPieces.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -13,7 +9,11 @@
 #include "base/ByteReader.h"
 #include "base/Error.h"
 #include "cli/ChildRuns.h"
+#include "cli/DescribedGerberPiece.h"
+#include "cli/GerberPiece.h"
 #include "cli/ImportProgram.h"
+#include "cli/PieceKindCheck.h"
+#include "cli/ReadableFile.h"
 #include "model/Ansi.h"
 #include "model/ImportedPart.h"
 #include "raster/Bmp.h"
@@ -26,18 +26,6 @@ namespace {
 // responsive.
 constexpr unsigned kMostImportsAtOnce = 4;
 
-void CheckReadable(const PieceDescription& piece) {
-    const int fd = ::open(piece.Source.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    const bool regular = fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    if (!regular) {
-        throw base::Error(piece.SourcePlace.Text() + ": Cannot open file " + piece.Source);
-    }
-}
-
 std::string Shortest(double value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
@@ -48,8 +36,13 @@ std::vector<std::string> ImportArguments(const PieceDescription& piece) {
     // Only what the description gives: the import refuses a page or resolution for a picture
     // that has none, as the window never asks for one.
     std::vector<std::string> args = {piece.Source, "-"};
+    const std::optional<int> dpi =
+        piece.Dpi ? std::optional<int>(static_cast<int>(*piece.Dpi)) : std::nullopt;
     const std::pair<const char*, std::optional<int>> choices[] = {
-        {"--page", piece.Page}, {"--dpi", piece.Dpi}, {"--threshold", piece.Threshold}};
+        {"--page", piece.Page},
+        {"--dpi", dpi},
+        {"--threshold", piece.Threshold},
+        {"--grow", piece.GrowMicrometres}};
     for (const auto& [option, value] : choices) {
         if (value) {
             args.push_back(option);
@@ -103,17 +96,12 @@ model::TPart ImportedPiece(const PieceDescription& piece, const std::vector<std:
     }
 }
 
-model::TPart PartOf(const PieceDescription& piece, const ChildResult& result) {
-    if (result.Status != 0) {
-        const std::string message = MessageOf(result.ErrorText);
-        throw base::Error(piece.Place.Text() + ": " +
-                          (message.empty() ? "veltrano-import failed" : message));
-    }
-    TellWarnings(piece, result.ErrorText);
+// The piece made from its artwork's BMP, named and placed as the description says.
+model::TPart PlacedPart(const PieceDescription& piece, const std::vector<std::uint8_t>& bmp) {
     std::string name =
         piece.Name ? *piece.Name
                    : model::Utf8ToAnsi(std::filesystem::path(piece.Source).filename().string());
-    model::TPart part = ImportedPiece(piece, result.Output, std::move(name));
+    model::TPart part = ImportedPiece(piece, bmp, std::move(name));
     const model::PartHead& placed = piece.Placement;
     part.MirrorH = placed.MirrorH;
     part.MirrorV = placed.MirrorV;
@@ -126,21 +114,41 @@ model::TPart PartOf(const PieceDescription& piece, const ChildResult& result) {
     return part;
 }
 
+model::TPart PictureDoneBy(const PieceDescription& piece, const ChildResult& result) {
+    if (result.Status != 0) {
+        const std::string message = MessageOf(result.ErrorText);
+        throw base::Error(piece.Place.Text() + ": " +
+                          (message.empty() ? "veltrano-import failed" : message));
+    }
+    TellWarnings(piece, result.ErrorText);
+    return PlacedPart(piece, result.Output);
+}
+
 }  // namespace
 
 std::vector<model::TPart> MakeDescribedPieces(const std::vector<const PieceDescription*>& pieces) {
+    // Gerber and Excellon files are made here, pictures by veltrano-import; which is which shows
+    // in the content, as for `veltrano-cli import`.
+    std::vector<bool> fabrication;
     std::vector<std::vector<std::string>> argLists;
     for (const PieceDescription* piece : pieces) {
-        CheckReadable(*piece);
-        argLists.push_back(ImportArguments(*piece));
+        CheckReadableFile(piece->Source, piece->SourcePlace);
+        fabrication.push_back(IsFabricationFile(piece->Source));
+        CheckPieceFitsKind(*piece, fabrication.back());
+        if (!fabrication.back()) {
+            argLists.push_back(ImportArguments(*piece));
+        }
     }
     const unsigned parallel =
         std::clamp(std::thread::hardware_concurrency(), 1u, kMostImportsAtOnce);
     const std::vector<ChildResult> results =
-        RunChildren(ImportProgramPath(), argLists, static_cast<int>(parallel));
+        argLists.empty() ? std::vector<ChildResult>()
+                         : RunChildren(ImportProgramPath(), argLists, static_cast<int>(parallel));
     std::vector<model::TPart> parts;
+    std::size_t nextResult = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        parts.push_back(PartOf(*pieces[i], results[i]));
+        parts.push_back(fabrication[i] ? PlacedPart(*pieces[i], DescribedGerberPieceBmp(*pieces[i]))
+                                       : PictureDoneBy(*pieces[i], results[nextResult++]));
     }
     return parts;
 }

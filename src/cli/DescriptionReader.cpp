@@ -5,15 +5,20 @@
 
 #include "base/Error.h"
 #include "base/MappedFile.h"
+#include "cli/BoardUseOption.h"
 #include "cli/DescriptionTable.h"
+#include "cli/GerberKeysReader.h"
 #include "io/LayoutFormat.h"
+#include "raster/LineWidth.h"
 
 namespace cli {
 
 namespace {
 
-// The resolutions the window's render dialog offers for a document page.
-constexpr int kRenderDpis[] = {300, 600, 1200, 2400};
+// The resolutions of a Gerber import; a picture's are narrowed to the render dialog's once its
+// kind is known.
+constexpr double kLowestDpi = 25;
+constexpr double kHighestDpi = 9600;
 // Edges and pages beyond this are beyond every picture the import can hold.
 constexpr std::int64_t kFarEdge = 1 << 30;
 constexpr double kFarMillimetres = 1e6;
@@ -29,19 +34,6 @@ std::string SourceOf(const DescriptionTable& piece, const std::filesystem::path&
     }
     const std::filesystem::path source(*file);
     return source.is_absolute() ? source.string() : (folder / source).string();
-}
-
-std::optional<int> DpiOf(const DescriptionTable& piece) {
-    const std::optional<std::int64_t> dpi = piece.Integer("dpi", 1, 100000);
-    if (!dpi) {
-        return std::nullopt;
-    }
-    for (const int offered : kRenderDpis) {
-        if (*dpi == offered) {
-            return offered;
-        }
-    }
-    piece.Fail("dpi", "one of 300, 600, 1200, 2400");
 }
 
 std::optional<int> IntegerOf(const DescriptionTable& piece, std::string_view key, std::int64_t low,
@@ -110,16 +102,33 @@ model::PartHead PlacementOf(const DescriptionTable& piece) {
     return head;
 }
 
+// The keys given that only some kinds of file take, for the check once the kind is known.
+std::vector<KindKey> KindKeysOf(const DescriptionTable& piece) {
+    std::vector<KindKey> keys;
+    for (const char* key : {"page", "threshold", "grow", "drill", "holes", "outline", "margin"}) {
+        if (piece.Has(key)) {
+            keys.push_back({key, piece.PlaceOf(key)});
+        }
+    }
+    return keys;
+}
+
 PieceDescription PieceOf(const DescriptionTable& piece, const std::filesystem::path& folder) {
-    piece.AllowOnly({"file", "page", "dpi", "threshold", "crop", "crop_mm", "x", "y", "scale_x",
-                     "scale_y", "mirror_h", "mirror_v", "turn", "invert", "name"});
+    piece.AllowOnly({"file",    "page",     "dpi",      "threshold", "grow",   "drill", "holes",
+                     "outline", "margin",   "crop",     "crop_mm",   "x",      "y",     "scale_x",
+                     "scale_y", "mirror_h", "mirror_v", "turn",      "invert", "name"});
     PieceDescription description;
     description.Place = piece.Place();
     description.Source = SourceOf(piece, folder);
     description.SourcePlace = piece.PlaceOf("file");
     description.Page = IntegerOf(piece, "page", 1, kFarEdge);
-    description.Dpi = DpiOf(piece);
+    description.Dpi = piece.Number("dpi", kLowestDpi, kHighestDpi);
+    description.DpiPlace = piece.PlaceOf("dpi");
     description.Threshold = IntegerOf(piece, "threshold", 0, 100);
+    description.GrowMicrometres =
+        IntegerOf(piece, "grow", -raster::kMaxLineWidthChange, raster::kMaxLineWidthChange);
+    description.Gerber = ReadGerberKeys(piece, folder);
+    description.KindKeys = KindKeysOf(piece);
     description.Crop = PixelCropOf(piece);
     description.CropMm = MillimetreCropOf(piece);
     description.Placement = PlacementOf(piece);
@@ -127,14 +136,41 @@ PieceDescription PieceOf(const DescriptionTable& piece, const std::filesystem::p
     return description;
 }
 
-BoardDescription BoardOf(const DescriptionTable& board, const std::filesystem::path& folder) {
-    board.AllowOnly({"black", "piece"});
-    BoardDescription description;
-    description.Black = board.Boolean("black").value_or(false);
+model::Process ProcessOf(const DescriptionTable& board) {
+    const std::optional<std::string> word = board.Text("process");
+    if (!word) {
+        return model::Process::Frei;
+    }
+    const std::optional<model::Process> process = ProcessOfWord(*word);
+    if (!process) {
+        board.Fail("process",
+                   "\"toner\", \"positiv\", \"negativ\" or \"frei\" (or \"Toner-Transfer\", "
+                   "\"Positiv-Fotolack\", \"Negativ-Film\", \"Frei\")");
+    }
+    return *process;
+}
+
+model::Side SideOf(const DescriptionTable& board, model::Side fallback) {
+    const std::optional<std::string> word = board.Text("side");
+    if (!word) {
+        return fallback;
+    }
+    const std::optional<model::Side> side = SideOfWord(*word);
+    if (!side) {
+        board.Fail("side", "\"oben\" or \"unten\" (or \"Oben\", \"Unten\")");
+    }
+    return *side;
+}
+
+void ReadBoard(const DescriptionTable& board, const std::filesystem::path& folder,
+               BoardDescription& description) {
+    board.AllowOnly({"black", "process", "side", "piece"});
+    description.Black = board.Boolean("black");
+    description.Process = ProcessOf(board);
+    description.Side = SideOf(board, description.Side);
     for (const DescriptionTable& piece : board.Tables("piece")) {
         description.Pieces.push_back(PieceOf(piece, folder));
     }
-    return description;
 }
 
 toml::table Parsed(const std::string& path) {
@@ -162,8 +198,10 @@ LayoutDescription ReadLayoutDescription(const std::string& path) {
     description.Foot2 = top.AnsiText("foot2", io::kMaxTextLength).value_or("");
     const std::filesystem::path folder = FolderOf(path);
     for (std::size_t i = 0; i < description.Boards.size(); ++i) {
+        // Board 1 is for the top side and board 2 for the bottom one until told otherwise.
+        description.Boards[i].Side = i == 0 ? model::Side::Oben : model::Side::Unten;
         if (const auto board = top.Table("board" + std::to_string(i + 1))) {
-            description.Boards[i] = BoardOf(*board, folder);
+            ReadBoard(*board, folder, description.Boards[i]);
         }
     }
     return description;

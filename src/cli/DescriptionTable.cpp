@@ -145,6 +145,27 @@ std::optional<std::string> DescriptionTable::Text(std::string_view key) const {
     return node->as_string()->get();
 }
 
+std::vector<PlacedText> DescriptionTable::TextList(std::string_view key) const {
+    const toml::node* node = table_.get(key);
+    if (!node) {
+        return {};
+    }
+    if (!node->is_array()) {
+        Fail(key, "a list of texts in quotes, [\"a\", \"b\"]");
+    }
+    std::vector<PlacedText> texts;
+    const toml::array& array = *node->as_array();
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        const DescriptionPlace place =
+            PlaceOf(array[i], KeyPathOf(key) + "[" + std::to_string(i + 1) + "]");
+        if (!array[i].is_string()) {
+            throw base::Error(place.Text() + ": expected text in quotes");
+        }
+        texts.push_back({array[i].as_string()->get(), place});
+    }
+    return texts;
+}
+
 std::optional<std::string> DescriptionTable::AnsiText(std::string_view key,
                                                       std::size_t maxLength) const {
     const std::optional<std::string> text = Text(key);

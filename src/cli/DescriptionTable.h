@@ -7,10 +7,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/LayoutDescription.h"
 
 namespace cli {
+
+// A text of a list with its place, "board1.piece[1].drill[2]".
+struct PlacedText {
+    std::string Text;
+    DescriptionPlace Place;
+};
 
 // One table of a description with the path of keys that leads to it, read a key at a time. Each
 // reader checks the value's type and range and throws base::Error naming the place otherwise;
@@ -34,6 +41,8 @@ public:
     std::optional<std::string> AnsiText(std::string_view key, std::size_t maxLength) const;
     // Any text, as UTF-8.
     std::optional<std::string> Text(std::string_view key) const;
+    // A list of texts, as UTF-8; empty when the key is not there.
+    std::vector<PlacedText> TextList(std::string_view key) const;
     // A table below this one.
     std::optional<DescriptionTable> Table(std::string_view key) const;
     // The tables of an array of tables ([[key]]) below this one, in order.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "cli/DescriptionPlace.h"
+#include "gerber/BoardComposition.h"
+#include "model/BoardProcess.h"
 #include "model/Part.h"
 
 namespace cli {
@@ -28,6 +30,23 @@ struct MillimetreCrop {
     double Bottom = 1e6;
 };
 
+// What only a piece cut from a Gerber or Excellon file takes, as `veltrano-cli import LAYER.gbr`
+// does; unset, that import's defaults hold.
+struct GerberChoices {
+    std::vector<std::string> Drills;  // resolved as the piece's file
+    std::vector<DescriptionPlace> DrillPlaces;
+    std::optional<gerber::HoleOptions> Holes;
+    std::optional<std::string> Outline;
+    DescriptionPlace OutlinePlace;
+    std::optional<gerber::Nm> Margin;
+};
+
+// A key of a piece that fits only some kinds of file, and where it stands.
+struct KindKey {
+    std::string Name;
+    DescriptionPlace Place;
+};
+
 // One piece: the picture it is cut from, the choices of the import and the crop dialog, and the
 // placement the property panel would give it. Unset choices are the window's defaults.
 struct PieceDescription {
@@ -37,8 +56,14 @@ struct PieceDescription {
     // Unset, the import's defaults hold: the first page, 1200 dpi, and the threshold of the
     // picture's kind (100 % for a BMP, 50 % for the others), as in the window.
     std::optional<int> Page;
-    std::optional<int> Dpi;
+    std::optional<double> Dpi;  // for a picture one of the render dialog's resolutions
+    DescriptionPlace DpiPlace;
     std::optional<int> Threshold;
+    std::optional<int> GrowMicrometres;  // the line compensation
+    GerberChoices Gerber;
+    // The keys given that fit only pictures or only Gerber and Excellon files; which of them
+    // stand is known once the file's content is.
+    std::vector<KindKey> KindKeys;
     std::optional<PixelCrop> Crop;
     std::optional<MillimetreCrop> CropMm;
     model::PartHead Placement;        // only the eight placement fields are used
@@ -46,7 +71,9 @@ struct PieceDescription {
 };
 
 struct BoardDescription {
-    bool Black = false;
+    std::optional<bool> Black;  // unset, the process's preset decides, as the drop-down does
+    model::Process Process = model::Process::Frei;
+    model::Side Side = model::Side::Oben;
     std::vector<PieceDescription> Pieces;
 };
 

@@ -73,7 +73,10 @@ QString HelpMenu::GuideText() {
         "Kopieren auf die andere Platine, Duplizieren und Zentrieren. Rot umrandete Teile "
         "ragen über die Platine hinaus.</p>"
         "<p><b>3. Drucken.</b> „Datei“ → „Seitenansicht“ zeigt das Blatt, „Drucken ...“ "
-        "druckt es in wahrer Größe.</p>"
+        "druckt es in wahrer Größe. „Verfahren“ und „Seite“ über der Tabelle stellen "
+        "Spiegeln, Invertieren und „Schwarz“ für Toner, Fotolack oder Film ein. Mit "
+        "„Ansicht“ → „Prüfmarken drucken“ kommen Maßstäbe von 100 und 50 mm aufs Blatt, "
+        "an denen ein Lineal die wahre Größe prüft.</p>"
         "<p><b>4. Kalibrieren.</b> „Datei“ → „Drucker kalibrieren ...“ druckt eine "
         "Messseite; die gemessenen Längen eintragen, dann druckt dieser Drucker "
         "maßhaltig.</p>");

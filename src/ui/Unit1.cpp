@@ -197,6 +197,21 @@ QAction* TForm1::AddMenuItem(QMenu* menu, const QString& caption, const char* na
 }
 
 void TForm1::CreateMenu() {
+    CreateFileMenu();
+    AddPieceItems(
+        *AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1),
+        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); },
+        [this] { Vervielfaeltigen1Click(); });
+    QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
+    DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
+    DrawFast->setCheckable(true);
+    DrawFast->setChecked(true);
+    Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
+    Choices = std::make_unique<SheetChoices>(*ansicht, *document_);
+    HelpMenu::Add(*menuBar(), *this);
+}
+
+void TForm1::CreateFileMenu() {
     QMenu* datei = menuBar()->addMenu(tr("&Datei"));
     Neu1 = AddMenuItem(datei, tr("&Neu"), "Neu1", &TForm1::Neu1Click);
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -225,18 +240,6 @@ void TForm1::CreateMenu() {
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     Beenden1 = AddMenuItem(datei, tr("&Beenden"), "Beenden1", nullptr);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
-
-    AddPieceItems(
-        *AddEditMenu(*menuBar(), document_->History(), Rckgngig1, Wiederholen1),
-        [this] { CopyToOtherClick(); }, [this] { DuplicateClick(); },
-        [this] { Vervielfaeltigen1Click(); });
-    QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
-    DrawFast = AddMenuItem(ansicht, tr("Schnell &zeichnen"), "DrawFast", &TForm1::DrawFastClick);
-    DrawFast->setCheckable(true);
-    DrawFast->setChecked(true);
-    Repaint = AddMenuItem(ansicht, tr("&Aktualisieren"), "Repaint", &TForm1::RepaintClick);
-    Choices = std::make_unique<SheetChoices>(*ansicht, *document_);
-    HelpMenu::Add(*menuBar(), *this);
 }
 
 void TForm1::ConnectHandlers() {

@@ -178,6 +178,7 @@ private:
     void CreateSplitter();
     void CreateBoards();
     void CreateMenu();
+    void CreateFileMenu();
     void CreateDocument();
     QAction* AddMenuItem(QMenu* menu, const QString& caption, const char* name,
                          void (TForm1::*handler)());

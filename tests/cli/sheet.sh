@@ -139,6 +139,10 @@ expect "$tmp/neg.bmp" 620 1311 k
 expect "$tmp/neg.bmp" 324 1133 w
 expect "$tmp/neg.bmp" 194 1062 w
 expect "$tmp/neg.bmp" 200 1070 k
+# The drop-downs' own names count as the words do.
+"$cli" sheet "$data/block.pla" "$tmp/named.bmp" --dpi 150 --board1 Negativ-Film,Oben \
+    --board2 negativ,Unten || fail "sheet Negativ-Film,Oben exited with $?"
+cmp -s "$tmp/neg.bmp" "$tmp/named.bmp" || fail "Negativ-Film,Oben is not negativ,oben"
 
 # Wrong arguments are usage errors; a missing layout is a failure with the class library's text.
 for args in "sheet" "sheet a.pla out.gif" "sheet a.pla out.bmp --dpi 0" "sheet a.pla o.bmp --x" \
