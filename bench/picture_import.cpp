@@ -12,12 +12,15 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "picture/ImportChild.h"
+#include "picture/LumaLevels.h"
 #include "picture/PdfRenderer.h"
 #include "picture/PictureFile.h"
 #include "picture/Threshold.h"
@@ -187,8 +190,66 @@ void PopplerAlone(benchmark::State& state) {
     }
 }
 
+// The page as the window read it before imports ran in a child: in its own process, in bands of
+// 32 MB, each of which made poppler interpret the whole page again.
+void PdfInProcessBanded(benchmark::State& state) {
+    const QByteArray& file = OnePagePdf();
+    for (auto _ : state) {
+        const auto document = Poppler::Document::loadFromData(file);
+        document->setRenderHint(Poppler::Document::Antialiasing, false);
+        document->setRenderHint(Poppler::Document::TextAntialiasing, false);
+        document->setRenderHint(Poppler::Document::TextHinting, false);
+        document->setPaperColor(Qt::white);
+        const auto page = document->page(0);
+        raster::Bitmap bitmap =
+            raster::Bitmap::Unfilled(kWidth, kHeight, picture::LumaLevelTable());
+        const int bandRows = std::clamp((32 << 20) / (4 * kWidth), 1, 4096);
+        for (int top = 0; top < kHeight; top += bandRows) {
+            const int rows = std::min(bandRows, kHeight - top);
+            const QImage band = page->renderToImage(1200, 1200, 0, top, kWidth, rows);
+            for (int y = 0; y < rows; ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(band.constScanLine(y));
+                std::uint8_t* to = bitmap.ScanLine(top + y);
+                for (int x = 0; x < kWidth; ++x) {
+                    to[x] = picture::LumaLevelOf(from[x] & 0xFFFFFF);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(bitmap.Bits());
+    }
+}
+
+// The page as the window reads it now: rendered by the import child under its limits, its rows
+// sent back through a pipe into the window's bitmap.
+void PdfThroughChild(benchmark::State& state) {
+    const std::string path = "/tmp/veltrano-bench-" + std::to_string(getpid()) + ".pdf";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(OnePagePdf().constData(), OnePagePdf().size());
+    }
+    const picture::ImportChild child(VELTRANO_IMPORT_PROGRAM);
+    for (auto _ : state) {
+        const auto picture = child.Read(path, {1, 1200}, {});
+        benchmark::DoNotOptimize(picture->Bitmap.Bits());
+    }
+    std::remove(path.c_str());
+}
+
+// The page rendered in this process as the child renders it: one band.
+void PdfInProcessOneBand(benchmark::State& state) {
+    const QByteArray& file = OnePagePdf();
+    for (auto _ : state) {
+        const picture::PdfRenderer renderer(file);
+        const picture::Picture picture = renderer.Render({1, 1200});
+        benchmark::DoNotOptimize(picture.Bitmap.Bits());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(PdfInProcessBanded)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PdfThroughChild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PdfInProcessOneBand)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ImportPng)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LibpngAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ImportTiff)->Unit(benchmark::kMillisecond)->Iterations(1);

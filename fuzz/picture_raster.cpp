@@ -1,13 +1,18 @@
 // Feeds arbitrary bytes to the PNG, TIFF and JPEG decoders, as the import recognises them. Every
 // failure must be a base::Error; a decoded picture must have the size and format its bitmap
-// claims, a resolution that is never 0, and survive the threshold at any percentage.
+// claims, a resolution that is never 0, survive the threshold at any percentage, and go out as
+// the import child sends it to its window (here to /dev/null). The import's memory limit is the
+// fuzzer's (scripts/fuzz.sh).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
+#include <fcntl.h>
 #include "base/Error.h"
+
 #include "picture/PictureFile.h"
+#include "picture/PictureStream.h"
 #include "picture/Threshold.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const picture::Picture picture = picture::DecodePixels(kind, bytes);
         const raster::Bitmap& bitmap = picture.Bitmap;
+        static picture::PictureStreamWriter discard(open("/dev/null", O_WRONLY | O_CLOEXEC));
+        discard.WritePicture(picture);
         if (bitmap.Empty() || picture.Resolution.X == 0 || picture.Resolution.Y == 0) {
             std::abort();
         }

@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libqt6opengl6-dev
     zlib1g-dev libdeflate-dev libzip-dev libtomlplusplus-dev libpng-dev libtiff-dev libjpeg-dev
-    libpoppler-qt6-dev qt6-svg-dev
+    libpoppler-qt6-dev qt6-svg-dev librsvg2-dev libcairo2-dev
     libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool imagemagick poppler-utils qpdf

@@ -123,6 +123,21 @@
     </message>
 </context>
 <context>
+    <name>picture::ImportChild</name>
+    <message>
+        <source>%1: Die Datei braucht länger als %2 s und wurde nicht importiert.</source>
+        <translation>%1: The file needs more than %2 s and was not imported.</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei braucht mehr als %2 GB Speicher und wurde nicht importiert.</source>
+        <translation>%1: The file needs more than %2 GB of memory and was not imported.</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei konnte nicht gelesen werden, das Importprogramm endete unerwartet.</source>
+        <translation>%1: The file could not be read; the import program ended unexpectedly.</translation>
+    </message>
+</context>
+<context>
     <name>ui::AnsiTextValidator</name>
     <message>
         <source>„%1“</source>
@@ -281,8 +296,8 @@
         <translation>Printing board %1...</translation>
     </message>
     <message>
-        <source>Das Bild ist zu groß (%1 × %2 Bildpunkte).</source>
-        <translation>The picture is too large (%1 × %2 pixels).</translation>
+        <source>Das Bild ist zu groß (%1 × %2 Bildpunkte) und damit größer als die Grenze von 600 MB.</source>
+        <translation>The picture is too large (%1 × %2 pixels), beyond the limit of 600 MB.</translation>
     </message>
     <message>
         <source>Platine %1 hat mehr als 65535 Teile und kann nicht gespeichert werden</source>
@@ -375,6 +390,10 @@
     <message>
         <source>Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden.</source>
         <translation>The SVG file is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die SVG-Datei kann nicht gezeichnet werden.</source>
+        <translation>The SVG file cannot be drawn.</translation>
     </message>
     <message>
         <source>Zeile %1: %2</source>
@@ -718,6 +737,17 @@
     </message>
 </context>
 <context>
+    <name>ui::DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ui::ForeignFile</name>
     <message>
         <source>%1 ist keine Veltrano-Layoutdatei.</source>
@@ -733,14 +763,6 @@
     <message>
         <source>Gerber-Satz importieren</source>
         <translation>Import Gerber Set</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -939,6 +961,21 @@
     <message>
         <source>Über Veltrano</source>
         <translation>About Veltrano</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ImportProgress</name>
+    <message>
+        <source>Bild einlesen</source>
+        <translation>Reading picture</translation>
+    </message>
+    <message>
+        <source>Lese %1 ...</source>
+        <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1179,14 +1216,6 @@
         <source>Auflösung</source>
         <translation>Resolution</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>ui::RepeatDialog</name>
@@ -1205,14 +1234,6 @@
     <message>
         <source>Abstand</source>
         <translation>Gap</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1251,10 +1272,6 @@
     <message>
         <source>Exportieren …</source>
         <translation>Export …</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>PDF-Dokument</source>

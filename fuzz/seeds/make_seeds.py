@@ -67,9 +67,28 @@ def gerber_seeds():
         write("gerber_raster", fixture.name, bytes([7]) + data)
 
 
+def stream_seeds():
+    """What the import child sends: kind, resolution, a small picture of each format, a failure.
+    The first byte picks the size of the pieces the pipe delivers."""
+    def picture(width, height, fmt, stride, palette=b""):
+        head = struct.pack("<iiiIII", width, height, fmt, 11811, 11811, 0)
+        return b"R" + head + palette + bytes(range(256)) * (stride * height // 256) + \
+            bytes(stride * height % 256)
+    cases = {
+        "kind": b"K" + struct.pack("<ii", 4, 2),
+        "mono": b"W" + struct.pack("<III", 3937, 3937, 3) + picture(33, 5, 0, 8),
+        "indexed": picture(7, 3, 1, 8, bytes(1024)),
+        "rgb": picture(5, 4, 2, 20),
+        "failure": b"E" + struct.pack("<I", 18) + "Die Datei ist weg.".encode(),
+    }
+    for index, (name, data) in enumerate(cases.items()):
+        write("picture_stream", name, bytes([index * 13 + 1]) + data)
+
+
 if __name__ == "__main__":
     (SEEDS / "bmp_reader").mkdir(parents=True, exist_ok=True)
     bmp_seeds()
     layout_seeds()
     stretch_seeds()
     gerber_seeds()
+    stream_seeds()

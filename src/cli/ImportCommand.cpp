@@ -208,6 +208,40 @@ void WritePiece(const std::string& path, const std::vector<std::uint8_t>& bytes)
     file.Commit();
 }
 
+// The crop made 1-bit. A 1-bit picture taken whole is its own piece at every threshold but 0
+// (CutOutMono's rule), and is taken rather than copied.
+raster::Bitmap CutOrTake(raster::Bitmap& picture, const Crop& crop, int threshold) {
+    const bool whole = crop.left == 0 && crop.top == 0 && crop.right == picture.Width() - 1 &&
+                       crop.bottom == picture.Height() - 1;
+    if (picture.Format() == raster::PixelFormat::Mono1 && whole && threshold > 0) {
+        return std::move(picture);
+    }
+    return picture::CutOutMono(picture, crop.left, crop.top, crop.right, crop.bottom, threshold);
+}
+
+// The piece the picture file makes, and its resolution. The picture and the cut are gone before
+// it is returned: at the cap, each holds as much memory as the import may take.
+raster::Bitmap MakePiece(const std::string& path, const ImportOptions& options,
+                         picture::PictureResolution& resolution) {
+    const picture::PictureFile file(path);
+    CheckOptionsFit(options, file.Kind());
+    picture::Picture picture = file.Read(options.render, SayMissingResolution);
+    resolution = picture.Resolution;
+    const std::optional<Crop> asked =
+        options.cropMm ? PixelsOf(*options.cropMm, resolution) : options.crop;
+    const Crop crop = ClampedCrop(asked, picture.Bitmap);
+    if (crop.right < crop.left || crop.bottom < crop.top) {
+        throw UsageError("--crop edges are crossed");
+    }
+    raster::Bitmap cut = CutOrTake(
+        picture.Bitmap, crop, options.threshold.value_or(picture::DefaultThreshold(file.Kind())));
+    picture.Bitmap = raster::Bitmap();
+    if (options.growMicrometres == 0) {
+        return cut;
+    }
+    return raster::CompensateLineWidth(cut, options.growMicrometres, resolution.X, resolution.Y);
+}
+
 }  // namespace
 
 int RunImport(const std::vector<std::string>& args) {
@@ -226,21 +260,9 @@ int RunImport(const std::vector<std::string>& args) {
     }
     const QGuiApplication application(argc, argv);
 
-    const picture::PictureFile file(args[0]);
-    CheckOptionsFit(options, file.Kind());
-    const picture::Picture picture = file.Read(options.render, SayMissingResolution);
-    const std::optional<Crop> asked =
-        options.cropMm ? PixelsOf(*options.cropMm, picture.Resolution) : options.crop;
-    const Crop crop = ClampedCrop(asked, picture.Bitmap);
-    if (crop.right < crop.left || crop.bottom < crop.top) {
-        throw UsageError("--crop edges are crossed");
-    }
-    const raster::Bitmap cut =
-        picture::CutOutMono(picture.Bitmap, crop.left, crop.top, crop.right, crop.bottom,
-                            options.threshold.value_or(picture::DefaultThreshold(file.Kind())));
-    const raster::Bitmap grown = raster::CompensateLineWidth(
-        cut, options.growMicrometres, picture.Resolution.X, picture.Resolution.Y);
-    WritePiece(args[1], PieceBmp(grown, picture.Resolution.X, picture.Resolution.Y));
+    picture::PictureResolution resolution;
+    const raster::Bitmap piece = MakePiece(args[0], options, resolution);
+    WritePiece(args[1], PieceBmp(piece, resolution.X, resolution.Y));
     return 0;
 }
 

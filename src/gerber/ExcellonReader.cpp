@@ -40,22 +40,8 @@ bool HarmlessHeaderWord(std::string_view line) {
 }  // namespace
 
 Nm ExcellonFormat::ToNm(std::string_view text) const {
-    if (text.find('.') != std::string_view::npos) {
-        return LengthToNm(ParseDecimal(text, "Koordinate"), NmPerUnit);
-    }
-    std::string_view digits = text;
-    const bool negative = !digits.empty() && digits[0] == '-';
-    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
-        digits.remove_prefix(1);
-    }
-    if (digits.empty() || digits.size() > 18) {
-        throw SyntaxError("Koordinate erwartet statt \"" + std::string(text) + "\"");
-    }
-    const double whole = ParseDecimal(digits, "Koordinate");
     // Kept leading zeros fix the digits from the left, kept trailing zeros from the right.
-    const int exponent = LeadingZerosKept ? Integer - static_cast<int>(digits.size()) : -Decimal;
-    const double value = whole * std::pow(10.0, exponent);
-    return LengthToNm(negative ? -value : value, NmPerUnit);
+    return FixedFormatToNm(text, Integer, Decimal, LeadingZerosKept, NmPerUnit);
 }
 
 Layer ReadExcellon(std::string_view text, const std::string& fileName) {

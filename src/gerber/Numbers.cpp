@@ -80,4 +80,23 @@ Nm LengthToNm(double value, double nmPerUnit) {
     return static_cast<Nm>(nm);
 }
 
+Nm FixedFormatToNm(std::string_view text, int integer, int decimal, bool fromLeft,
+                   double nmPerUnit) {
+    if (text.find('.') != std::string_view::npos) {
+        return LengthToNm(ParseDecimal(text, "Koordinate"), nmPerUnit);
+    }
+    std::string_view digits = text;
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
+        digits.remove_prefix(1);
+    }
+    if (digits.empty() || digits.size() > 18) {
+        throw SyntaxError("Koordinate erwartet statt \"" + std::string(text) + "\"");
+    }
+    const double whole = ParseDecimal(digits, "Koordinate");
+    const int exponent = fromLeft ? integer - static_cast<int>(digits.size()) : -decimal;
+    const double value = whole * std::pow(10.0, exponent);
+    return LengthToNm(negative ? -value : value, nmPerUnit);
+}
+
 }  // namespace gerber

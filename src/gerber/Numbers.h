@@ -21,4 +21,10 @@ double LetterValue(std::string_view text, char letter, double otherwise);
 // it lies beyond kMaxCoordinate.
 Nm LengthToNm(double value, double nmPerUnit);
 
+// A coordinate of a fixed-digit format. With a decimal point it is read as written; without,
+// its digits are placed by the format: counted from the left (the first `integer` digits before
+// the point) when fromLeft, else from the right (the last `decimal` digits after it).
+Nm FixedFormatToNm(std::string_view text, int integer, int decimal, bool fromLeft,
+                   double nmPerUnit);
+
 }  // namespace gerber

@@ -33,7 +33,8 @@ RasterFrame FrameFor(const Box& box, double dpi, Nm margin, const std::string& f
     const int h = static_cast<int>(std::clamp(std::max(height, 1.0), 1.0, most));
     if (width > most || height > most) {
         throw base::Error("Das Bild ist zu groß (" + std::to_string(static_cast<long long>(width)) +
-                          " × " + std::to_string(static_cast<long long>(height)) + " Bildpunkte).");
+                          " × " + std::to_string(static_cast<long long>(height)) +
+                          " Bildpunkte) und damit größer als die Grenze von 600 MB.");
     }
     raster::CheckPictureSize(w, h, raster::PixelFormat::Mono1);
     frame.Width = w;

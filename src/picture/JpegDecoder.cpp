@@ -8,7 +8,11 @@
 #include <jerror.h>
 // clang-format on
 
+#include <algorithm>
+#include <string>
 #include <vector>
+
+#include "base/Error.h"
 
 #include "picture/DecodeFailure.h"
 #include "picture/PictureSize.h"
@@ -50,6 +54,47 @@ PictureResolution ResolutionOf(const jpeg_decompress_struct& info) {
     return PictureResolution::Stated(info.X_density * perMetre, info.Y_density * perMetre);
 }
 
+// The bytes libjpeg keeps for a picture read in several scans (progressive ones): the
+// coefficients of every block of every component, 64 of them at two bytes each, allocated at
+// the start of decoding for the whole picture.
+std::uint64_t CoefficientBytes(jpeg_decompress_struct& info) {
+    if (!jpeg_has_multiple_scans(&info)) {
+        return 0;
+    }
+    int maxH = 1;
+    int maxV = 1;
+    for (int c = 0; c < info.num_components; ++c) {
+        maxH = std::max(maxH, info.comp_info[c].h_samp_factor);
+        maxV = std::max(maxV, info.comp_info[c].v_samp_factor);
+    }
+    const auto blocks = [](std::uint64_t pixels, int factor, int maxFactor) {
+        const std::uint64_t count = (pixels * factor + 8u * maxFactor - 1) / (8u * maxFactor);
+        return (count + factor - 1) / factor * factor;
+    };
+    std::uint64_t total = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        total += blocks(info.image_width, component.h_samp_factor, maxH) *
+                 blocks(info.image_height, component.v_samp_factor, maxV) * 64 * sizeof(JCOEF);
+    }
+    return total;
+}
+
+// The picture, and with it every buffer libjpeg keeps for the whole picture, must leave the
+// import's memory to spare: together they stay within one and a half times the decoding limit.
+void CheckWorkingMemory(jpeg_decompress_struct& info, const raster::Bitmap& bitmap) {
+    const std::uint64_t pictureBytes =
+        bitmap.Stride() * static_cast<std::uint64_t>(bitmap.Height());
+    const std::uint64_t budget = raster::kMaxPictureBytes * 3 / 2 - pictureBytes;
+    if (CoefficientBytes(info) > budget) {
+        throw base::Error("Das Bild ist zu groß (" + std::to_string(info.image_width) + " × " +
+                          std::to_string(info.image_height) +
+                          " Bildpunkte) und damit größer als die Grenze von 600 MB.");
+    }
+    // Whatever else libjpeg asks for stays within the same budget.
+    info.mem->max_memory_to_use = static_cast<long>(budget);
+}
+
 // CMYK as Adobe writes it (inverted), multiplied out to RGB.
 void CmykRowToRgb32(const JSAMPLE* cmyk, std::uint32_t* row, JDIMENSION width) {
     for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
@@ -68,8 +113,6 @@ Picture DecodeJpeg(std::span<const std::uint8_t> file) {
     errors.error_exit = OnError;
     errors.emit_message = OnMessage;
     jpeg_create_decompress(&info);
-    // Progressive files keep every coefficient until the end; that too stays bounded.
-    info.mem->max_memory_to_use = static_cast<long>(2 * raster::kMaxPictureBytes);
     jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&info, TRUE);
 
@@ -81,6 +124,7 @@ Picture DecodeJpeg(std::span<const std::uint8_t> file) {
     const PictureSize size = CheckDecodedSize(info.image_width, info.image_height, format);
     Picture picture{raster::Bitmap::Unfilled(size.Width, size.Height, format), ResolutionOf(info)};
     raster::Bitmap& bitmap = picture.Bitmap;
+    CheckWorkingMemory(info, bitmap);
 
     jpeg_start_decompress(&info);
     std::vector<JSAMPLE> cmykRow(cmyk ? static_cast<std::size_t>(info.output_width) * 4 : 0);

@@ -32,6 +32,12 @@ int PdfRenderer::PageCount() const {
 }
 
 Picture PdfRenderer::Render(const RenderChoice& choice) const {
+    PicturePageSink sink;
+    Render(choice, sink);
+    return sink.Take();
+}
+
+void PdfRenderer::Render(const RenderChoice& choice, PageSink& sink) const {
     if (choice.Page < 1 || choice.Page > PageCount()) {
         throw base::Error("Die PDF-Datei hat keine Seite " + std::to_string(choice.Page) + ".");
     }
@@ -40,19 +46,20 @@ Picture PdfRenderer::Render(const RenderChoice& choice) const {
         throw base::Error("Die PDF-Datei ist fehlerhaft und kann nicht gelesen werden.");
     }
     const QSizeF points = page->pageSizeF();
-    Picture picture = StartRendering(points.width() / 72.0, points.height() / 72.0, choice.Dpi);
-    raster::Bitmap& bitmap = picture.Bitmap;
-    const int bandRows = BandRows(bitmap.Width());
-    for (int top = 0; top < bitmap.Height(); top += bandRows) {
-        const int rows = std::min(bandRows, bitmap.Height() - top);
-        const QImage band =
-            page->renderToImage(choice.Dpi, choice.Dpi, 0, top, bitmap.Width(), rows);
+    const PictureSize size =
+        RenderedSize(points.width() / 72.0, points.height() / 72.0, choice.Dpi);
+    sink.Begin(size.Width, size.Height, PictureResolution::Rendered(choice.Dpi));
+    // Each band interprets the whole page again, so bands are as tall as memory allows: an A4
+    // page at 1200 dpi is one.
+    const int bandRows = BandRows(size.Width);
+    for (int top = 0; top < size.Height; top += bandRows) {
+        const int rows = std::min(bandRows, size.Height - top);
+        QImage band = page->renderToImage(choice.Dpi, choice.Dpi, 0, top, size.Width, rows);
         if (band.isNull()) {
             throw base::Error("Die PDF-Seite kann nicht gezeichnet werden.");
         }
-        StoreBand(band, bitmap, top, rows);
+        DeliverBand(band, size.Width, top, rows, sink);
     }
-    return picture;
 }
 
 }  // namespace picture

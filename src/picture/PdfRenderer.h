@@ -25,6 +25,8 @@ public:
     // Throws base::Error for a page that does not exist, one beyond the decoding limit at that
     // resolution, or one that fails to render.
     Picture Render(const RenderChoice& choice) const;
+    // The same, handing the rows to a sink as they are rendered.
+    void Render(const RenderChoice& choice, PageSink& sink) const;
 
 private:
     std::unique_ptr<Poppler::Document> document_;

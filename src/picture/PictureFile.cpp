@@ -113,6 +113,18 @@ Picture PictureFile::ReadNamed(const RenderChoice& choice, const ResolutionRepor
     return picture;
 }
 
+void PictureFile::Render(const RenderChoice& choice, PageSink& sink) const {
+    try {
+        if (pdf_) {
+            pdf_->Render(choice, sink);
+        } else {
+            svg_->Render(choice.Dpi, sink);
+        }
+    } catch (const base::Error& failure) {
+        ThrowNamed(path_, failure);
+    }
+}
+
 std::string PictureFile::Notice(const RenderChoice& choice) const {
     return gerber_ ? gerber_->Notice(choice.Dpi) : std::string();
 }

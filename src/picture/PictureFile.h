@@ -45,6 +45,8 @@ public:
     // a damaged file and for a picture beyond the decoding limit, which is refused before it is
     // decoded; the text names the file first.
     Picture Read(const RenderChoice& choice = {}, const ResolutionReport& report = {}) const;
+    // Renders a PDF's or SVG's page into a sink, band by band; the file must be one of them.
+    void Render(const RenderChoice& choice, PageSink& sink) const;
 
     // What the user should be told about the picture at that choice, as a core text (a Gerber
     // aperture too narrow to survive printing); empty when nothing.

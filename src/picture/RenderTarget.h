@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <cstddef>
+#include <cstdint>
 
 #include "picture/Picture.h"
 #include "picture/PictureSize.h"
@@ -17,16 +19,37 @@ struct RenderChoice final {
     int Dpi = kDefaultRenderDpi;
 };
 
-// The picture a document page of widthInches x heightInches becomes at dpi, sized and checked
-// against the decoding limit before anything is rendered: one byte a pixel in the levels of
-// LumaLevels.h, resolution dpi. Sizes are truncated to whole pixels, at least one.
-Picture StartRendering(double widthInches, double heightInches, int dpi);
+// What a rendered page goes to: its size once, before anything is rendered, then its rows top
+// to bottom, one byte a pixel in the levels of LumaLevels.h.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual void Begin(int width, int height, const PictureResolution& resolution) = 0;
+    // Rows top .. top + rows - 1; row r starts at levels + r * stride and is width bytes long.
+    virtual void Rows(int top, int rows, const std::uint8_t* levels, std::size_t stride) = 0;
+};
 
-// How many rows to render at once, so that a band of 32-bit pixels stays small.
+// Collects the rows into a Picture in memory: Indexed8 in the levels' colours.
+class PicturePageSink final : public PageSink {
+public:
+    void Begin(int width, int height, const PictureResolution& resolution) override;
+    void Rows(int top, int rows, const std::uint8_t* levels, std::size_t stride) override;
+    Picture Take() { return std::move(picture_); }
+
+private:
+    Picture picture_;
+};
+
+// The size in pixels of a document page of widthInches x heightInches at dpi, checked against
+// the decoding limit for one byte a pixel. Sizes are rounded to the nearest pixel, at least one.
+PictureSize RenderedSize(double widthInches, double heightInches, int dpi);
+
+// How many rows to render at once. A band of 32-bit pixels may take up to some 580 MB, so that a
+// whole A4 page at 1200 dpi is drawn in one go, and the document is interpreted once.
 int BandRows(int width);
 
-// Stores a rendered 32-bit band as rows top to top + rows - 1 of the target; rows the band does
-// not cover become white.
-void StoreBand(const QImage& band, raster::Bitmap& target, int top, int rows);
+// Turns a rendered 32-bit band into levels in place and hands rows top .. top + rows - 1 to the
+// sink; what the band does not cover becomes white paper.
+void DeliverBand(QImage& band, int width, int top, int rows, PageSink& sink);
 
 }  // namespace picture

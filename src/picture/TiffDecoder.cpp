@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Error.h"
 #include "picture/DecodeFailure.h"
 #include "picture/MonoPadding.h"
 #include "picture/PictureSize.h"
@@ -374,6 +375,20 @@ void ReadRgbaBands(TIFF* tiff, const MemoryTiff& input, raster::Bitmap& bitmap) 
     }
 }
 
+// libtiff's conversion to RGBA reads a whole strip or tile at a time into a buffer of its own;
+// with the picture it must stay within one and a half times the decoding limit.
+void CheckStripMemory(TIFF* tiff, const Layout& layout, const raster::Bitmap& bitmap) {
+    const std::uint64_t pictureBytes =
+        bitmap.Stride() * static_cast<std::uint64_t>(bitmap.Height());
+    const tmsize_t piece = TIFFIsTiled(tiff) ? TIFFTileSize(tiff) : TIFFStripSize(tiff);
+    if (piece < 0 ||
+        static_cast<std::uint64_t>(piece) + pictureBytes > raster::kMaxPictureBytes * 3 / 2) {
+        throw base::Error("Das Bild ist zu groß (" + std::to_string(layout.width) + " × " +
+                          std::to_string(layout.height) +
+                          " Bildpunkte) und damit größer als die Grenze von 600 MB.");
+    }
+}
+
 }  // namespace
 
 Picture DecodeTiff(std::span<const std::uint8_t> file) {
@@ -416,6 +431,7 @@ Picture DecodeTiff(std::span<const std::uint8_t> file) {
         ReadGreyRows(tiff.get(), input, layout, picture.Bitmap);
         WhitenMonoPadding(picture.Bitmap);
     } else {
+        CheckStripMemory(tiff.get(), layout, picture.Bitmap);
         ReadRgbaBands(tiff.get(), input, picture.Bitmap);
     }
     return picture;

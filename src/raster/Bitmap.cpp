@@ -191,6 +191,13 @@ Bitmap Bitmap::Unwritten(int width, int height, PixelFormat format,
     return result;
 }
 
+Bitmap Bitmap::Unwritten(int width, int height, const ColorTable& colors,
+                         const PixelAllocator& allocate) {
+    Bitmap result = Unwritten(width, height, PixelFormat::Indexed8, allocate);
+    result.colors_ = std::make_shared<const ColorTable>(colors);
+    return result;
+}
+
 void Bitmap::WhitenPadding() {
     const std::size_t payload = (static_cast<std::size_t>(width_) * BitsPerPixel(format_) + 7) / 8;
     // Rows that fill their stride exactly have no padding: skip a call per row for nothing.

@@ -64,6 +64,9 @@ public:
     // once.
     static Bitmap Unwritten(int width, int height, PixelFormat format,
                             const PixelAllocator& allocate);
+    // The same for an Indexed8 bitmap whose indices stand for the given colours.
+    static Bitmap Unwritten(int width, int height, const ColorTable& colors,
+                            const PixelAllocator& allocate);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

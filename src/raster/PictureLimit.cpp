@@ -11,7 +11,8 @@ void CheckPictureSize(int width, int height, PixelFormat format) {
                                 static_cast<std::uint64_t>(height);
     if (bytes > kMaxPictureBytes) {
         throw base::Error("Das Bild ist zu groß (" + std::to_string(width) + " × " +
-                          std::to_string(height) + " Bildpunkte).");
+                          std::to_string(height) +
+                          " Bildpunkte) und damit größer als die Grenze von 600 MB.");
     }
 }
 

@@ -128,7 +128,9 @@ Texts Walk() {
         // Progress steps and failures the core words in German, as the program shows them.
         form2.SetStepText("Verarbeite Platine 2 ...");
         texts[QStringLiteral("Form2/step")] = form2.GroupBox1->title();
-        Application::ReportText(QStringLiteral("Das Bild ist zu groß (70000 × 70000 Bildpunkte)."));
+        Application::ReportText(
+            QStringLiteral("Das Bild ist zu groß (70000 × 70000 Bildpunkte) und damit größer als "
+                           "die Grenze von 600 MB."));
         texts[QStringLiteral("refused")] = RefusedNotice(QStringLiteral("\u20ac"));
     }
     application->SetDialogs(nullptr);
@@ -197,7 +199,9 @@ void TranslationTest::germanKeepsTheDesignTexts() {
         {"box1/error/text", "Keine gültige Fließkommazahl"},
         {"box2/question/caption", "Platinenstück entfernen"},
         {"box2/question/text", "Wollen Sie das Platinenstück wirklich entfernen ?"},
-        {"box3/error/text", "Das Bild ist zu groß (70000 × 70000 Bildpunkte)."},
+        {"box3/error/text",
+         "Das Bild ist zu groß (70000 × 70000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
         {"refused", "„€“ kann in einer Layoutdatei nicht gespeichert werden."},
     };
     for (const auto& [key, text] : design) {
@@ -256,7 +260,8 @@ void TranslationTest::englishTranslatesEveryText() {
     QCOMPARE(english.at(QStringLiteral("Form1/PropertiesU/row3")), QStringLiteral("Mirror vert."));
     QCOMPARE(english.at(QStringLiteral("Form2/step")), QStringLiteral("Processing board 2..."));
     QCOMPARE(english.at(QStringLiteral("box3/error/text")),
-             QStringLiteral("The picture is too large (70000 × 70000 pixels)."));
+             QStringLiteral(
+                 "The picture is too large (70000 × 70000 pixels), beyond the limit of 600 MB."));
 }
 
 void TranslationTest::qtDialogsFollowTheLanguage_data() {

@@ -150,7 +150,9 @@ TEST(RasterRuleTest, PictureCapIsCheckedBeforeAnythingIsAllocated) {
         FrameFor(BoundsOf(layer), 2400, kDefaultMargin, "huge.gbr");
         FAIL() << "no error";
     } catch (const base::Error& error) {
-        EXPECT_STREQ(error.what(), "Das Bild ist zu groß (170363 × 85323 Bildpunkte).");
+        EXPECT_STREQ(error.what(),
+                     "Das Bild ist zu groß (170363 × 85323 Bildpunkte) und damit größer als die "
+                     "Grenze von 600 MB.");
     }
 }
 

@@ -84,7 +84,9 @@ TEST(Decode, HugePngRefusedFromItsHeader) {
         DecodePixels(PictureKind::Png, PngHeaderOnly(1000000, 1000000, 8, 2));
         FAIL() << "no refusal";
     } catch (const base::Error& error) {
-        EXPECT_STREQ(error.what(), "Das Bild ist zu groß (1000000 × 1000000 Bildpunkte).");
+        EXPECT_STREQ(error.what(),
+                     "Das Bild ist zu groß (1000000 × 1000000 Bildpunkte) und damit größer als die "
+                     "Grenze von 600 MB.");
     }
 }
 

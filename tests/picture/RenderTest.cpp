@@ -14,7 +14,7 @@ using namespace picture;
 
 namespace {
 
-// Qt SVG needs an application object for fonts; the offscreen one needs no display.
+// Poppler and the page images need an application object; the offscreen one needs no display.
 void NeedApplication() {
     static int argc = 1;
     static char name[] = "picture_tests";
@@ -46,6 +46,16 @@ bool OnlyBlackAndWhite(const raster::Bitmap& bitmap) {
         }
     }
     return true;
+}
+
+int BlackPixels(const raster::Bitmap& bitmap) {
+    int count = 0;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            count += bitmap.ScanLine(y)[x] == 0;
+        }
+    }
+    return count;
 }
 
 TEST(Render, DocumentsKeepPureColours) {
@@ -167,6 +177,51 @@ TEST(Render, OversizedPagesRefused) {
         height="5000mm"><rect width="10" height="10"/></svg>)";
     EXPECT_THROW(SvgRenderer(huge).Render(2400), base::Error);
     EXPECT_NO_THROW(SvgRenderer(huge).Render(10));
+}
+
+// An SVG reads nothing but itself: the fixture's two images, one named relative to the file
+// and one by its absolute path, would each turn half the page black.
+TEST(Render, SvgLoadsNoOutsideImage) {
+    NeedApplication();
+    const std::string folder = VELTRANO_HOSTILE_DATA;
+    std::ifstream file(folder + "/external-image.svg", std::ios::binary);
+    const std::string svg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const Picture picture = SvgRenderer(QByteArray::fromStdString(svg)).Render(100);
+    ASSERT_EQ(picture.Bitmap.Width(), 100);
+    EXPECT_EQ(BlackPixels(picture.Bitmap), 0);
+
+    // The same picture inline in a data: URL is drawn.
+    std::ifstream png(folder + "/black.png", std::ios::binary);
+    const QByteArray bytes = QByteArray::fromStdString(
+        {std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>()});
+    const QByteArray inlined = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1in" height="1in"
+        viewBox="0 0 100 100"><image width="100" height="100" href="data:image/png;base64,)" +
+                               bytes.toBase64() + R"("/></svg>)";
+    EXPECT_EQ(BlackPixels(SvgRenderer(inlined).Render(100).Bitmap), 100 * 100);
+}
+
+// A board in nanometres, as KiCad 7 plots it: its 1 mm track is 1 mm wide (47.2 pixels at
+// 1200 dpi, give or take one) and runs from 4 mm to 84 mm.
+TEST(Render, SvgStrokesAtNanometreCoordinates) {
+    NeedApplication();
+    std::ifstream file(std::string(VELTRANO_HOSTILE_DATA) + "/nanometre-track.svg",
+                       std::ios::binary);
+    const std::string svg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const Picture picture = SvgRenderer(QByteArray::fromStdString(svg)).Render(1200);
+    const raster::Bitmap& bitmap = picture.Bitmap;
+    int thickness = 0;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        thickness += bitmap.ScanLine(y)[bitmap.Width() / 2] == 0;
+    }
+    EXPECT_NEAR(thickness, 1200 / 25.4, 1.0);
+    const std::uint8_t* middle = bitmap.ScanLine(bitmap.Height() / 2);
+    const auto dark = [middle](double mm) {
+        return middle[static_cast<int>(mm / 25.4 * 1200)] == 0;
+    };
+    EXPECT_FALSE(dark(3.9));
+    EXPECT_TRUE(dark(4.1));
+    EXPECT_TRUE(dark(83.9));
+    EXPECT_FALSE(dark(84.1));
 }
 
 }  // namespace

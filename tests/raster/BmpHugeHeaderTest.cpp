@@ -53,12 +53,22 @@ TEST(BmpHugeHeader, FailsWithoutAllocatingWhatTheBytesCannotBack) {
         const char* text;
     };
     const Case cases[] = {
-        {100000, 24, 0, "Das Bild ist zu groß (100000 × 100000 Bildpunkte)."},
-        {30000, 24, 0, "Das Bild ist zu groß (30000 × 30000 Bildpunkte)."},
-        {30000, 1, 0, "Das Bild ist zu groß (30000 × 30000 Bildpunkte)."},
+        {100000, 24, 0,
+         "Das Bild ist zu groß (100000 × 100000 Bildpunkte) und damit größer als die Grenze von "
+         "600 MB."},
+        {30000, 24, 0,
+         "Das Bild ist zu groß (30000 × 30000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
+        {30000, 1, 0,
+         "Das Bild ist zu groß (30000 × 30000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
         {3000, 24, 0, "Stream read error"},
-        {100000, 8, 1, "Das Bild ist zu groß (100000 × 100000 Bildpunkte)."},
-        {30000, 8, 1, "Das Bild ist zu groß (30000 × 30000 Bildpunkte)."},
+        {100000, 8, 1,
+         "Das Bild ist zu groß (100000 × 100000 Bildpunkte) und damit größer als die Grenze von "
+         "600 MB."},
+        {30000, 8, 1,
+         "Das Bild ist zu groß (30000 × 30000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
     };
     for (const Case& c : cases) {
         BmpBuilder huge;
@@ -105,7 +115,8 @@ TEST(PictureLimit, TakesAnA4ScanAt1200DpiAndNoByteMore) {
         }
         EXPECT_EQ(outcome, c.fits ? "fits"
                                   : "Das Bild ist zu groß (" + std::to_string(c.width) + " × " +
-                                        std::to_string(c.height) + " Bildpunkte).");
+                                        std::to_string(c.height) +
+                                        " Bildpunkte) und damit größer als die Grenze von 600 MB.");
     }
 }
 
@@ -161,14 +172,17 @@ TEST(BmpHugeHeaderDeathTest, RunLengthPicturesTakeNoMoreThanTheLimit) {
          25000,
          611 << 10,
          {0, 0xFF0000},
-         "Das Bild ist zu groß (25000 × 25000 Bildpunkte)."},
+         "Das Bild ist zu groß (25000 × 25000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
         {"5 MB for 20 GB",
          70000,
          5 << 20,
          {0, 0xFF0000},
-         "Das Bild ist zu groß (70000 × 70000 Bildpunkte)."},
+         "Das Bild ist zu groß (70000 × 70000 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
         {"four bytes a pixel", 12500, 25000, noWhite,
-         "Das Bild ist zu groß (12500 × 12500 Bildpunkte)."},
+         "Das Bild ist zu groß (12500 × 12500 Bildpunkte) und damit größer als die Grenze von 600 "
+         "MB."},
         {"a blank page", 16384, 32768, {0, 0xFF0000}, "white"},
     };
     for (const auto& c : cases) {

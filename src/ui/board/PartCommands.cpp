@@ -8,13 +8,14 @@
 #include <QSpinBox>
 
 #include "model/ImportedPart.h"
-#include "picture/PictureFile.h"
+#include "picture/ImportChild.h"
 #include "raster/LineWidth.h"
 #include "ui/common/CoreTexts.h"
 #include "ui/common/DialogService.h"
 #include "ui/common/LayoutText.h"
 #include "ui/crop/CropToMono.h"
 #include "ui/crop/Cutting.h"
+#include "ui/crop/ImportProgress.h"
 #include "ui/crop/RememberedCrop.h"
 #include "ui/crop/RememberedThreshold.h"
 #include "ui/widgets/TListBox.h"
@@ -31,7 +32,10 @@ QString Translate(const char* text) {
 
 PartCommands::PartCommands(QWidget& owner, DialogService& dialogs,
                            FileDialogSettings& pictureDialog)
-    : owner_(owner), dialogs_(dialogs), pictureDialog_(pictureDialog) {}
+    : ImportProgram(picture::ImportChild::FindProgram()),
+      owner_(owner),
+      dialogs_(dialogs),
+      pictureDialog_(pictureDialog) {}
 
 PartCommands::~PartCommands() = default;
 
@@ -57,25 +61,25 @@ void PartCommands::AddPart(model::TPlatine& board, QListWidget& list, TPaintBox&
 
 void PartCommands::AddPictureFile(model::TPlatine& board, QListWidget& list, TPaintBox& box,
                                   const QString& path) {
-    const picture::PictureFile file(QFile::encodeName(path).toStdString());
+    const picture::PictureKind kind =
+        picture::ImportChild::KindOf(QFile::encodeName(path).toStdString());
+    const bool document = picture::IsDocument(kind);
     const RememberedCrop memory(path);
     const std::optional<CropMemory> last = memory.Recall();
     picture::RenderChoice choice = last ? last->Rendering : picture::RenderChoice{};
-    if (file.IsDocument() && !dialogs_.ChooseRendering(&owner_, file.PageCount(), choice)) {
+    if (document && !AskRendering(path, choice)) {
         return;
     }
     // A fresh dialog per picture; the old one and its picture go first, so two large pictures
     // are never held at once.
     form3_.reset();
-    picture::Picture picture =
-        file.Read(choice, [this](const picture::PictureResolution& r) { WarnAbout(r); });
-    if (const std::string notice = file.Notice(choice); !notice.empty()) {
-        dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
-                         TranslateCoreText(QString::fromStdString(notice)));
+    std::optional<picture::Picture> picture = ReadPicture(path, choice);
+    if (!picture) {
+        return;
     }
-    AddPicture(board, list, box, std::move(picture),
-               {file.Kind(), QFileInfo(path).fileName(), &memory, last ? &*last : nullptr,
-                file.IsDocument() ? choice : picture::RenderChoice{}});
+    AddPicture(board, list, box, std::move(*picture),
+               {kind, QFileInfo(path).fileName(), &memory, last ? &*last : nullptr,
+                document ? choice : picture::RenderChoice{}});
 }
 
 void PartCommands::AddPicture(model::TPlatine& board, QListWidget& list, TPaintBox& box,
@@ -148,6 +152,41 @@ void PartCommands::OfferCrop(const CropMemory& last, const picture::RenderChoice
     }
     form3_->OfferedCrop = box;
     form3_->Threshold->setValue(last.Threshold);
+}
+
+// A document is opened in the import child first, which finds its pages (and any damage), and
+// the user chooses page and resolution. False when cancelled.
+bool PartCommands::AskRendering(const QString& path, picture::RenderChoice& choice) {
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::optional<picture::ImportChild::Examined> examined;
+    {
+        ImportProgress progress(QFileInfo(path).fileName(), &owner_);
+        examined = picture::ImportChild(ImportProgram).Examine(file, [&progress](int d, int t) {
+            return progress.Poll(d, t);
+        });
+    }
+    return examined && dialogs_.ChooseRendering(&owner_, examined->Pages, choice);
+}
+
+// The picture as the import child reads it, under its limits, while the progress window lets
+// the user end it; none when the user did. A limit hit or a damaged file ends in an error; what
+// the user should know about the picture is said once it is read.
+std::optional<picture::Picture> PartCommands::ReadPicture(const QString& path,
+                                                          const picture::RenderChoice& choice) {
+    ImportProgress progress(QFileInfo(path).fileName(), &owner_);
+    std::string notice;
+    std::optional<picture::Picture> picture =
+        picture::ImportChild(ImportProgram)
+            .Read(
+                QFile::encodeName(path).toStdString(), choice,
+                [&progress](int done, int total) { return progress.Poll(done, total); },
+                [this](const picture::PictureResolution& r) { WarnAbout(r); },
+                [&notice](const std::string& text) { notice = text; });
+    if (!notice.empty()) {
+        dialogs_.Warning(&owner_, Translate(QT_TRANSLATE_NOOP("ui::PartCommands", "Hinweis")),
+                         TranslateCoreText(QString::fromStdString(notice)));
+    }
+    return picture;
 }
 
 void PartCommands::WarnAbout(const picture::PictureResolution& resolution) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QString>
 
@@ -70,6 +71,10 @@ public:
     // takes its place, in the array and in the list.
     void DeletePart(model::TPlatine& board, QListWidget& list, TPaintBox& box);
 
+    // The import program that reads every picture in a child process: veltrano-import beside
+    // the running program unless set otherwise.
+    std::string ImportProgram;
+
     // The crop dialog of the last import; it lives until the next one.
     TForm3* CropDialog() const { return form3_.get(); }
 
@@ -78,6 +83,9 @@ private:
     void OfferCrop(const CropMemory& last, const picture::RenderChoice& rendering,
                    const RememberedCrop& memory);
     void WarnAbout(const picture::PictureResolution& resolution);
+    bool AskRendering(const QString& path, picture::RenderChoice& choice);
+    std::optional<picture::Picture> ReadPicture(const QString& path,
+                                                const picture::RenderChoice& choice);
     // The crop as 1-bit artwork with the dialog's line width; nothing when shrinking would
     // leave no black and the user does not want the empty piece.
     std::optional<raster::Bitmap> CroppedArt(const picture::PictureResolution& resolution);

@@ -1,6 +1,5 @@
 #include "ui/board/RepeatDialog.h"
 
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/UiFont.h"
 
 namespace ui {
@@ -47,15 +47,9 @@ RepeatDialog::RepeatDialog(const model::RepeatGrid& start, QWidget* parent) : QD
     Gap->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     form->addRow(tr("Abstand"), Gap);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    AddDialogButtons(*this, *layout);
 }
 
 model::RepeatGrid RepeatDialog::Grid() const {

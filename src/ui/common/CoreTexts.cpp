@@ -15,7 +15,9 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Komprimieren ..."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Dekomprimieren ..."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Drucke Platine %1 ..."),
-    QT_TRANSLATE_NOOP("ui::CoreTexts", "Das Bild ist zu groß (%1 × %2 Bildpunkte)."),
+    QT_TRANSLATE_NOOP(
+        "ui::CoreTexts",
+        "Das Bild ist zu groß (%1 × %2 Bildpunkte) und damit größer als die Grenze von 600 MB."),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Kalibrierseite"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Drucker: %1"),
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Auflösung: %1 × %2 dpi"),
@@ -47,6 +49,7 @@ constexpr const char* kCoreTexts[] = {
     QT_TRANSLATE_NOOP("ui::CoreTexts", "Die PDF-Seite kann nicht gezeichnet werden."),
     QT_TRANSLATE_NOOP("ui::CoreTexts",
                       "Die SVG-Datei ist fehlerhaft und kann nicht gelesen werden."),
+    QT_TRANSLATE_NOOP("ui::CoreTexts", "Die SVG-Datei kann nicht gezeichnet werden."),
     QT_TRANSLATE_NOOP("ui::CoreTexts",
                       "Platine %1 hat mehr als 65535 Teile und kann nicht gespeichert werden"),
     QT_TRANSLATE_NOOP("ui::CoreTexts",

@@ -1,12 +1,12 @@
 #include "ui/crop/RenderDialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/UiFont.h"
 
 namespace ui {
@@ -37,15 +37,9 @@ RenderDialog::RenderDialog(int pageCount, const picture::RenderChoice& start, QW
     Dpi->setCurrentIndex(std::max(Dpi->findData(start.Dpi), 0));
     form->addRow(tr("Auflösung"), Dpi);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    AddDialogButtons(*this, *layout);
 }
 
 picture::RenderChoice RenderDialog::Choice() const {

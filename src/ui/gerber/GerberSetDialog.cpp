@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/UiFont.h"
 
 namespace ui {
@@ -51,12 +51,7 @@ GerberSetDialog::GerberSetDialog(const GerberSetChoice& start, QWidget* parent)
     DotSize->setEnabled(HolesDot->isChecked());
     Dpi->setCurrentIndex(std::max(Dpi->findData(start.Dpi), 0));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    AddDialogButtons(*this, *layout);
 }
 
 // One row a file: what it was found to be, a choice of what it is used as (a file that could

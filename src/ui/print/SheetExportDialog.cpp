@@ -1,11 +1,11 @@
 #include "ui/print/SheetExportDialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/DialogButtons.h"
 #include "ui/widgets/UiFont.h"
 
 namespace ui {
@@ -38,15 +38,9 @@ SheetExportDialog::SheetExportDialog(const QStringList& printers, const SheetExp
     form->addRow(tr("Auflösung"), Dpi);
     form->addRow(tr("Druckerkorrektur"), Printer);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Exportieren …"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    AddDialogButtons(*this, *layout, tr("Exportieren …"));
 }
 
 void SheetExportDialog::CreateFormat(const SheetExportChoice& start) {

@@ -1,5 +1,8 @@
+#include <sys/wait.h>
+
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -7,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
 #include <functional>
 
 #include "ScriptedDialogs.h"
@@ -18,6 +22,7 @@
 #include "ui/Unit1.h"
 #include "ui/board/PartCommands.h"
 #include "ui/crop/Cutting.h"
+#include "ui/crop/ImportProgress.h"
 #include "ui/widgets/TPaintBox.h"
 
 using namespace model;
@@ -199,6 +204,8 @@ private slots:
     void plusAndMinusServeTheirOwnBoard();
     void importedNameIsTheStoredName_data();
     void importedNameIsTheStoredName();
+    void documentBeyondTheLimitsLeavesTheBoard();
+    void cancelEndsTheImport();
 
 private:
     QString Write(const QString& name, const QByteArray& bytes);
@@ -351,7 +358,10 @@ void PartCommandsTest::unreadableFileEndsImport_data() {
         << badDepth << "broken.bmp: Die BMP-Datei ist fehlerhaft." << 1;
     QTest::newRow("missing file") << QByteArray() << "Cannot open file" << 0;
     QTest::newRow("picture too large")
-        << BlankRle8(25000) << "broken.bmp: Das Bild ist zu groß (25000 × 25000 Bildpunkte)." << 0;
+        << BlankRle8(25000)
+        << "broken.bmp: Das Bild ist zu groß (25000 × 25000 Bildpunkte) und damit größer als die "
+           "Grenze von 600 MB."
+        << 0;
 }
 
 // The failure reaches the caller (and so the default error report); no piece, no crop dialog.
@@ -562,6 +572,52 @@ void PartCommandsTest::importedNameIsTheStoredName() {
     QCOMPARE(board.platine.size(), 1u);
     QCOMPARE(QByteArray::fromStdString(board.platine[0].Name), stored);
     QCOMPARE(board.Lines(), QStringList{shown});
+}
+
+// A PDF that takes all the memory it can gets the limit's message; the board, its list and the
+// crop dialog stay as they were, and the child is gone.
+void PartCommandsTest::documentBeyondTheLimitsLeavesTheBoard() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Board board;
+    board.Import(Write(QStringLiteral("a.bmp"), Bmp24(4, 3, 11811, 11811)));
+    QCOMPARE(board.platine.size(), 1u);
+    const QPointer<TForm3> crop = board.commands.CropDialog();
+    QString message;
+    try {
+        board.commands.AddPictureFile(board.platine, board.list, board.box,
+                                      VELTRANO_HOSTILE_DATA "/operator-bomb.pdf");
+    } catch (const base::Error& failure) {
+        message = QString::fromStdString(failure.what());
+    }
+    QCOMPARE(message, QStringLiteral("operator-bomb.pdf: Die Datei braucht mehr als 1,5 GB "
+                                     "Speicher und wurde nicht importiert."));
+    QCOMPARE(board.platine.size(), 1u);
+    QCOMPARE(board.Lines(), QStringList{"a.bmp"});
+    QCOMPARE(board.commands.CropDialog(), crop.data());
+    QVERIFY(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD);
+}
+
+// "Abbrechen" in the progress window ends the child at once: nothing is added, no crop dialog
+// opens, and the child is gone.
+void PartCommandsTest::cancelEndsTheImport() {
+    Board board;
+    int clicks = 0;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&board, &clicks] {
+        auto* progress = board.window.findChild<ImportProgress*>();
+        if (progress && progress->isVisible()) {
+            QCOMPARE(progress->Caption->text(), QStringLiteral("Lese nested-forms.pdf ..."));
+            progress->CancelButton->click();
+            ++clicks;
+        }
+    });
+    cancel.start(20);
+    board.commands.AddPictureFile(board.platine, board.list, board.box,
+                                  VELTRANO_HOSTILE_DATA "/nested-forms.pdf");
+    QCOMPARE(clicks, 1);
+    QVERIFY(board.platine.empty());
+    QVERIFY(!board.commands.CropDialog());
+    QVERIFY(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD);
 }
 
 VELTRANO_TEST_MAIN(PartCommandsTest)
