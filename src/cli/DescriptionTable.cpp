@@ -12,6 +12,17 @@ namespace cli {
 
 namespace {
 
+// A float or an integer node as a double; nothing for any other kind of value.
+std::optional<double> NumericValue(const toml::node& node) {
+    if (node.is_floating_point()) {
+        return node.as_floating_point()->get();
+    }
+    if (node.is_integer()) {
+        return static_cast<double>(node.as_integer()->get());
+    }
+    return std::nullopt;
+}
+
 std::string Range(std::int64_t low, std::int64_t high) {
     return "from " + std::to_string(low) + " to " + std::to_string(high);
 }
@@ -102,12 +113,7 @@ std::optional<double> DescriptionTable::Number(std::string_view key, double low,
     if (!node) {
         return std::nullopt;
     }
-    std::optional<double> value;
-    if (node->is_floating_point()) {
-        value = node->as_floating_point()->get();
-    } else if (node->is_integer()) {
-        value = static_cast<double>(node->as_integer()->get());
-    }
+    const std::optional<double> value = NumericValue(*node);
     // NaN fails both comparisons.
     if (!value || !(*value >= low && *value <= high)) {
         Fail(key, "a number from " + Shortest(low) + " to " + Shortest(high));
@@ -122,12 +128,7 @@ std::optional<float> DescriptionTable::Float(std::string_view key) const {
     if (!node) {
         return std::nullopt;
     }
-    std::optional<double> value;
-    if (node->is_floating_point()) {
-        value = node->as_floating_point()->get();
-    } else if (node->is_integer()) {
-        value = static_cast<double>(node->as_integer()->get());
-    }
+    const std::optional<double> value = NumericValue(*node);
     if (!value || !(std::fabs(*value) < limit)) {
         Fail(key, "a finite number");
     }
