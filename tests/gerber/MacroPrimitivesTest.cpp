@@ -1,4 +1,4 @@
-// Every macro primitive, each rotated by 90 degrees: the specification turns a primitive about
+// Every macro primitive, each rotated by 90 degrees: the Gerber format turns a primitive about
 // the macro's origin, not about its own centre, so each lands above its flash point.
 #include <gtest/gtest.h>
 

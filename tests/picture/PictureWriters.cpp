@@ -28,7 +28,8 @@ std::vector<std::uint8_t> ReadAndRemove(const std::string& path) {
     return bytes;
 }
 
-// The spec's samples of one row (or of the rows a tile covers) in the file's own sample size.
+// The described picture's samples of one row (or of the rows a tile covers) in the file's own
+// sample size.
 std::vector<std::uint8_t> StoredSamples(const TiffSpec& spec, int top, int left, int rows,
                                         int columns) {
     const int perPixel = spec.samples;
