@@ -185,6 +185,61 @@ void BM_MemsetFloor(benchmark::State& state) {
     }
 }
 
+// The import's stages one by one, so that the whole can be read against its parts.
+gerber::Layer ReadBoard() {
+    const base::MappedFile file(BoardFile());
+    return gerber::ReadLayer(
+        std::string_view(reinterpret_cast<const char*>(file.Bytes().data()), file.Bytes().size()),
+        "board-F_Cu.gbr");
+}
+
+void BM_StageRead(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadBoard());
+    }
+}
+
+void BM_StageRasterize(benchmark::State& state) {
+    const gerber::Layer layer = ReadBoard();
+    const gerber::RasterFrame frame = gerber::FrameFor(
+        gerber::BoundsOf(layer), static_cast<double>(state.range(0)), gerber::kDefaultMargin, "b");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gerber::RasterizeLayer(layer, frame));
+    }
+}
+
+void BM_StageWriteBmp(benchmark::State& state) {
+    const gerber::Layer layer = ReadBoard();
+    const gerber::RasterFrame frame = gerber::FrameFor(
+        gerber::BoundsOf(layer), static_cast<double>(state.range(0)), gerber::kDefaultMargin, "b");
+    const raster::Bitmap bitmap = gerber::RasterizeLayer(layer, frame);
+    for (auto _ : state) {
+        raster::WriteMonoBmpFile(bitmap, OutputFile(".bmp"));
+    }
+}
+
+// Writing the BMP's bytes with one write(2) into the same file: the floor of the write stage.
+void BM_WriteFloor(benchmark::State& state) {
+    gerber::RasterFrame frame;
+    ImportOnce(static_cast<double>(state.range(0)), &frame);
+    const std::vector<std::uint8_t> bytes(raster::MonoBmpSize(frame.Width, frame.Height), 0x55);
+    const std::string path = OutputFile(".bmp");
+    for (auto _ : state) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::size_t done = 0;
+        while (fd >= 0 && done < bytes.size()) {
+            const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+            if (written <= 0)
+                break;
+            done += static_cast<std::size_t>(written);
+        }
+        if (fd < 0 || done != bytes.size() || close(fd) != 0) {
+            state.SkipWithError("cannot write the output file");
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_GerberImport)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
@@ -194,6 +249,10 @@ BENCHMARK(BM_GerbvPng)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageRasterize)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageWriteBmp)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFloor)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemsetFloor)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--import-once") {
