@@ -18,8 +18,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 std::string_view NumberAt(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
-    while (position < text.size() &&
-           std::string_view("0123456789+-.").find(text[position]) != std::string_view::npos) {
+    while (position < text.size() && IsNumberChar(text[position])) {
         ++position;
     }
     return text.substr(start, position - start);

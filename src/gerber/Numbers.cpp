@@ -1,6 +1,8 @@
 #include "gerber/Numbers.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "gerber/SyntaxError.h"
@@ -13,6 +15,23 @@ namespace {
     throw SyntaxError(std::string(what) + " erwartet statt \"" + std::string(text) + "\"");
 }
 
+// std::pow(10, exponent), looked up for the exponents that numbers of a file have: the values
+// are std::pow's own, so every coordinate is read to the same bit as by computing them.
+double PowerOfTen(int exponent) {
+    constexpr int kLargest = 40;
+    static const auto kPowers = [] {
+        std::array<double, 2 * kLargest + 1> powers{};
+        for (int i = -kLargest; i <= kLargest; ++i) {
+            powers[static_cast<std::size_t>(i + kLargest)] = std::pow(10.0, i);
+        }
+        return powers;
+    }();
+    if (exponent < -kLargest || exponent > kLargest) {
+        return std::pow(10.0, exponent);
+    }
+    return kPowers[static_cast<std::size_t>(exponent + kLargest)];
+}
+
 }  // namespace
 
 double ParseDecimal(std::string_view text, std::string_view what) {
@@ -21,7 +40,11 @@ double ParseDecimal(std::string_view text, std::string_view what) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i++] == '-';
     }
-    // Digits are gathered as a whole number and a power of ten, so "0.1" is read as 1 / 10.
+    // Digits are gathered as a whole number and a power of ten, so "0.1" is read as 1 / 10. The
+    // first 15 digits are gathered as an integer, which is what a double gathering them gives
+    // (each step stays below 2^53, so it is exact) only faster; the rest go on in the double.
+    constexpr int kExactDigits = 15;
+    std::uint64_t exact = 0;
     double whole = 0;
     int decimals = 0;
     int digits = 0;
@@ -31,7 +54,12 @@ double ParseDecimal(std::string_view text, std::string_view what) {
         if (c == '.' && !point) {
             point = true;
         } else if (c >= '0' && c <= '9' && digits < 30) {
-            whole = whole * 10 + (c - '0');
+            if (digits < kExactDigits) {
+                exact = exact * 10 + static_cast<std::uint64_t>(c - '0');
+            } else {
+                whole =
+                    (digits == kExactDigits ? static_cast<double>(exact) : whole) * 10 + (c - '0');
+            }
             decimals += point ? 1 : 0;
             ++digits;
         } else {
@@ -41,7 +69,10 @@ double ParseDecimal(std::string_view text, std::string_view what) {
     if (digits == 0) {
         Expected(what, text);
     }
-    const double value = whole / std::pow(10.0, decimals);
+    if (digits <= kExactDigits) {
+        whole = static_cast<double>(exact);
+    }
+    const double value = whole / PowerOfTen(decimals);
     return negative ? -value : value;
 }
 
@@ -65,8 +96,7 @@ double LetterValue(std::string_view text, char letter, double otherwise) {
         return otherwise;
     }
     std::size_t end = at + 1;
-    while (end < text.size() &&
-           std::string_view("0123456789+-.").find(text[end]) != std::string_view::npos) {
+    while (end < text.size() && IsNumberChar(text[end])) {
         ++end;
     }
     return ParseDecimal(text.substr(at + 1, end - at - 1), std::string("Wert nach ") + letter);
@@ -95,7 +125,7 @@ Nm FixedFormatToNm(std::string_view text, int integer, int decimal, bool fromLef
     }
     const double whole = ParseDecimal(digits, "Koordinate");
     const int exponent = fromLeft ? integer - static_cast<int>(digits.size()) : -decimal;
-    const double value = whole * std::pow(10.0, exponent);
+    const double value = whole * PowerOfTen(exponent);
     return LengthToNm(negative ? -value : value, nmPerUnit);
 }
 

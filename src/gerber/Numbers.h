@@ -6,6 +6,11 @@
 
 namespace gerber {
 
+// A character a number of a file may have: a digit, a sign or the point.
+inline bool IsNumberChar(char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+
 // A decimal number as the files write them ("0.5", "-.25", "+3", "1e-3" is not one); throws
 // SyntaxError naming what was expected.
 double ParseDecimal(std::string_view text, std::string_view what);
