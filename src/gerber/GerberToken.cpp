@@ -1,6 +1,6 @@
 #include "gerber/GerberToken.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "gerber/SyntaxError.h"
 
@@ -8,59 +8,99 @@ namespace gerber {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+bool IsBreak(char c) {
+    return c == '\n' || c == '\r';
 }
 
-// A file must not end inside a block or inside a %...% statement.
-void CheckEnd(bool inBlock, int blockLine, bool inStatement, int statementLine) {
-    if (inBlock) {
-        throw SyntaxError("'*' am Ende des Befehls erwartet", blockLine);
-    }
-    if (inStatement) {
-        throw SyntaxError("schließendes '%' erwartet", statementLine);
-    }
+// A character that ends or interrupts the text of a block.
+bool IsSpecial(char c) {
+    return c == '*' || c == '%' || IsBreak(c);
 }
+
+// The splitting, one block at a time: blanks and line breaks between blocks are layout, '%'
+// opens and closes an extended statement, and a block runs from its first other character to its
+// '*' with its line breaks left out (inside a block, blanks count: a comment, an attribute).
+class Splitter final {
+public:
+    explicit Splitter(std::string_view text) : text_(text) {
+        tokens_.Blocks.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '*')));
+    }
+
+    GerberTokens Run() {
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (IsBreak(c) || c == ' ' || c == '\t') {
+                line_ += c == '\n' ? 1 : 0;
+                ++at_;
+            } else if (c == '%') {
+                Percent();
+            } else {
+                Block();
+            }
+        }
+        if (extended_) {
+            throw SyntaxError("schließendes '%' erwartet", groupLine_);
+        }
+        return std::move(tokens_);
+    }
+
+private:
+    void Percent() {
+        extended_ = !extended_;
+        groupLine_ = line_;
+        groups_ += extended_ ? 1 : 0;
+        ++at_;
+    }
+
+    // The block that starts at at_ (which is no blank, no break and no '%').
+    void Block() {
+        const int line = line_;
+        const std::size_t start = at_;
+        while (at_ < text_.size() && !IsSpecial(text_[at_])) {
+            ++at_;
+        }
+        std::string_view block = text_.substr(start, at_ - start);
+        if (at_ < text_.size() && IsBreak(text_[at_])) {
+            block = Joined(block);
+        }
+        if (at_ == text_.size()) {
+            throw SyntaxError("'*' am Ende des Befehls erwartet", line);
+        }
+        if (text_[at_] == '%') {
+            throw SyntaxError("'*' erwartet vor '%'", line);
+        }
+        ++at_;
+        tokens_.Blocks.push_back({block, line, extended_ ? groups_ : 0});
+    }
+
+    // A block that runs over line breaks: its pieces without the breaks, up to its end or to the
+    // first '*' or '%'.
+    std::string_view Joined(std::string_view first) {
+        std::string& joined = tokens_.Joined.emplace_back(first);
+        while (at_ < text_.size() && text_[at_] != '*' && text_[at_] != '%') {
+            const char c = text_[at_++];
+            if (IsBreak(c)) {
+                line_ += c == '\n' ? 1 : 0;
+            } else {
+                joined.push_back(c);
+            }
+        }
+        return joined;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    int groups_ = 0;
+    int groupLine_ = 0;
+    bool extended_ = false;
+    GerberTokens tokens_;
+};
 
 }  // namespace
 
-std::vector<GerberToken> TokenizeGerber(std::string_view text) {
-    std::vector<GerberToken> tokens;
-    GerberToken current;
-    int line = 1;
-    int groups = 0;
-    int groupLine = 0;
-    bool extended = false;
-    bool started = false;
-    for (const char c : text) {
-        if (c == '\n' || c == '\r') {
-            line += c == '\n' ? 1 : 0;
-            continue;
-        }
-        if (c == '%') {
-            if (started) {
-                throw SyntaxError("'*' erwartet vor '%'", current.Line);
-            }
-            extended = !extended;
-            groupLine = line;
-            groups += extended ? 1 : 0;
-            continue;
-        }
-        if (c == '*') {
-            current.Group = extended ? groups : 0;
-            current.Line = started ? current.Line : line;
-            tokens.push_back(std::exchange(current, GerberToken()));
-            started = false;
-        } else if (started || !IsBlank(c)) {
-            // Blanks between blocks are layout; inside a block (a comment, an attribute) they
-            // count.
-            current.Line = started ? current.Line : line;
-            started = true;
-            current.Text.push_back(c);
-        }
-    }
-    CheckEnd(started, current.Line, extended, groupLine);
-    return tokens;
+GerberTokens TokenizeGerber(std::string_view text) {
+    return Splitter(text).Run();
 }
 
 }  // namespace gerber

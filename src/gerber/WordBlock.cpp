@@ -1,5 +1,7 @@
 #include "gerber/WordBlock.h"
 
+#include <string>
+
 #include "gerber/Numbers.h"
 #include "gerber/SyntaxError.h"
 
@@ -9,8 +11,7 @@ namespace {
 
 std::string_view ValueAt(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
-    while (position < text.size() &&
-           std::string_view("0123456789+-.").find(text[position]) != std::string_view::npos) {
+    while (position < text.size() && IsNumberChar(text[position])) {
         ++position;
     }
     return text.substr(start, position - start);
@@ -31,7 +32,7 @@ WordBlock WordBlock::Parse(std::string_view text) {
         if (letter == 'G') {
             block.G.push_back(ParseCount(value, "G-Code"));
             if (block.G.back() == 4) {
-                block.Comment = std::string(text.substr(position));
+                block.Comment = text.substr(position);
                 return block;
             }
         } else if (!block.Take(letter, value)) {
@@ -53,16 +54,16 @@ bool WordBlock::Take(char letter, std::string_view value) {
             ParseCount(value, "Satznummer");
             return true;
         case 'X':
-            X = std::string(value);
+            X = value;
             return true;
         case 'Y':
-            Y = std::string(value);
+            Y = value;
             return true;
         case 'I':
-            I = std::string(value);
+            I = value;
             return true;
         case 'J':
-            J = std::string(value);
+            J = value;
             return true;
         default:
             return false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +12,10 @@ struct WordBlock {
     std::vector<int> G;
     std::optional<int> D;
     std::optional<int> M;
-    std::optional<std::string> X, Y, I, J;
+    // Views into the text given to Parse, which must outlive the block.
+    std::optional<std::string_view> X, Y, I, J;
     // The text of a G04 comment.
-    std::optional<std::string> Comment;
+    std::optional<std::string_view> Comment;
 
     // Throws SyntaxError for a letter no word command has, or a code without digits.
     static WordBlock Parse(std::string_view text);
