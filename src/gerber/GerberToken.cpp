@@ -1,6 +1,6 @@
 #include "gerber/GerberToken.h"
 
-#include <algorithm>
+#include <array>
 
 #include "gerber/SyntaxError.h"
 
@@ -12,9 +12,17 @@ bool IsBreak(char c) {
     return c == '\n' || c == '\r';
 }
 
-// A character that ends or interrupts the text of a block.
+// A character that ends or interrupts the text of a block, looked up in a table as the
+// characters of every block pass by here.
 bool IsSpecial(char c) {
-    return c == '*' || c == '%' || IsBreak(c);
+    static constexpr auto kSpecial = [] {
+        std::array<bool, 256> special{};
+        for (const char s : {'*', '%', '\n', '\r'}) {
+            special[static_cast<unsigned char>(s)] = true;
+        }
+        return special;
+    }();
+    return kSpecial[static_cast<unsigned char>(c)];
 }
 
 // The splitting, one block at a time: blanks and line breaks between blocks are layout, '%'
@@ -23,7 +31,8 @@ bool IsSpecial(char c) {
 class Splitter final {
 public:
     explicit Splitter(std::string_view text) : text_(text) {
-        tokens_.Blocks.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '*')));
+        // A guess that spares most of the growing: blocks are some twenty bytes long.
+        tokens_.Blocks.reserve(text.size() / 16);
     }
 
     GerberTokens Run() {

@@ -110,6 +110,26 @@ Nm LengthToNm(double value, double nmPerUnit) {
     return static_cast<Nm>(nm);
 }
 
+namespace {
+
+// The digits of a coordinate without a point, as ParseDecimal reads them; the usual few digits
+// are gathered at once, anything else goes to ParseDecimal.
+double WholeNumber(std::string_view digits) {
+    if (digits.size() > 15) {
+        return ParseDecimal(digits, "Koordinate");
+    }
+    std::uint64_t whole = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return ParseDecimal(digits, "Koordinate");
+        }
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return static_cast<double>(whole);
+}
+
+}  // namespace
+
 Nm FixedFormatToNm(std::string_view text, int integer, int decimal, bool fromLeft,
                    double nmPerUnit) {
     if (text.find('.') != std::string_view::npos) {
@@ -123,7 +143,7 @@ Nm FixedFormatToNm(std::string_view text, int integer, int decimal, bool fromLef
     if (digits.empty() || digits.size() > 18) {
         throw SyntaxError("Koordinate erwartet statt \"" + std::string(text) + "\"");
     }
-    const double whole = ParseDecimal(digits, "Koordinate");
+    const double whole = WholeNumber(digits);
     const int exponent = fromLeft ? integer - static_cast<int>(digits.size()) : -decimal;
     const double value = whole * PowerOfTen(exponent);
     return LengthToNm(negative ? -value : value, nmPerUnit);
