@@ -62,7 +62,7 @@ double Affine::LengthScale() const {
     return std::sqrt(std::fabs(A * D - B * C));
 }
 
-void TransformParts(std::vector<ShapePart>& parts, const Affine& map) {
+void TransformParts(ShapeParts& parts, const Affine& map) {
     const double scale = map.LengthScale();
     const bool mirrors = map.Mirrors();
     for (ShapePart& part : parts) {
@@ -78,7 +78,7 @@ void TransformParts(std::vector<ShapePart>& parts, const Affine& map) {
     }
 }
 
-void ShiftParts(std::vector<ShapePart>& parts, Nm dx, Nm dy) {
+void ShiftParts(ShapeParts& parts, Nm dx, Nm dy) {
     const auto shift = [&](Point& p) {
         p.X += dx;
         p.Y += dy;

@@ -29,9 +29,9 @@ struct Affine {
 
 // Maps every point of the parts; arcs turn the other way under a mirror, and pen widths grow with
 // the scale.
-void TransformParts(std::vector<ShapePart>& parts, const Affine& map);
+void TransformParts(ShapeParts& parts, const Affine& map);
 
 // Moves every point of the parts by whole nanometres, exactly.
-void ShiftParts(std::vector<ShapePart>& parts, Nm dx, Nm dy);
+void ShiftParts(ShapeParts& parts, Nm dx, Nm dy);
 
 }  // namespace gerber

@@ -121,7 +121,7 @@ Path CirclePath(double cx, double cy, double radius, bool counterclockwise) {
     return path;
 }
 
-ShapePart FillPart(std::vector<Path> contours, bool erase) {
+ShapePart FillPart(Contours contours, bool erase) {
     ShapePart part;
     part.Kind = ShapeKind::Fill;
     part.Erase = erase;

@@ -16,7 +16,7 @@ struct Aperture {
     Nm Height = 0;
     // The narrowest feature width, for the warning on what may not survive printing.
     Nm Narrowest = 0;
-    std::vector<ShapePart> Parts;
+    ShapeParts Parts;
     // A block aperture (AB): whole objects with their own polarities instead of parts.
     bool IsBlock = false;
     std::vector<ImageObject> Block;
@@ -26,7 +26,7 @@ struct Aperture {
 Path PolygonPath(const std::vector<std::pair<double, double>>& points);
 // A full circle about the centre, counterclockwise unless told otherwise.
 Path CirclePath(double cx, double cy, double radius, bool counterclockwise = true);
-ShapePart FillPart(std::vector<Path> contours, bool erase = false);
+ShapePart FillPart(Contours contours, bool erase = false);
 // The rectangle of the given size centred on (cx, cy).
 ShapePart RectanglePart(double cx, double cy, double width, double height, bool erase = false);
 

@@ -1,5 +1,6 @@
 #include "gerber/GerberReader.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Error.h"
@@ -35,6 +36,12 @@ Layer ReadGerber(std::string_view text, const std::string& fileName) {
     } catch (const SyntaxError& error) {
         throw base::Error(PlacedMessage(fileName, error.Line(), error.what()));
     }
+}
+
+GerberReader::GerberReader(const std::vector<GerberToken>& tokens) : tokens_(tokens) {
+    // Outside step-and-repeat and block flashes, a word command makes one object at most.
+    sink_.Expect(static_cast<std::size_t>(std::count_if(
+        tokens.begin(), tokens.end(), [](const GerberToken& token) { return token.Group == 0; })));
 }
 
 bool GerberReader::Step(std::size_t& index) {

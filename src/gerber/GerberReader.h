@@ -27,7 +27,7 @@ Layer ReadGerber(std::string_view text, const std::string& fileName);
 // one.
 class GerberReader final {
 public:
-    explicit GerberReader(const std::vector<GerberToken>& tokens) : tokens_(tokens) {}
+    explicit GerberReader(const std::vector<GerberToken>& tokens);
     // Handles the statement at index and moves index past it; false after the end of file.
     bool Step(std::size_t& index);
     Layer Finish();

@@ -32,7 +32,7 @@ double Optional(const std::vector<double>& values, std::size_t index) {
     return index < values.size() ? values[index] : 0.0;
 }
 
-std::vector<ShapePart> VectorLine(const std::vector<double>& v) {
+ShapeParts VectorLine(const std::vector<double>& v) {
     const double dx = v[4] - v[2];
     const double dy = v[5] - v[3];
     const double length = std::hypot(dx, dy);
@@ -48,7 +48,7 @@ std::vector<ShapePart> VectorLine(const std::vector<double>& v) {
                      Erases(v[0]))};
 }
 
-std::vector<ShapePart> Outline(const std::vector<double>& v) {
+ShapeParts Outline(const std::vector<double>& v) {
     const double count = v[1];
     if (count != std::floor(count) || count < 1 || count > 1e6) {
         throw SyntaxError("Makro-Grundform 4: Zahl der Ecken erwartet");
@@ -62,7 +62,7 @@ std::vector<ShapePart> Outline(const std::vector<double>& v) {
     return {FillPart({PolygonPath(points)}, Erases(v[0]))};
 }
 
-std::vector<ShapePart> Polygon(const std::vector<double>& v) {
+ShapeParts Polygon(const std::vector<double>& v) {
     if (!(v[1] >= 3 && v[1] <= 12) || v[1] != std::floor(v[1])) {
         throw SyntaxError("Makro-Grundform 5: 3 bis 12 Ecken erwartet");
     }
@@ -75,13 +75,13 @@ std::vector<ShapePart> Polygon(const std::vector<double>& v) {
     return {FillPart({PolygonPath(points)}, Erases(v[0]))};
 }
 
-std::vector<ShapePart> Moire(const std::vector<double>& v) {
-    std::vector<ShapePart> parts;
+ShapeParts Moire(const std::vector<double>& v) {
+    ShapeParts parts;
     const double rings = std::min(v[5], 10000.0);
     double outer = v[2];
     for (int ring = 0; ring < rings && outer > 0; ++ring) {
         const double inner = outer - 2 * v[3];
-        std::vector<Path> contours{CirclePath(v[0], v[1], outer / 2)};
+        Contours contours{CirclePath(v[0], v[1], outer / 2)};
         if (inner > 0) {
             contours.push_back(CirclePath(v[0], v[1], inner / 2, false));
         }
@@ -128,12 +128,12 @@ Path ThermalQuarter(double outer, double inner, double gap, int quarter) {
              {}});
     }
     path.Segments.push_back({path.Start, false, false, {}});
-    std::vector<ShapePart> parts{FillPart({path})};
+    ShapeParts parts{FillPart({path})};
     TransformParts(parts, Affine::Rotation(90.0 * quarter));
     return parts[0].Paths[0];
 }
 
-std::vector<ShapePart> Thermal(const std::vector<double>& v) {
+ShapeParts Thermal(const std::vector<double>& v) {
     const double outer = v[2];
     const double inner = v[3];
     const double gap = v[4];
@@ -144,7 +144,7 @@ std::vector<ShapePart> Thermal(const std::vector<double>& v) {
     if (gap >= outer) {
         return {};
     }
-    std::vector<ShapePart> parts;
+    ShapeParts parts;
     for (int quarter = 0; quarter < 4; ++quarter) {
         parts.push_back(FillPart({ThermalQuarter(outer, inner, gap, quarter)}));
     }
@@ -186,7 +186,7 @@ PrimitiveRule RuleOf(int code, const std::vector<double>& values) {
     }
 }
 
-std::vector<ShapePart> Unrotated(int code, const std::vector<double>& v) {
+ShapeParts Unrotated(int code, const std::vector<double>& v) {
     switch (code) {
         case 1:
             if (v[1] < 0) {
@@ -245,13 +245,13 @@ bool MacroValueIsLength(int code, std::size_t index, const std::vector<double>& 
     }
 }
 
-std::vector<ShapePart> MacroPrimitiveParts(int code, const std::vector<double>& values) {
+ShapeParts MacroPrimitiveParts(int code, const std::vector<double>& values) {
     if (code == 0) {
         return {};
     }
     const PrimitiveRule rule = RuleOf(code, values);
     NeedValues(code, values, rule.Values);
-    std::vector<ShapePart> parts = Unrotated(code, values);
+    ShapeParts parts = Unrotated(code, values);
     const double rotation = Optional(values, rule.Rotation);
     if (rotation != 0) {
         TransformParts(parts, Affine::Rotation(rotation));

@@ -67,13 +67,12 @@ void ObjectPlotter::Stroke(Point from, Point to, const std::optional<PathSegment
     if (aperture.Kind == Aperture::Kind::Circle) {
         const Nm width =
             static_cast<Nm>(std::llround(static_cast<double>(aperture.Width) * scale_));
-        ShapePart part = DotPart(from, width);
+        NoteWidth(width);
+        ShapePart& part = NewObject().emplace_back(DotPart(from, width));
         // A straight stroke that goes nowhere is a dot.
         if (arc || to != from) {
             part.Paths[0].Segments.push_back(arc ? *arc : PathSegment{to, false, false, {}});
         }
-        NoteWidth(width);
-        AddObject(std::move(part));
         return;
     }
     if (aperture.Kind != Aperture::Kind::Rectangle || arc) {
@@ -86,7 +85,7 @@ void ObjectPlotter::Stroke(Point from, Point to, const std::optional<PathSegment
 
 void ObjectPlotter::StrokeRectangle(const Aperture& aperture, Point from, Point to) {
     // A rectangle swept along a line covers the hull of its corners at both ends.
-    std::vector<ShapePart> corners{aperture.Parts[0]};
+    ShapeParts corners{aperture.Parts[0]};
     TransformParts(corners, load_);
     std::vector<Point> points;
     for (const PathSegment& segment : corners[0].Paths[0].Segments) {
@@ -100,9 +99,9 @@ void ObjectPlotter::StrokeRectangle(const Aperture& aperture, Point from, Point 
         outline.Segments.push_back({hull[i % hull.size()], false, false, {}});
     }
     NoteWidth(std::min(aperture.Width, aperture.Height));
-    std::vector<Path> contours;
-    contours.push_back(std::move(outline));
-    AddObject(FillPart(std::move(contours)));
+    ShapePart& part = NewObject().emplace_back();
+    part.Kind = ShapeKind::Fill;
+    part.Paths.push_back(std::move(outline));
 }
 
 void ObjectPlotter::Flash(Point at) {
@@ -118,32 +117,30 @@ void ObjectPlotter::Flash(Point at) {
     if (aperture.Parts.empty()) {
         return;
     }
-    std::vector<ShapePart> parts = aperture.Parts;
-    if (!load_.Identity()) {
-        TransformParts(parts, load_);
-    }
-    ShiftParts(parts, at.X, at.Y);
     NoteWidth(static_cast<Nm>(std::llround(static_cast<double>(aperture.Narrowest) * scale_)));
-    AddObject(std::move(parts));
+    if (load_.Identity()) {
+        // Nothing can fail any more, so the object is made in its place.
+        ShapeParts& parts = NewObject();
+        parts = aperture.Parts;
+        ShiftParts(parts, at.X, at.Y);
+        return;
+    }
+    ShapeParts parts = aperture.Parts;
+    TransformParts(parts, load_);
+    ShiftParts(parts, at.X, at.Y);
+    NewObject() = std::move(parts);
 }
 
 void ObjectPlotter::Fill(Path contour) {
-    std::vector<Path> contours;
-    contours.push_back(std::move(contour));
-    AddObject(FillPart(std::move(contours)));
+    ShapePart& part = NewObject().emplace_back();
+    part.Kind = ShapeKind::Fill;
+    part.Paths.push_back(std::move(contour));
 }
 
-void ObjectPlotter::AddObject(std::vector<ShapePart> parts) {
-    ImageObject object;
+ShapeParts& ObjectPlotter::NewObject() {
+    ImageObject& object = sink_.Emplace();
     object.Polarity = polarity_;
-    object.Parts = std::move(parts);
-    sink_.Add(std::move(object));
-}
-
-void ObjectPlotter::AddObject(ShapePart part) {
-    std::vector<ShapePart> parts;
-    parts.push_back(std::move(part));
-    AddObject(std::move(parts));
+    return object.Parts;
 }
 
 }  // namespace gerber

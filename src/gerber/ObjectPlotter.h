@@ -37,8 +37,8 @@ public:
 
 private:
     void StrokeRectangle(const Aperture& aperture, Point from, Point to);
-    void AddObject(std::vector<ShapePart> parts);
-    void AddObject(ShapePart part);
+    // The parts of a new object of the current polarity, to be filled in.
+    ShapeParts& NewObject();
     const Aperture& CurrentAperture() const;
     void NoteWidth(Nm width);
 

@@ -19,6 +19,12 @@ void ObjectSink::Add(ImageObject object) {
     Current().push_back(std::move(object));
 }
 
+ImageObject& ObjectSink::Emplace() {
+    Reserve(1);
+    ++count_;
+    return Current().emplace_back();
+}
+
 void ObjectSink::AddCopies(const std::vector<ImageObject>& objects, Nm dx, Nm dy, bool invert) {
     Reserve(objects.size());
     for (const ImageObject& object : objects) {

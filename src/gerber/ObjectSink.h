@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -18,6 +19,8 @@ inline constexpr int kMaxNesting = 16;
 class ObjectSink final {
 public:
     void Add(ImageObject object);
+    // Adds an empty object to be filled in place, which saves moving it.
+    ImageObject& Emplace();
     // Adds copies of objects, each shifted by (dx, dy), with polarities swapped when invert.
     void AddCopies(const std::vector<ImageObject>& objects, Nm dx, Nm dy, bool invert);
 
@@ -26,6 +29,10 @@ public:
     // Ends the innermost block and gives its objects, which are no longer counted.
     std::vector<ImageObject> Close();
     int Depth() const { return static_cast<int>(open_.size()); }
+
+    // Makes room in the layer for count objects (at most kMaxObjects) at once, so that a layer
+    // whose size is known roughly is not moved while it grows.
+    void Expect(std::size_t count) { layer_.reserve(std::min(count, kMaxObjects)); }
 
     // Throws SyntaxError when adding count more objects would pass kMaxObjects.
     void Reserve(std::size_t count) const;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "gerber/Geometry.h"
+#include "gerber/InlineVector.h"
 
 namespace gerber {
 
@@ -15,10 +14,16 @@ struct PathSegment {
     Point Centre;
 };
 
+// Most paths are one segment or none (a dot), most parts one path and most objects one part: each
+// holds one in itself and only more on the heap.
+using PathSegments = InlineVector<PathSegment, 1>;
+
 struct Path {
     Point Start;
-    std::vector<PathSegment> Segments;
+    PathSegments Segments;
 };
+
+using Contours = InlineVector<Path, 1>;
 
 enum class ShapeKind {
     Stroke,  // the sweep of a round pen of diameter Width along Paths[0]; no segments: a dot
@@ -30,8 +35,10 @@ struct ShapePart {
     ShapeKind Kind = ShapeKind::Fill;
     bool Erase = false;
     Nm Width = 0;
-    std::vector<Path> Paths;
+    Contours Paths;
 };
+
+using ShapeParts = InlineVector<ShapePart, 1>;
 
 enum class ObjectPolarity { Dark, Clear };
 
@@ -39,7 +46,7 @@ enum class ObjectPolarity { Dark, Clear };
 // removed from it (clear).
 struct ImageObject {
     ObjectPolarity Polarity = ObjectPolarity::Dark;
-    std::vector<ShapePart> Parts;
+    ShapeParts Parts;
 };
 
 ShapePart DotPart(Point centre, Nm diameter);

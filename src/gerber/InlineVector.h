@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace gerber {
+
+// A vector that keeps its first N elements inside itself and only the rest on the heap. Most
+// image objects are one stroke of one segment or one flash of one part, so with the parts, paths
+// and segments of an object each held this way, a layer of ten thousand of them costs no
+// allocation per object. The interface is the part of std::vector's that the layer uses.
+template <typename T, std::size_t N>
+class InlineVector final {
+    static_assert(N > 0, "an InlineVector holds at least one element in itself");
+
+public:
+    using value_type = T;
+    using size_type = std::size_t;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    InlineVector() noexcept = default;
+    InlineVector(std::initializer_list<T> items) {
+        reserve(items.size());
+        for (const T& item : items) {
+            push_back(item);
+        }
+    }
+    InlineVector(const InlineVector& other) {
+        reserve(other.size_);
+        for (const T& item : other) {
+            push_back(item);
+        }
+    }
+    InlineVector(InlineVector&& other) noexcept { Take(other); }
+    InlineVector& operator=(const InlineVector& other) {
+        if (this != &other) {
+            clear();
+            reserve(other.size_);
+            for (const T& item : other) {
+                push_back(item);
+            }
+        }
+        return *this;
+    }
+    InlineVector& operator=(InlineVector&& other) noexcept {
+        if (this != &other) {
+            Free();
+            Take(other);
+        }
+        return *this;
+    }
+    ~InlineVector() { Free(); }
+
+    T* data() noexcept { return data_; }
+    const T* data() const noexcept { return data_; }
+    iterator begin() noexcept { return data_; }
+    iterator end() noexcept { return data_ + size_; }
+    const_iterator begin() const noexcept { return data_; }
+    const_iterator end() const noexcept { return data_ + size_; }
+    size_type size() const noexcept { return size_; }
+    size_type capacity() const noexcept { return capacity_; }
+    bool empty() const noexcept { return size_ == 0; }
+
+    T& operator[](size_type index) { return data_[index]; }
+    const T& operator[](size_type index) const { return data_[index]; }
+    T& at(size_type index) { return data_[Checked(index)]; }
+    const T& at(size_type index) const { return data_[Checked(index)]; }
+    T& front() { return data_[0]; }
+    const T& front() const { return data_[0]; }
+    T& back() { return data_[size_ - 1]; }
+    const T& back() const { return data_[size_ - 1]; }
+
+    void reserve(size_type count) {
+        if (count > capacity_) {
+            Grow(count);
+        }
+    }
+    void push_back(const T& item) { emplace_back(item); }
+    void push_back(T&& item) { emplace_back(std::move(item)); }
+    template <typename... Args>
+    T& emplace_back(Args&&... args) {
+        if (size_ == capacity_) {
+            // The new element may be made from one of the old ones, which growing moves away.
+            T item(std::forward<Args>(args)...);
+            Grow(capacity_ * 2);
+            ::new (static_cast<void*>(data_ + size_)) T(std::move(item));
+        } else {
+            ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+        }
+        return data_[size_++];
+    }
+    void pop_back() { data_[--size_].~T(); }
+    void clear() noexcept {
+        std::destroy(data_, data_ + size_);
+        size_ = 0;
+    }
+
+private:
+    T* Inline() noexcept { return std::launder(reinterpret_cast<T*>(storage_)); }
+    bool OnHeap() const noexcept { return capacity_ > N; }
+
+    size_type Checked(size_type index) const {
+        if (index >= size_) {
+            throw std::out_of_range("InlineVector::at");
+        }
+        return index;
+    }
+
+    // Moves the elements to a heap block of at least count elements.
+    void Grow(size_type count) {
+        T* block = static_cast<T*>(::operator new(count * sizeof(T)));
+        std::uninitialized_move(data_, data_ + size_, block);
+        std::destroy(data_, data_ + size_);
+        if (OnHeap()) {
+            ::operator delete(data_);
+        }
+        data_ = block;
+        capacity_ = count;
+    }
+
+    // Takes the elements of other, which is left empty; this holds none.
+    void Take(InlineVector& other) noexcept {
+        if (other.OnHeap()) {
+            data_ = std::exchange(other.data_, other.Inline());
+            capacity_ = std::exchange(other.capacity_, N);
+        } else {
+            std::uninitialized_move(other.data_, other.data_ + other.size_, data_);
+            std::destroy(other.data_, other.data_ + other.size_);
+        }
+        size_ = std::exchange(other.size_, 0);
+    }
+
+    void Free() noexcept {
+        clear();
+        if (OnHeap()) {
+            ::operator delete(data_);
+        }
+        data_ = Inline();
+        capacity_ = N;
+    }
+
+    alignas(T) unsigned char storage_[N * sizeof(T)];
+    T* data_ = Inline();
+    size_type size_ = 0;
+    size_type capacity_ = N;
+};
+
+}  // namespace gerber
