@@ -137,7 +137,8 @@ bool EndsFile(int code) {
 }  // namespace
 
 bool GerberReader::Word(std::string_view text) {
-    const WordBlock block = WordBlock::Parse(text);
+    words_.Parse(text);
+    const WordBlock& block = words_;
     if (block.Comment) {
         // X2 attributes written as comments by programs that keep to the older form.
         if (block.Comment->starts_with(" #@! TF.FileFunction,")) {

@@ -62,6 +62,8 @@ private:
     int lastOperation_ = 0;
     bool region_ = false;
     std::optional<Path> contour_;
+    // The words of the word command at hand.
+    WordBlock words_;
 };
 
 }  // namespace gerber

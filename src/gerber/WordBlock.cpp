@@ -19,8 +19,15 @@ std::string_view ValueAt(std::string_view text, std::size_t& position) {
 
 }  // namespace
 
-WordBlock WordBlock::Parse(std::string_view text) {
-    WordBlock block;
+void WordBlock::Parse(std::string_view text) {
+    G.clear();
+    D.reset();
+    M.reset();
+    X.reset();
+    Y.reset();
+    I.reset();
+    J.reset();
+    Comment.reset();
     std::size_t position = 0;
     while (position < text.size()) {
         const char letter = text[position++];
@@ -30,16 +37,15 @@ WordBlock WordBlock::Parse(std::string_view text) {
         }
         const std::string_view value = ValueAt(text, position);
         if (letter == 'G') {
-            block.G.push_back(ParseCount(value, "G-Code"));
-            if (block.G.back() == 4) {
-                block.Comment = text.substr(position);
-                return block;
+            G.push_back(ParseCount(value, "G-Code"));
+            if (G.back() == 4) {
+                Comment = text.substr(position);
+                return;
             }
-        } else if (!block.Take(letter, value)) {
+        } else if (!Take(letter, value)) {
             throw SyntaxError("Befehl \"" + std::string(text) + "\" wird nicht unterstützt");
         }
     }
-    return block;
 }
 
 bool WordBlock::Take(char letter, std::string_view value) {

@@ -17,8 +17,10 @@ struct WordBlock {
     // The text of a G04 comment.
     std::optional<std::string_view> Comment;
 
-    // Throws SyntaxError for a letter no word command has, or a code without digits.
-    static WordBlock Parse(std::string_view text);
+    // Reads the words of text in place of the block's own, so that one block serves a whole file
+    // without being made anew for each command. Throws SyntaxError for a letter no word command
+    // has, or a code without digits.
+    void Parse(std::string_view text);
 
 private:
     // Keeps the value of a word other than G; false for a letter no word command has.
