@@ -1,5 +1,6 @@
 #include "gerber/ExcellonReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -45,7 +46,7 @@ Nm ExcellonFormat::ToNm(std::string_view text) const {
 
 Layer ReadExcellon(std::string_view text, const std::string& fileName) {
     const std::vector<ExcellonToken> lines = TokenizeExcellon(text);
-    ExcellonReader reader;
+    ExcellonReader reader(lines.size());
     // The place is added here, once, for whatever a line refuses.
     for (const ExcellonToken& line : lines) {
         try {
@@ -59,7 +60,7 @@ Layer ReadExcellon(std::string_view text, const std::string& fileName) {
     return reader.Finish();
 }
 
-bool ExcellonReader::Step(const std::string& line) {
+bool ExcellonReader::Step(std::string_view line) {
     if (line[0] == ';') {
         Comment(line);
         return true;
@@ -74,11 +75,11 @@ bool ExcellonReader::Step(const std::string& line) {
     return Body(line);
 }
 
-void ExcellonReader::Comment(const std::string& line) {
+void ExcellonReader::Comment(std::string_view line) {
     // ";FILE_FORMAT=2:5" (Altium, Protel) and ";FORMAT={3:3/ ...}"-like notes state the digits.
     for (const std::string_view key : {"FILE_FORMAT=", "FORMAT={"}) {
         const std::size_t at = line.find(key);
-        if (at == std::string::npos) {
+        if (at == std::string_view::npos) {
             continue;
         }
         const std::size_t digits = at + key.size();
@@ -90,12 +91,12 @@ void ExcellonReader::Comment(const std::string& line) {
         }
     }
     const std::size_t function = line.find("TF.FileFunction,");
-    if (function != std::string::npos) {
-        layer_.FileFunction = line.substr(function + 16);
+    if (function != std::string_view::npos) {
+        layer_.FileFunction = std::string(line.substr(function + 16));
     }
 }
 
-bool ExcellonReader::Header(const std::string& line) {
+bool ExcellonReader::Header(std::string_view line) {
     if (line == "%" || line == "M95") {
         header_ = false;
     } else if (StartsWith(line, "INCH") || StartsWith(line, "METRIC")) {
@@ -105,21 +106,21 @@ bool ExcellonReader::Header(const std::string& line) {
     } else if (line == "M71" || line == "M72") {
         Units(line == "M71" ? "METRIC" : "INCH", line == "M71");
     } else if (!HarmlessHeaderWord(line)) {
-        throw SyntaxError("Befehl " + line + " wird nicht unterstützt");
+        throw SyntaxError("Befehl " + std::string(line) + " wird nicht unterstützt");
     }
     return true;
 }
 
-void ExcellonReader::Units(const std::string& line, bool metric) {
+void ExcellonReader::Units(std::string_view line, bool metric) {
     format_.NmPerUnit = metric ? kNmPerMm : kNmPerInch;
     if (!format_.DigitsStated) {
         format_.Integer = metric ? 3 : 2;
         format_.Decimal = metric ? 3 : 4;
     }
     std::size_t start = line.find(',');
-    while (start != std::string::npos) {
+    while (start != std::string_view::npos) {
         const std::size_t end = line.find(',', start + 1);
-        const std::string field = line.substr(start + 1, end - start - 1);
+        const std::string field(line.substr(start + 1, end - start - 1));
         if (field == "LZ" || field == "TZ") {
             format_.LeadingZerosKept = field == "LZ";
         } else if (field.find('.') != std::string::npos &&
@@ -134,7 +135,7 @@ void ExcellonReader::Units(const std::string& line, bool metric) {
     }
 }
 
-void ExcellonReader::Tool(const std::string& line) {
+void ExcellonReader::Tool(std::string_view line) {
     std::size_t position = 1;
     const int number = ParseCount(NumberAt(line, position), "Werkzeugnummer");
     if (position == line.size()) {
@@ -164,7 +165,7 @@ void ExcellonReader::Tool(const std::string& line) {
     tool_ = header_ ? tool_ : number;
 }
 
-bool ExcellonReader::Body(const std::string& line) {
+bool ExcellonReader::Body(std::string_view line) {
     if (line == "M30" || line == "M00") {
         return false;
     }
@@ -188,7 +189,7 @@ bool ExcellonReader::Body(const std::string& line) {
     } else if (StartsWith(line, "INCH") || StartsWith(line, "METRIC")) {
         Units(line, StartsWith(line, "METRIC"));
     } else {
-        throw SyntaxError("Befehl " + line + " wird nicht unterstützt");
+        throw SyntaxError("Befehl " + std::string(line) + " wird nicht unterstützt");
     }
     return true;
 }
@@ -209,7 +210,7 @@ Point ExcellonReader::ReadPoint(std::string_view text, std::size_t& position) co
     return point;
 }
 
-void ExcellonReader::Coordinates(const std::string& line) {
+void ExcellonReader::Coordinates(std::string_view line) {
     std::size_t position = 0;
     if (line[0] == 'G') {
         const std::string_view code = std::string_view(line).substr(0, 3);
@@ -232,12 +233,12 @@ void ExcellonReader::Coordinates(const std::string& line) {
         const Point from = to;
         current_ = from;
         const Point end = ReadPoint(line, position);
-        Add({ObjectPolarity::Dark, {LinePart(from, end, ToolWidth())}});
+        Add(LinePart(from, end, ToolWidth()));
         current_ = end;
         return;
     }
     if (position != line.size() && mode_ < 3) {
-        throw SyntaxError("Befehl " + line + " wird nicht unterstützt");
+        throw SyntaxError("Befehl " + std::string(line) + " wird nicht unterstützt");
     }
     if (mode_ == 0) {
         Hole(to);
@@ -258,18 +259,23 @@ Nm ExcellonReader::ToolWidth() const {
 void ExcellonReader::Hole(Point at) {
     const Nm width = ToolWidth();
     if (width > 0) {
-        Add({ObjectPolarity::Dark, {DotPart(at, width)}});
+        Add(DotPart(at, width));
     }
 }
 
-void ExcellonReader::Add(ImageObject object) {
+ExcellonReader::ExcellonReader(std::size_t lines) {
+    // A line makes one object at most.
+    layer_.Objects.reserve(std::min(lines, kMaxObjects));
+}
+
+void ExcellonReader::Add(ShapePart part) {
     if (layer_.Objects.size() >= kMaxObjects) {
         throw SyntaxError("mehr als " + std::to_string(kMaxObjects) + " Bildelemente");
     }
-    layer_.Objects.push_back(std::move(object));
+    layer_.Objects.emplace_back().Parts.push_back(std::move(part));
 }
 
-void ExcellonReader::Route(Point to, const std::string& line, std::size_t arcAt) {
+void ExcellonReader::Route(Point to, std::string_view line, std::size_t arcAt) {
     if (mode_ == 1 || !plunged_) {
         return;  // G00 and an unplunged router only move
     }
@@ -291,7 +297,7 @@ void ExcellonReader::Route(Point to, const std::string& line, std::size_t arcAt)
             else if (letter == 'A')
                 radius = static_cast<double>(format_.ToNm(value));
             else
-                throw SyntaxError("I, J oder A erwartet in " + line);
+                throw SyntaxError("I, J oder A erwartet in " + std::string(line));
         }
         if (radius > 0) {
             // The centre lies at the radius from both ends, on the side that makes the arc short.
@@ -305,7 +311,7 @@ void ExcellonReader::Route(Point to, const std::string& line, std::size_t arcAt)
         }
         arc.Centre = centre;
     }
-    Add({ObjectPolarity::Dark, {std::move(part)}});
+    Add(std::move(part));
 }
 
 Layer ExcellonReader::Finish() {

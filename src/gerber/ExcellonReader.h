@@ -31,20 +31,22 @@ struct ExcellonFormat {
 // common programs write it: add a test for each new rule.
 class ExcellonReader final {
 public:
+    // lines: how many the file has, to make room for their objects at once.
+    explicit ExcellonReader(std::size_t lines);
     // Handles one line; false after the end of the program (M30, M00).
-    bool Step(const std::string& line);
+    bool Step(std::string_view line);
     Layer Finish();
 
 private:
-    bool Header(const std::string& line);
-    void Units(const std::string& line, bool metric);
-    void Comment(const std::string& line);
-    bool Body(const std::string& line);
-    void Tool(const std::string& line);
-    void Coordinates(const std::string& line);
+    bool Header(std::string_view line);
+    void Units(std::string_view line, bool metric);
+    void Comment(std::string_view line);
+    bool Body(std::string_view line);
+    void Tool(std::string_view line);
+    void Coordinates(std::string_view line);
     void Hole(Point at);
-    void Add(ImageObject object);
-    void Route(Point to, const std::string& line, std::size_t arcAt);
+    void Add(ShapePart part);
+    void Route(Point to, std::string_view line, std::size_t arcAt);
     Point ReadPoint(std::string_view text, std::size_t& position) const;
     Nm ToolWidth() const;
 

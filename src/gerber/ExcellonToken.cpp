@@ -17,7 +17,7 @@ std::vector<ExcellonToken> TokenizeExcellon(std::string_view text) {
             row.remove_prefix(1);
         }
         if (!row.empty()) {
-            tokens.push_back({std::string(row), line});
+            tokens.push_back({row, line});
         }
     }
     return tokens;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace gerber {
 
-// One line of an Excellon drill file, without blanks at its ends; empty lines are left out.
+// One line of an Excellon drill file, without blanks at its ends; empty lines are left out. The
+// text is a view into the file's bytes, which must outlive the tokens.
 struct ExcellonToken {
-    std::string Text;
+    std::string_view Text;
     int Line = 0;
 };
 
