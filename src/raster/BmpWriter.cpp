@@ -36,7 +36,7 @@ void PutHeaders(std::vector<std::uint8_t>& out, const Bitmap& bmp, std::uint32_t
 
 // A file is written in batches this large: each write is a call into the kernel, and fewer,
 // larger ones take a third of the time of stream-sized batches.
-constexpr std::size_t kFileBatchBytes = std::size_t{1} << 20;
+constexpr std::size_t kFileBatchBytes = std::size_t{1} << 18;
 
 // Appends one row. Bits and bytes behind the last pixel are written as 0, whatever the bitmap
 // keeps there.
