@@ -15,7 +15,9 @@ bool TakesAway(const ImageObject& object) {
 
 BandPainter::BandPainter(const Layer& layer, const RowPlan& plan, raster::Bitmap& bitmap,
                          const RasterFrame& frame)
-    : layer_(layer), plan_(plan), bitmap_(bitmap),
+    : layer_(layer),
+      plan_(plan),
+      bitmap_(bitmap),
       frame_(frame),
       rowBytes_((frame.Width + 7) / 8),
       run_(kBandRows) {}
@@ -60,9 +62,9 @@ void BandPainter::Admit(const std::vector<std::uint32_t>& indices, int top) {
         }
         open_.push_back(std::move(object));
     }
-    std::inplace_merge(
-        open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(before), open_.end(),
-        [](const OpenObject& a, const OpenObject& b) { return a.Index < b.Index; });
+    std::inplace_merge(open_.begin(), open_.begin() + static_cast<std::ptrdiff_t>(before),
+                       open_.end(),
+                       [](const OpenObject& a, const OpenObject& b) { return a.Index < b.Index; });
 }
 
 void BandPainter::Retire(int bottom) {
@@ -124,8 +126,13 @@ void BandPainter::PaintPartRows(const ImageObject& object, OpenObject& open, int
                                 bool black) {
     for (std::size_t i = 0; i < object.Parts.size(); ++i) {
         ShapeScanner& scanner = *open.Scanners[i];
+        const int begin = std::max(first, scanner.FirstRow());
         const int end = std::min(last, scanner.LastRow());
-        for (int row = std::max(first, scanner.FirstRow()); row <= end; ++row) {
+        if (scanner.SingleCapsule()) {
+            PaintCapsuleRows(scanner, begin, end, black);
+            continue;
+        }
+        for (int row = begin; row <= end; ++row) {
             scanner.RowPieces(row, spans_);
             for (const Span span : spans_) {
                 PaintSpan(bitmap_.ScanLine(row), rowBytes_, span.Begin, span.End, black);

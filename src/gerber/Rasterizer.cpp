@@ -67,9 +67,9 @@ raster::Bitmap RasterizeLayer(const Layer& layer, const RasterFrame& frame) {
     // Chunks write disjoint rows and each painter has its own scanners, so they are painted
     // in any order, each by whichever thread takes it next.
     std::atomic<int> nextChunk{0};
-    const int threads = static_cast<int>(std::clamp(
-        std::min(UsableCores(), kMostThreads), 1u,
-        static_cast<unsigned>(std::max(1, plan.Chunks()))));
+    const int threads =
+        static_cast<int>(std::clamp(std::min(UsableCores(), kMostThreads), 1u,
+                                    static_cast<unsigned>(std::max(1, plan.Chunks()))));
     RunOnThreads(threads, [&] {
         BandPainter painter(layer, plan, bitmap, frame);
         for (int chunk = nextChunk++; chunk < plan.Chunks(); chunk = nextChunk++) {

@@ -35,8 +35,8 @@ RowPlan PlanRows(const Layer& layer, const RasterFrame& frame, int bandsPerChunk
     plan.Bands = (frame.Height + kBandRows - 1) / kBandRows;
     const int chunkRows = plan.BandsPerChunk * kBandRows;
     plan.Starts.resize(static_cast<std::size_t>(plan.Bands));
-    plan.Carried.resize(static_cast<std::size_t>((plan.Bands + plan.BandsPerChunk - 1) /
-                                                 plan.BandsPerChunk));
+    plan.Carried.resize(
+        static_cast<std::size_t>((plan.Bands + plan.BandsPerChunk - 1) / plan.BandsPerChunk));
     plan.Rows.reserve(layer.Objects.size());
     for (std::size_t i = 0; i < layer.Objects.size(); ++i) {
         const auto [first, last] = RowsOf(layer.Objects[i], frame);
