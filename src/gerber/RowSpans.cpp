@@ -1,6 +1,7 @@
 #include "gerber/RowSpans.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gerber {
 
@@ -52,6 +53,25 @@ void SubtractSpans(Spans& from, const Spans& cut, Spans& scratch) {
         }
     }
     from.swap(scratch);
+}
+
+void PaintLongSpan(std::uint8_t* row, int begin, int end, bool black) {
+    const int firstByte = begin >> 3;
+    const int lastByte = (end - 1) >> 3;
+    const auto headMask = static_cast<std::uint8_t>(0xFFu >> (begin & 7));
+    const auto tailMask = static_cast<std::uint8_t>(0xFFu << (7 - ((end - 1) & 7)));
+    const auto paint = [row, black](int index, std::uint8_t mask) {
+        row[index] = black ? static_cast<std::uint8_t>(row[index] & ~mask)
+                           : static_cast<std::uint8_t>(row[index] | mask);
+    };
+    if (firstByte == lastByte) {
+        paint(firstByte, headMask & tailMask);
+        return;
+    }
+    paint(firstByte, headMask);
+    std::memset(row + firstByte + 1, black ? 0x00 : 0xFF,
+                static_cast<std::size_t>(lastByte - firstByte - 1));
+    paint(lastByte, tailMask);
 }
 
 }  // namespace gerber

@@ -21,43 +21,32 @@ void NormaliseSpans(Spans& spans);
 void UniteSpans(Spans& into, const Spans& add, Spans& scratch);
 void SubtractSpans(Spans& from, const Spans& cut, Spans& scratch);
 
+// PaintSpan's way for a span that does not fit in one eight-byte word of the row.
+void PaintLongSpan(std::uint8_t* row, int begin, int end, bool black);
+
 // Makes the pixels begin <= i < end black or white in a row of rowBytes bytes of a 1-bit
 // bitmap (bit set = white, leftmost pixel in the highest bit). Inline, and without a branch that
 // depends on where a short span falls: a board paints millions of them.
 inline void PaintSpan(std::uint8_t* row, int rowBytes, int begin, int end, bool black) {
-    if (begin >= end) {
-        return;
-    }
     const int firstByte = begin >> 3;
     const int offset = begin & 7;
     const int length = end - begin;
-    if (offset + length <= 64 && firstByte + 8 <= rowBytes) {
-        // Eight bytes as one big-endian word, the span's bits set in a mask.
-        const std::uint64_t mask =
-            (~std::uint64_t{0} >> offset) & (~std::uint64_t{0} << (64 - offset - length));
-        std::uint64_t word = 0;
-        std::memcpy(&word, row + firstByte, sizeof word);
-        word = __builtin_bswap64(word);
-        word = black ? word & ~mask : word | mask;
-        word = __builtin_bswap64(word);
-        std::memcpy(row + firstByte, &word, sizeof word);
+    if (length <= 0) {
         return;
     }
-    const int lastByte = (end - 1) >> 3;
-    const auto headMask = static_cast<std::uint8_t>(0xFFu >> offset);
-    const auto tailMask = static_cast<std::uint8_t>(0xFFu << (7 - ((end - 1) & 7)));
-    const auto paint = [row, black](int index, std::uint8_t mask) {
-        row[index] = black ? static_cast<std::uint8_t>(row[index] & ~mask)
-                           : static_cast<std::uint8_t>(row[index] | mask);
-    };
-    if (firstByte == lastByte) {
-        paint(firstByte, headMask & tailMask);
+    if (offset + length > 64 || firstByte + 8 > rowBytes) {
+        PaintLongSpan(row, begin, end, black);
         return;
     }
-    paint(firstByte, headMask);
-    std::memset(row + firstByte + 1, black ? 0x00 : 0xFF,
-                static_cast<std::size_t>(lastByte - firstByte - 1));
-    paint(lastByte, tailMask);
+    // Eight bytes as one big-endian word, the span's bits set in a mask.
+    const std::uint64_t mask =
+        (~std::uint64_t{0} >> offset) & (~std::uint64_t{0} << (64 - offset - length));
+    std::uint64_t word = 0;
+    std::memcpy(&word, row + firstByte, sizeof word);
+    word = __builtin_bswap64(word);
+    word = black ? word & ~mask : word | mask;
+    word = __builtin_bswap64(word);
+    std::memcpy(row + firstByte, &word, sizeof word);
 }
 
 }  // namespace gerber
