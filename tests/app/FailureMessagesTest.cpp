@@ -1,6 +1,7 @@
 // What the error box says when an import or a save fails, in both languages: the file named
 // first, our own words, and a library's words only on a second line.
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include "app/Language.h"
 #include "base/CreateFailure.h"
 #include "controls/ErrorReport.h"
+#include "gerber/FileSyntax.h"
+#include "gerber/RasterFrame.h"
 #include "picture/PictureFile.h"
 #include "ui/TestMain.h"
 #include "ui/common/CoreTexts.h"
@@ -85,6 +88,7 @@ private slots:
     void failuresNameTheFileInTheInterfaceLanguage();
     void cannotCreateSaysWhy_data();
     void cannotCreateSaysWhy();
+    void coreNumbersFollowTheLocale();
 };
 
 void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
@@ -191,6 +195,25 @@ void FailureMessagesTest::cannotCreateSaysWhy() {
     }
     const app::Translations translations(QStringLiteral("en"));
     QCOMPARE(Shown(failure), english);
+}
+
+// The core writes a decimal comma; the box shows the number as the program shows every number.
+void FailureMessagesTest::coreNumbersFollowTheLocale() {
+    const std::string warning = *gerber::NarrowApertureWarning(
+        gerber::ReadLayer("%FSLAX26Y26*%%MOMM*%%ADD10C,0.05*%D10*X0Y0D03*M02*", "thin.gbr"), 600);
+    const QLocale before;
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const app::Translations translations(QStringLiteral("de"));
+        QCOMPARE(Shown(warning),
+                 QStringLiteral("Die schmalste Blende (0,050 mm) ist bei 600 dpi schmaler als 1,5 "
+                                "Bildpunkte und übersteht das Drucken vielleicht nicht."));
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const app::Translations translations(QStringLiteral("en"));
+    QCOMPARE(Shown(warning), QStringLiteral("The narrowest aperture (0.050 mm) is narrower than "
+                                            "1.5 pixels at 600 dpi and may not survive printing."));
+    QLocale::setDefault(before);
 }
 
 VELTRANO_TEST_MAIN(FailureMessagesTest)

@@ -1,6 +1,7 @@
 #include "ui/common/CoreTexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace ui {
@@ -167,6 +168,18 @@ QRegularExpression PatternOf(const QString& source) {
 
 QString TranslateLine(const QString& line);
 
+// A part of a core text: a text of its own, translated, or a number the core wrote with a
+// decimal comma, which is shown as the program shows every number, in the default locale.
+QString TranslatePart(const QString& part) {
+    static const QRegularExpression germanDecimal(QStringLiteral("^(\\d+),(\\d+)$"));
+    const QRegularExpressionMatch number = germanDecimal.match(part);
+    if (!number.hasMatch()) {
+        return TranslateLine(part);
+    }
+    const double value = (number.captured(1) + QLatin1Char('.') + number.captured(2)).toDouble();
+    return QLocale().toString(value, 'f', static_cast<int>(number.capturedLength(2)));
+}
+
 QString TranslateExactly(const QString& text) {
     for (const char* source : kCoreTexts) {
         const QRegularExpressionMatch match = PatternOf(QString::fromUtf8(source)).match(text);
@@ -174,7 +187,7 @@ QString TranslateExactly(const QString& text) {
             QString translated = QCoreApplication::translate(kContext, source);
             // A part may be a core text itself ("Zeile 3: Blende D17 ist nicht definiert").
             for (int part = 1; part <= match.lastCapturedIndex(); ++part) {
-                translated = translated.arg(TranslateLine(match.captured(part)));
+                translated = translated.arg(TranslatePart(match.captured(part)));
             }
             return translated;
         }
