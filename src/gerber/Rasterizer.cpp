@@ -1,7 +1,5 @@
 #include "gerber/Rasterizer.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/UsableCores.h"
 #include "gerber/BandPainter.h"
 #include "gerber/RowPlan.h"
 #include "raster/PictureLimit.h"
@@ -21,16 +20,6 @@ namespace {
 // in some rows, while an object that spans chunks is set up again only once per chunk.
 constexpr int kBandsPerChunk = 4;
 constexpr unsigned kMostThreads = 8;
-
-// The cores this process may run on, which a container or taskset may hold below the machine's.
-unsigned UsableCores() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
-        return static_cast<unsigned>(std::max(1, CPU_COUNT(&cores)));
-    }
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 // Runs work on a few threads, this one among them, and rethrows the first failure of any.
 template <class Work>
@@ -68,7 +57,7 @@ raster::Bitmap RasterizeLayer(const Layer& layer, const RasterFrame& frame) {
     // in any order, each by whichever thread takes it next.
     std::atomic<int> nextChunk{0};
     const int threads =
-        static_cast<int>(std::clamp(std::min(UsableCores(), kMostThreads), 1u,
+        static_cast<int>(std::clamp(std::min(base::UsableCores(), kMostThreads), 1u,
                                     static_cast<unsigned>(std::max(1, plan.Chunks()))));
     RunOnThreads(threads, [&] {
         BandPainter painter(layer, plan, bitmap, frame);
