@@ -1,7 +1,6 @@
 // What the error box says when an import or a save fails, in both languages: the file named
 // first, our own words, and a library's words only on a second line.
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -88,7 +87,7 @@ private slots:
     void failuresNameTheFileInTheInterfaceLanguage();
     void cannotCreateSaysWhy_data();
     void cannotCreateSaysWhy();
-    void coreNumbersFollowTheLocale();
+    void coreNumbersFollowTheLanguage();
 };
 
 void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
@@ -197,23 +196,20 @@ void FailureMessagesTest::cannotCreateSaysWhy() {
     QCOMPARE(Shown(failure), english);
 }
 
-// The core writes a decimal comma; the box shows the number as the program shows every number.
-void FailureMessagesTest::coreNumbersFollowTheLocale() {
+// The core writes a decimal comma; a translation shows the number as its sentence shows the
+// others.
+void FailureMessagesTest::coreNumbersFollowTheLanguage() {
     const std::string warning = *gerber::NarrowApertureWarning(
         gerber::ReadLayer("%FSLAX26Y26*%%MOMM*%%ADD10C,0.05*%D10*X0Y0D03*M02*", "thin.gbr"), 600);
-    const QLocale before;
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const app::Translations translations(QStringLiteral("de"));
         QCOMPARE(Shown(warning),
                  QStringLiteral("Die schmalste Blende (0,050 mm) ist bei 600 dpi schmaler als 1,5 "
                                 "Bildpunkte und übersteht das Drucken vielleicht nicht."));
     }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     const app::Translations translations(QStringLiteral("en"));
     QCOMPARE(Shown(warning), QStringLiteral("The narrowest aperture (0.050 mm) is narrower than "
                                             "1.5 pixels at 600 dpi and may not survive printing."));
-    QLocale::setDefault(before);
 }
 
 VELTRANO_TEST_MAIN(FailureMessagesTest)

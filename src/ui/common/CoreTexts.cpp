@@ -1,7 +1,6 @@
 #include "ui/common/CoreTexts.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace ui {
@@ -169,15 +168,13 @@ QRegularExpression PatternOf(const QString& source) {
 QString TranslateLine(const QString& line);
 
 // A part of a core text: a text of its own, translated, or a number the core wrote with a
-// decimal comma, which is shown as the program shows every number, in the default locale.
-QString TranslatePart(const QString& part) {
-    static const QRegularExpression germanDecimal(QStringLiteral("^(\\d+),(\\d+)$"));
-    const QRegularExpressionMatch number = germanDecimal.match(part);
-    if (!number.hasMatch()) {
-        return TranslateLine(part);
+// decimal comma, which in a translated sentence takes the decimal point its other numbers have.
+QString TranslatePart(const QString& part, bool translated) {
+    static const QRegularExpression germanDecimal(QStringLiteral("^\\d+,\\d+$"));
+    if (translated && germanDecimal.match(part).hasMatch()) {
+        return QString(part).replace(QLatin1Char(','), QLatin1Char('.'));
     }
-    const double value = (number.captured(1) + QLatin1Char('.') + number.captured(2)).toDouble();
-    return QLocale().toString(value, 'f', static_cast<int>(number.capturedLength(2)));
+    return TranslateLine(part);
 }
 
 QString TranslateExactly(const QString& text) {
@@ -185,9 +182,10 @@ QString TranslateExactly(const QString& text) {
         const QRegularExpressionMatch match = PatternOf(QString::fromUtf8(source)).match(text);
         if (match.hasMatch()) {
             QString translated = QCoreApplication::translate(kContext, source);
+            const bool other = translated != QString::fromUtf8(source);
             // A part may be a core text itself ("Zeile 3: Blende D17 ist nicht definiert").
             for (int part = 1; part <= match.lastCapturedIndex(); ++part) {
-                translated = translated.arg(TranslatePart(match.captured(part)));
+                translated = translated.arg(TranslatePart(match.captured(part), other));
             }
             return translated;
         }
