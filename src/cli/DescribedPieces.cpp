@@ -4,10 +4,10 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 #include "base/ByteReader.h"
 #include "base/Error.h"
+#include "base/UsableCores.h"
 #include "cli/ChildRuns.h"
 #include "cli/DescribedGerberPiece.h"
 #include "cli/GerberPiece.h"
@@ -139,8 +139,7 @@ std::vector<model::TPart> MakeDescribedPieces(const std::vector<const PieceDescr
             argLists.push_back(ImportArguments(*piece));
         }
     }
-    const unsigned parallel =
-        std::clamp(std::thread::hardware_concurrency(), 1u, kMostImportsAtOnce);
+    const unsigned parallel = std::min(base::UsableCores(), kMostImportsAtOnce);
     const std::vector<ChildResult> results =
         argLists.empty() ? std::vector<ChildResult>()
                          : RunChildren(ImportProgramPath(), argLists, static_cast<int>(parallel));

@@ -37,9 +37,15 @@ std::vector<SetLayer> IdentifyAll(const std::vector<gerber::SetFile>& files) {
     return layers;
 }
 
-bool Drawn(gerber::LayerKind kind) {
+// The layers that make the set's frame: the board itself, its holes and its edge.
+bool Framing(gerber::LayerKind kind) {
     return kind == gerber::LayerKind::Copper || kind == gerber::LayerKind::Drill ||
            kind == gerber::LayerKind::Outline;
+}
+
+// The layers that become pieces: all but the outline (drawn into the copper) and the unknown.
+bool Pieced(gerber::LayerKind kind) {
+    return kind != gerber::LayerKind::Outline && kind != gerber::LayerKind::Unknown;
 }
 
 void WritePieces(std::vector<SetLayer>& layers, const GerberOptions& options,
@@ -53,17 +59,18 @@ void WritePieces(std::vector<SetLayer>& layers, const GerberOptions& options,
         } else if (layer.Identity.Kind == gerber::LayerKind::Outline) {
             outline = &layer.Layer;
         }
-        if (Drawn(layer.Identity.Kind)) {
+        if (Framing(layer.Identity.Kind)) {
             box.Add(gerber::BoundsOf(layer.Identity.Kind == gerber::LayerKind::Outline
                                          ? gerber::OutlineLines(layer.Layer)
                                          : layer.Layer));
         }
     }
-    // One frame for all, so that every piece lines up with every other.
+    // One frame for all, so that every piece lines up with every other; what a mask or legend
+    // draws beyond the board is cut off at the frame.
     const gerber::RasterFrame frame = gerber::FrameFor(box, options.Dpi, options.Margin, setName);
     for (const SetLayer& layer : layers) {
         const bool copper = layer.Identity.Kind == gerber::LayerKind::Copper;
-        if (!copper && layer.Identity.Kind != gerber::LayerKind::Drill) {
+        if (!Pieced(layer.Identity.Kind)) {
             continue;
         }
         const gerber::Layer piece =
@@ -87,7 +94,7 @@ int RunGerberSet(const std::vector<std::string>& args) {
         return 0;
     }
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (Drawn(layers[i].Identity.Kind)) {
+        if (Pieced(layers[i].Identity.Kind) || Framing(layers[i].Identity.Kind)) {
             layers[i].Layer = gerber::ReadLayer(files[i].Bytes, files[i].Name);
         }
     }

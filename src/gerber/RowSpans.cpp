@@ -55,15 +55,12 @@ void SubtractSpans(Spans& from, const Spans& cut, Spans& scratch) {
     from.swap(scratch);
 }
 
-void PaintSpan(std::uint8_t* row, int begin, int end, bool black) {
-    if (begin >= end) {
-        return;
-    }
+void PaintLongSpan(std::uint8_t* row, int begin, int end, bool black) {
     const int firstByte = begin >> 3;
     const int lastByte = (end - 1) >> 3;
-    const std::uint8_t headMask = static_cast<std::uint8_t>(0xFFu >> (begin & 7));
-    const std::uint8_t tailMask = static_cast<std::uint8_t>(0xFFu << (7 - ((end - 1) & 7)));
-    const auto paint = [&](int index, std::uint8_t mask) {
+    const auto headMask = static_cast<std::uint8_t>(0xFFu >> (begin & 7));
+    const auto tailMask = static_cast<std::uint8_t>(0xFFu << (7 - ((end - 1) & 7)));
+    const auto paint = [row, black](int index, std::uint8_t mask) {
         row[index] = black ? static_cast<std::uint8_t>(row[index] & ~mask)
                            : static_cast<std::uint8_t>(row[index] | mask);
     };
@@ -72,10 +69,8 @@ void PaintSpan(std::uint8_t* row, int begin, int end, bool black) {
         return;
     }
     paint(firstByte, headMask);
-    if (lastByte - firstByte > 1) {
-        std::memset(row + firstByte + 1, black ? 0x00 : 0xFF,
-                    static_cast<std::size_t>(lastByte - firstByte - 1));
-    }
+    std::memset(row + firstByte + 1, black ? 0x00 : 0xFF,
+                static_cast<std::size_t>(lastByte - firstByte - 1));
     paint(lastByte, tailMask);
 }
 

@@ -23,7 +23,94 @@ int RowOf(double v, bool up) {
     return static_cast<int>(std::clamp(row, -1.0, 2e9));
 }
 
+// Pixel i is in when low <= i + 1/2 <= high. Clamped to the row first, the bounds are small and
+// non-negative, so truncation rounds them without a call to ceil or floor.
+inline bool ToSpan(double low, double high, int width, Span& span) {
+    const double first = std::max(low - 0.5, 0.0);
+    const double last = std::min(high - 0.5, static_cast<double>(width) - 1);
+    if (!(first <= last)) {
+        return false;
+    }
+    span.Begin = static_cast<int>(first);
+    span.Begin += static_cast<double>(span.Begin) < first ? 1 : 0;
+    span.End = static_cast<int>(last) + 1;
+    return span.Begin < span.End;
+}
+
+// Widens [low, high] by the chord of the pen's disk about (x, y) at height v, if v crosses it.
+inline void AddCap(double x, double y, double r2, double v, double& low, double& high) {
+    const double dy = v - y;
+    if (dy * dy <= r2) {
+        const double h = std::sqrt(r2 - dy * dy);
+        low = std::min(low, x - h);
+        high = std::max(high, x + h);
+    }
+}
+
 }  // namespace
+
+// Where the row at height v crosses the capsule, as a span of x; false when it does not. The
+// capsule is convex, so the crossing is one interval: the union of the end disks' chords and
+// the body's. The kind of body is a template argument, so that a run of rows of one capsule
+// decides it once.
+template <int Body>
+inline bool ShapeScanner::IntervalOf(const Capsule& c, double v, double& low, double& high) {
+    low = 1e300;
+    high = -1e300;
+    const double r2 = c.Radius * c.Radius;
+    AddCap(c.Ax, c.Ay, r2, v, low, high);
+    AddCap(c.Bx, c.By, r2, v, low, high);
+    const double ov = v - c.Ay;
+    double lo = 1e300, hi = -1e300;
+    if constexpr (Body == kHorizontal) {
+        if (std::fabs(ov) <= c.Radius) {
+            lo = std::min(c.Ax, c.Bx);
+            hi = std::max(c.Ax, c.Bx);
+        }
+    } else if constexpr (Body != kDot) {
+        const double mid = c.Ax + c.AcrossSlope * ov;
+        lo = mid - c.AcrossHalf;
+        hi = mid + c.AcrossHalf;
+        if constexpr (Body == kSlanted) {
+            const double alongA = c.Ax + c.AlongSlope * ov;
+            const double alongB = alongA + c.AlongSpan;
+            lo = std::max(lo, std::min(alongA, alongB));
+            hi = std::min(hi, std::max(alongA, alongB));
+        } else {
+            // A vertical segment: the foot lies between the ends when the row does.
+            const double t = ov / c.AlongSpan;
+            hi = t >= 0 && t <= 1 ? hi : lo - 1;
+        }
+    }
+    if (lo <= hi) {
+        low = std::min(low, lo);
+        high = std::max(high, hi);
+    }
+    return low <= high;
+}
+
+bool ShapeScanner::Interval(const Capsule& c, double v, double& low, double& high) {
+    switch (c.Body) {
+        case kDot:
+            return IntervalOf<kDot>(c, v, low, high);
+        case kHorizontal:
+            return IntervalOf<kHorizontal>(c, v, low, high);
+        case kVertical:
+            return IntervalOf<kVertical>(c, v, low, high);
+        default:
+            return IntervalOf<kSlanted>(c, v, low, high);
+    }
+}
+
+template <int Body>
+void ShapeScanner::RunOf(const Capsule& capsule, int first, int last, int width, Span* out) {
+    for (int row = first; row <= last; ++row, ++out) {
+        double low = 0, high = 0;
+        if (!IntervalOf<Body>(capsule, row + 0.5, low, high) || !ToSpan(low, high, width, *out)) {
+            *out = Span{0, 0};
+        }
+    }
+}
 
 void ShapeScanner::Reset(const ShapePart& part, const RasterFrame& frame) {
     fill_ = part.Kind == ShapeKind::Fill;
@@ -121,14 +208,14 @@ void ShapeScanner::AddCapsule(double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;
     const double length = std::hypot(dx, dy);
     if (length == 0) {
-        capsule.Body = 0;
+        capsule.Body = kDot;
     } else if (dy == 0) {
-        capsule.Body = 1;
+        capsule.Body = kHorizontal;
     } else {
         // Across: |dx (v - Ay) - dy (x - Ax)| <= r L; along: 0 <= dx (x - Ax) + dy (v - Ay) <= L^2.
         capsule.AcrossSlope = dx / dy;
         capsule.AcrossHalf = std::fabs(radius_ * length / dy);
-        capsule.Body = dx == 0 ? 2 : 3;
+        capsule.Body = dx == 0 ? kVertical : kSlanted;
         capsule.AlongSlope = dx == 0 ? 0 : -dy / dx;
         capsule.AlongSpan = dx == 0 ? length * length / dy : length * length / dx;
     }
@@ -148,6 +235,13 @@ void ShapeScanner::AddEdge(double x0, double y0, double x1, double y1) {
 }
 
 void ShapeScanner::RowSpans(int row, Spans& out) {
+    RowPieces(row, out);
+    if (out.size() > 1) {
+        NormaliseSpans(out);
+    }
+}
+
+void ShapeScanner::RowPieces(int row, Spans& out) {
     out.clear();
     if (fill_) {
         EdgeSpans(row, out);
@@ -156,66 +250,25 @@ void ShapeScanner::RowSpans(int row, Spans& out) {
     }
 }
 
-bool ShapeScanner::ToSpan(double low, double high, Span& span) const {
-    // Pixel i is in when low <= i + 1/2 <= high. Clamped to the row first, the bounds are
-    // small and non-negative, so truncation rounds them without a call to ceil or floor.
-    const double first = std::max(low - 0.5, 0.0);
-    const double last = std::min(high - 0.5, static_cast<double>(width_) - 1);
-    if (!(first <= last)) {
-        return false;
+void ShapeScanner::CapsuleRun(int first, int last, Span* out) const {
+    const Capsule& capsule = capsules_[0];
+    switch (capsule.Body) {
+        case kDot:
+            return RunOf<kDot>(capsule, first, last, width_, out);
+        case kHorizontal:
+            return RunOf<kHorizontal>(capsule, first, last, width_, out);
+        case kVertical:
+            return RunOf<kVertical>(capsule, first, last, width_, out);
+        default:
+            return RunOf<kSlanted>(capsule, first, last, width_, out);
     }
-    span.Begin = static_cast<int>(first);
-    span.Begin += static_cast<double>(span.Begin) < first ? 1 : 0;
-    span.End = static_cast<int>(last) + 1;
-    return span.Begin < span.End;
 }
 
 void ShapeScanner::Push(double low, double high, Spans& out) const {
     Span span{};
-    if (ToSpan(low, high, span)) {
+    if (ToSpan(low, high, width_, span)) {
         out.push_back(span);
     }
-}
-
-bool ShapeScanner::Interval(const Capsule& c, double v, double& low, double& high) const {
-    low = 1e300;
-    high = -1e300;
-    const double r2 = c.Radius * c.Radius;
-    for (const auto& [x, y] : {std::pair{c.Ax, c.Ay}, std::pair{c.Bx, c.By}}) {
-        const double dy = v - y;
-        if (dy * dy <= r2) {
-            const double h = std::sqrt(r2 - dy * dy);
-            low = std::min(low, x - h);
-            high = std::max(high, x + h);
-        }
-    }
-    const double ov = v - c.Ay;
-    double lo = 1e300, hi = -1e300;
-    if (c.Body == 1) {
-        if (std::fabs(ov) <= c.Radius) {
-            lo = std::min(c.Ax, c.Bx);
-            hi = std::max(c.Ax, c.Bx);
-        }
-    } else if (c.Body >= 2) {
-        const double mid = c.Ax + c.AcrossSlope * ov;
-        lo = mid - c.AcrossHalf;
-        hi = mid + c.AcrossHalf;
-        if (c.Body == 3) {
-            const double alongA = c.Ax + c.AlongSlope * ov;
-            const double alongB = alongA + c.AlongSpan;
-            lo = std::max(lo, std::min(alongA, alongB));
-            hi = std::min(hi, std::max(alongA, alongB));
-        } else {
-            // A vertical segment: the foot lies between the ends when the row does.
-            const double t = ov / c.AlongSpan;
-            hi = t >= 0 && t <= 1 ? hi : lo - 1;
-        }
-    }
-    if (lo <= hi) {
-        low = std::min(low, lo);
-        high = std::max(high, hi);
-    }
-    return low <= high;
 }
 
 void ShapeScanner::CapsuleSpans(int row, Spans& out) {
@@ -236,9 +289,6 @@ void ShapeScanner::CapsuleSpans(int row, Spans& out) {
         }
     }
     active_.resize(kept);
-    if (out.size() > 1) {
-        NormaliseSpans(out);
-    }
 }
 
 void ShapeScanner::EdgeSpans(int row, Spans& out) {
@@ -269,9 +319,6 @@ void ShapeScanner::EdgeSpans(int row, Spans& out) {
         } else if (before != 0 && winding == 0) {
             Push(start, x, out);
         }
-    }
-    if (out.size() > 1) {
-        NormaliseSpans(out);
     }
 }
 

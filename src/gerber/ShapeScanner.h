@@ -24,15 +24,16 @@ public:
 
     // The part's pixels in the row, sorted and disjoint, within the frame.
     void RowSpans(int row, Spans& out);
+    // The same pixels as pieces that may overlap: painting every piece paints the part, which is
+    // all a part that takes nothing away needs, without sorting them.
+    void RowPieces(int row, Spans& out);
 
     // A stroke of one straight piece (a pad, a track's segment) has one span per row at most;
     // most objects of a board are such, and take this shorter way.
     bool SingleCapsule() const { return !fill_ && capsules_.size() == 1; }
-    // That span, or false when the row has none.
-    bool CapsuleSpan(int row, Span& span) const {
-        double low = 0, high = 0;
-        return Interval(capsules_[0], row + 0.5, low, high) && ToSpan(low, high, span);
-    }
+    // Its spans in rows first..last, one per row into out (an empty one where the row has
+    // none).
+    void CapsuleRun(int first, int last, Span* out) const;
 
 private:
     // A segment swept by the pen, with what each row needs worked out once: the band across the
@@ -40,9 +41,10 @@ private:
     struct Capsule {
         double Ax, Ay, Bx, By, Radius;
         int First, Last;
-        int Body;  // 0 none (a dot), 1 horizontal, 2 vertical, 3 slanted
+        int Body;  // one of the kinds below
         double AcrossSlope, AcrossHalf, AlongSlope, AlongSpan;
     };
+    static constexpr int kDot = 0, kHorizontal = 1, kVertical = 2, kSlanted = 3;
     struct Edge {
         double X0, Y0, Slope, Y1;
         int Winding;
@@ -55,9 +57,12 @@ private:
     void AddEdge(double x0, double y0, double x1, double y1);
     void CapsuleSpans(int row, Spans& out);
     void EdgeSpans(int row, Spans& out);
-    bool Interval(const Capsule& capsule, double v, double& low, double& high) const;
+    static bool Interval(const Capsule& capsule, double v, double& low, double& high);
+    template <int Body>
+    static bool IntervalOf(const Capsule& capsule, double v, double& low, double& high);
+    template <int Body>
+    static void RunOf(const Capsule& capsule, int first, int last, int width, Span* out);
     void Push(double low, double high, Spans& out) const;
-    bool ToSpan(double low, double high, Span& span) const;
 
     bool fill_ = false;
     double radius_ = 0;

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/UsableCores.h"
 #include "picture/LumaLevels.h"
 
 namespace picture {
@@ -44,9 +45,8 @@ void LevelsOfRows(QImage& band, int rows, int columns) {
         }
     };
     constexpr std::int64_t kPixelsPerThread = std::int64_t{1} << 24;
-    const int threads = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{rows} * columns / kPixelsPerThread, 1,
-                                 std::max(1u, std::min(4u, std::thread::hardware_concurrency()))));
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{rows} * columns / kPixelsPerThread, 1, std::min(4u, base::UsableCores())));
     std::vector<std::jthread> helpers;
     for (int t = 1; t < threads; ++t) {
         helpers.emplace_back(convert, rows * t / threads, rows * (t + 1) / threads);

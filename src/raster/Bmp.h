@@ -46,9 +46,12 @@ std::uint64_t MonoBmpSize(int width, int height);
 // Gets a writer's bytes in order, a batch at a time.
 using ByteSink = std::function<void(std::span<const std::uint8_t> bytes)>;
 
-// Writes that same form to sink in batches of a few rows, so that the image is never copied
-// whole; throws as AppendMonoBmp does, before any byte is written.
-void WriteMonoBmp(const Bitmap& bmp, const ByteSink& sink);
+// Writes that same form to sink in batches of a few rows (about batchBytes), so that the image
+// is never copied whole; throws as AppendMonoBmp does, before any byte is written. The default
+// batch stays in the cache of a stage that works on it, such as a compressor.
+inline constexpr std::size_t kStreamBatchBytes = 16384;
+void WriteMonoBmp(const Bitmap& bmp, const ByteSink& sink,
+                  std::size_t batchBytes = kStreamBatchBytes);
 
 // Writes that form to a file; Error("Cannot create file <path>") when it cannot.
 void WriteMonoBmpFile(const Bitmap& bmp, const std::string& path);

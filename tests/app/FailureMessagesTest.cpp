@@ -9,6 +9,8 @@
 #include "app/Language.h"
 #include "base/CreateFailure.h"
 #include "controls/ErrorReport.h"
+#include "gerber/FileSyntax.h"
+#include "gerber/RasterFrame.h"
 #include "picture/PictureFile.h"
 #include "ui/TestMain.h"
 #include "ui/common/CoreTexts.h"
@@ -85,6 +87,7 @@ private slots:
     void failuresNameTheFileInTheInterfaceLanguage();
     void cannotCreateSaysWhy_data();
     void cannotCreateSaysWhy();
+    void coreNumbersFollowTheLanguage();
 };
 
 void FailureMessagesTest::failuresNameTheFileInTheInterfaceLanguage_data() {
@@ -191,6 +194,22 @@ void FailureMessagesTest::cannotCreateSaysWhy() {
     }
     const app::Translations translations(QStringLiteral("en"));
     QCOMPARE(Shown(failure), english);
+}
+
+// The core writes a decimal comma; a translation shows the number as its sentence shows the
+// others.
+void FailureMessagesTest::coreNumbersFollowTheLanguage() {
+    const std::string warning = *gerber::NarrowApertureWarning(
+        gerber::ReadLayer("%FSLAX26Y26*%%MOMM*%%ADD10C,0.05*%D10*X0Y0D03*M02*", "thin.gbr"), 600);
+    {
+        const app::Translations translations(QStringLiteral("de"));
+        QCOMPARE(Shown(warning),
+                 QStringLiteral("Die schmalste Blende (0,050 mm) ist bei 600 dpi schmaler als 1,5 "
+                                "Bildpunkte und übersteht das Drucken vielleicht nicht."));
+    }
+    const app::Translations translations(QStringLiteral("en"));
+    QCOMPARE(Shown(warning), QStringLiteral("The narrowest aperture (0.050 mm) is narrower than "
+                                            "1.5 pixels at 600 dpi and may not survive printing."));
 }
 
 VELTRANO_TEST_MAIN(FailureMessagesTest)

@@ -100,8 +100,13 @@ printf '%%FSLAX26Y26*%%\n%%MOMM*%%\n%%ADD10C,2*%%\nD10*\nX0Y0D03*\nX5000000Y0D03
 cp "$tmp/hole.drl" "$tmp/set/board.drl"
 cp "$tmp/hole.drl" "$tmp/set/drill.TXT"
 echo "nothing to see" > "$tmp/set/README"
+# A legend that draws far beyond the board, and the board's pad again as its top mask.
+printf '%%FSLAX26Y26*%%\n%%MOMM*%%\n%%ADD10C,1*%%\nD10*\nX0Y0D03*\nX50000000Y0D03*\nM02*\n' > "$tmp/set/board-F_SilkS.gbr"
+cp "$tmp/pad.gbr" "$tmp/set/board-F_Mask.gbr"
 expected="README: unbekannt, -, unbekannt
 board-F_Cu.gbr: Kupfer, oben, Dateiname
+board-F_Mask.gbr: Lötstopplack, oben, Dateiname
+board-F_SilkS.gbr: Bestückungsdruck, oben, Dateiname
 board.GBL: Kupfer, unten, Dateiname
 board.drl: Bohrungen, -, Dateiname
 drill.TXT: Bohrungen, -, Inhalt"
@@ -122,6 +127,12 @@ bottom=$($box "$tmp/out/board.GBL.bmp")
 [ "$top" = "90 40 10000 10000 10 10 29 29" ] || fail "top piece: $top"
 [ "$bottom" = "90 40 10000 10000 10 10 79 29" ] || fail "bottom piece: $bottom"
 [ -f "$tmp/out/board.drl.bmp" ] || fail "no drill map"
+# The mask and the legend are written in the same frame; the legend's far pad lies outside it.
+mask=$($box "$tmp/out/board-F_Mask.gbr.bmp")
+legend=$($box "$tmp/out/board-F_SilkS.gbr.bmp")
+[ "$mask" = "$top" ] || fail "mask piece: $mask"
+[ "${legend%% *}" = "90" ] && [ "$(echo "$legend" | cut -d' ' -f2)" = "40" ] ||
+    fail "legend piece: $legend"
 "$cli" gerber-set "$tmp/none.zip" 2> "$tmp/err"
 [ $? -eq 1 ] && grep -q "none.zip: Weder ein Ordner noch eine lesbare ZIP-Datei." "$tmp/err" ||
     fail "missing zip: $(cat "$tmp/err")"

@@ -122,6 +122,27 @@ TEST(RasterRuleTest, HoleOfAFlashShowsWhatLiesBeneath) {
     EXPECT_GT(result.Inside, 100);
 }
 
+TEST(RasterRuleTest, TallPictureIsWholeAcrossTheRowsPaintedApart) {
+    // At 1200 dpi this picture is 614 rows tall, and its rows are painted in parts of 256: the
+    // pour, the clear disk and the ring cross the rows 256 and 512 where a part ends, and the
+    // track crosses them all. The ring's hole shows white where it lies outside the pour.
+    const Layer layer = ReadGerber(
+        "%FSLAX26Y26*%%MOMM*%%AMRING*1,1,1.6,0,0*1,0,0.8,0,0*%"
+        "%ADD10C,1*%%ADD11C,0.3*%%ADD12RING*%"
+        "G36*X0Y0D02*G01*X2000000Y0D01*X2000000Y12000000D01*X0Y12000000D01*X0Y0D01*G37*"
+        "%LPC*%D10*X1000000Y7080000D03*%LPD*%"
+        "D11*X200000Y500000D02*X1800000Y11500000D01*D12*X2000000Y1660000D03*M02*",
+        "tall.gbr");
+    const RasterFrame frame = Frame(-0.5, 12.5, 166, 614, 1200);
+    const Sdf pour = Minus(Rectangle(1, 6, 2, 12), Disk(1, 7.08, 1));
+    const Sdf ring = Minus(Disk(2, 1.66, 1.6), Disk(2, 1.66, 0.8));
+    const Sdf shape = Union(Union(pour, Capsule(0.2, 0.5, 1.8, 11.5, 0.3)), ring);
+    const Comparison result = CompareWithShape(RasterizeLayer(layer, frame), frame, shape);
+    EXPECT_TRUE(result.Wrong.empty())
+        << result.Wrong.size() << " pixels, first " << result.Wrong.front();
+    EXPECT_GT(result.Inside, 50000);
+}
+
 TEST(RasterRuleTest, NegativeImageIsDarkAroundTheObjects) {
     const Layer layer =
         ReadGerber("%FSLAX26Y26*%%MOMM*%%IPNEG*%%ADD10C,1*%D10*X0Y0D03*M02*", "negative.gbr");

@@ -167,14 +167,25 @@ QRegularExpression PatternOf(const QString& source) {
 
 QString TranslateLine(const QString& line);
 
+// A part of a core text: a text of its own, translated, or a number the core wrote with a
+// decimal comma, which in a translated sentence takes the decimal point its other numbers have.
+QString TranslatePart(const QString& part, bool translated) {
+    static const QRegularExpression germanDecimal(QStringLiteral("^\\d+,\\d+$"));
+    if (translated && germanDecimal.match(part).hasMatch()) {
+        return QString(part).replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    return TranslateLine(part);
+}
+
 QString TranslateExactly(const QString& text) {
     for (const char* source : kCoreTexts) {
         const QRegularExpressionMatch match = PatternOf(QString::fromUtf8(source)).match(text);
         if (match.hasMatch()) {
             QString translated = QCoreApplication::translate(kContext, source);
+            const bool other = translated != QString::fromUtf8(source);
             // A part may be a core text itself ("Zeile 3: Blende D17 ist nicht definiert").
             for (int part = 1; part <= match.lastCapturedIndex(); ++part) {
-                translated = translated.arg(TranslateLine(match.captured(part)));
+                translated = translated.arg(TranslatePart(match.captured(part), other));
             }
             return translated;
         }
