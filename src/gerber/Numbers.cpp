@@ -112,38 +112,44 @@ Nm LengthToNm(double value, double nmPerUnit) {
 
 namespace {
 
-// The digits of a coordinate without a point, as ParseDecimal reads them; the usual few digits
-// are gathered at once, anything else goes to ParseDecimal.
-double WholeNumber(std::string_view digits) {
-    if (digits.size() > 15) {
-        return ParseDecimal(digits, "Koordinate");
+// The plain digits of a coordinate gathered at once, the value ParseDecimal gives them; false for
+// anything else: more than 15 digits, a point, a sign, or another character.
+bool PlainWholeNumber(std::string_view digits, double& whole) {
+    if (digits.empty() || digits.size() > 15) {
+        return false;
     }
-    std::uint64_t whole = 0;
+    std::uint64_t value = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9') {
-            return ParseDecimal(digits, "Koordinate");
+            return false;
         }
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    return static_cast<double>(whole);
+    whole = static_cast<double>(value);
+    return true;
 }
 
 }  // namespace
 
 Nm FixedFormatToNm(std::string_view text, int integer, int decimal, bool fromLeft,
                    double nmPerUnit) {
-    if (text.find('.') != std::string_view::npos) {
-        return LengthToNm(ParseDecimal(text, "Koordinate"), nmPerUnit);
-    }
     std::string_view digits = text;
     const bool negative = !digits.empty() && digits[0] == '-';
     if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
         digits.remove_prefix(1);
     }
-    if (digits.empty() || digits.size() > 18) {
-        throw SyntaxError("Koordinate erwartet statt \"" + std::string(text) + "\"");
+    // The usual coordinate is plain digits and needs no search for a point; any other is read by
+    // the general rules below.
+    double whole = 0;
+    if (!PlainWholeNumber(digits, whole)) {
+        if (text.find('.') != std::string_view::npos) {
+            return LengthToNm(ParseDecimal(text, "Koordinate"), nmPerUnit);
+        }
+        if (digits.empty() || digits.size() > 18) {
+            throw SyntaxError("Koordinate erwartet statt \"" + std::string(text) + "\"");
+        }
+        whole = ParseDecimal(digits, "Koordinate");
     }
-    const double whole = WholeNumber(digits);
     const int exponent = fromLeft ? integer - static_cast<int>(digits.size()) : -decimal;
     const double value = whole * PowerOfTen(exponent);
     return LengthToNm(negative ? -value : value, nmPerUnit);
