@@ -1,6 +1,11 @@
 #include "gerber/GerberToken.h"
 
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "gerber/SyntaxError.h"
 
@@ -23,6 +28,31 @@ bool IsSpecial(char c) {
         return special;
     }();
     return kSpecial[static_cast<unsigned char>(c)];
+}
+
+// The position of the first special character at or after from, or the end: the characters of
+// every block pass by here, so they are compared sixteen at a time where the processor can.
+std::size_t NextSpecial(std::string_view text, std::size_t from) {
+#if defined(__SSE2__)
+    const __m128i star = _mm_set1_epi8('*');
+    const __m128i percent = _mm_set1_epi8('%');
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i ret = _mm_set1_epi8('\r');
+    for (; from + 16 <= text.size(); from += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, star), _mm_cmpeq_epi8(chunk, percent)),
+                         _mm_or_si128(_mm_cmpeq_epi8(chunk, newline), _mm_cmpeq_epi8(chunk, ret)));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (mask != 0) {
+            return from + static_cast<std::size_t>(std::countr_zero(mask));
+        }
+    }
+#endif
+    while (from < text.size() && !IsSpecial(text[from])) {
+        ++from;
+    }
+    return from;
 }
 
 // The splitting, one block at a time: blanks and line breaks between blocks are layout, '%'
@@ -65,9 +95,7 @@ private:
     void Block() {
         const int line = line_;
         const std::size_t start = at_;
-        while (at_ < text_.size() && !IsSpecial(text_[at_])) {
-            ++at_;
-        }
+        at_ = NextSpecial(text_, at_);
         std::string_view block = text_.substr(start, at_ - start);
         if (at_ < text_.size() && IsBreak(text_[at_])) {
             block = Joined(block);
