@@ -32,6 +32,21 @@ double PowerOfTen(int exponent) {
     return kPowers[static_cast<std::size_t>(exponent + kLargest)];
 }
 
+// std::round, without a call into the library for the values a length has: below 2^52 the
+// whole part is what the conversion to an integer keeps, and the rest is exact. Only the sign of
+// a zero may differ, which no whole number of nanometres has.
+double RoundHalfAway(double x) {
+    if (!(std::fabs(x) < 0x1p52)) {
+        return std::round(x);
+    }
+    const double whole = static_cast<double>(static_cast<std::int64_t>(x));
+    const double rest = x - whole;
+    if (rest >= 0.5) {
+        return whole + 1;
+    }
+    return rest <= -0.5 ? whole - 1 : whole;
+}
+
 }  // namespace
 
 double ParseDecimal(std::string_view text, std::string_view what) {
@@ -103,7 +118,7 @@ double LetterValue(std::string_view text, char letter, double otherwise) {
 }
 
 Nm LengthToNm(double value, double nmPerUnit) {
-    const double nm = std::round(value * nmPerUnit);
+    const double nm = RoundHalfAway(value * nmPerUnit);
     if (!(std::fabs(nm) <= static_cast<double>(kMaxCoordinate))) {
         throw SyntaxError("Wert außerhalb von ±1 m");
     }
