@@ -23,7 +23,9 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
-    InlineVector() noexcept = default;
+    // Made by hand, so that an InlineVector made empty leaves its storage alone instead of
+    // zeroing it first.
+    InlineVector() noexcept {}
     InlineVector(std::initializer_list<T> items) {
         reserve(items.size());
         for (const T& item : items) {

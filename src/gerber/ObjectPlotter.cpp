@@ -138,9 +138,7 @@ void ObjectPlotter::Fill(Path contour) {
 }
 
 ShapeParts& ObjectPlotter::NewObject() {
-    ImageObject& object = sink_.Emplace();
-    object.Polarity = polarity_;
-    return object.Parts;
+    return sink_.Emplace(polarity_).Parts;
 }
 
 }  // namespace gerber

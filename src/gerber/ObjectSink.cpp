@@ -19,10 +19,12 @@ void ObjectSink::Add(ImageObject object) {
     Current().push_back(std::move(object));
 }
 
-ImageObject& ObjectSink::Emplace() {
+ImageObject& ObjectSink::Emplace(ObjectPolarity polarity) {
     Reserve(1);
     ++count_;
-    return Current().emplace_back();
+    ImageObject& object = Current().emplace_back();
+    object.Polarity = polarity;
+    return object;
 }
 
 void ObjectSink::AddCopies(const std::vector<ImageObject>& objects, Nm dx, Nm dy, bool invert) {

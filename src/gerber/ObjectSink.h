@@ -20,7 +20,7 @@ class ObjectSink final {
 public:
     void Add(ImageObject object);
     // Adds an empty object to be filled in place, which saves moving it.
-    ImageObject& Emplace();
+    ImageObject& Emplace(ObjectPolarity polarity);
     // Adds copies of objects, each shifted by (dx, dy), with polarities swapped when invert.
     void AddCopies(const std::vector<ImageObject>& objects, Nm dx, Nm dy, bool invert);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "gerber/Geometry.h"
 #include "gerber/InlineVector.h"
 
@@ -45,6 +47,11 @@ enum class ObjectPolarity { Dark, Clear };
 // One image object of a layer: its parts composed in order, then added to the image (dark) or
 // removed from it (clear).
 struct ImageObject {
+    // Constructors by hand, so that an object made in its place in a layer is not zeroed first.
+    ImageObject() noexcept {}
+    ImageObject(ObjectPolarity polarity, ShapeParts parts)
+        : Polarity(polarity), Parts(std::move(parts)) {}
+
     ObjectPolarity Polarity = ObjectPolarity::Dark;
     ShapeParts Parts;
 };
