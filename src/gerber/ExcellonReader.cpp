@@ -19,9 +19,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 
 std::string_view NumberAt(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
-    while (position < text.size() && IsNumberChar(text[position])) {
-        ++position;
-    }
+    position = NumberEnd(text, position);
     return text.substr(start, position - start);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gerber/DigitWords.h"
 #include "gerber/SyntaxError.h"
 
 namespace gerber {
@@ -105,15 +106,31 @@ int ParseCount(std::string_view text, std::string_view what) {
     return value;
 }
 
+std::size_t NumberEnd(std::string_view text, std::size_t from) {
+    for (;;) {
+        if constexpr (kDigitWords) {
+            // Runs of digits eight at a time; a sign, a point or the tail one by one below.
+            while (from + 8 <= text.size()) {
+                const int digits = DigitsInWord(LoadEight(text.data() + from));
+                from += static_cast<std::size_t>(digits);
+                if (digits < 8) {
+                    break;
+                }
+            }
+        }
+        if (from >= text.size() || !IsNumberChar(text[from])) {
+            return from;
+        }
+        ++from;
+    }
+}
+
 double LetterValue(std::string_view text, char letter, double otherwise) {
     const std::size_t at = text.find(letter);
     if (at == std::string_view::npos) {
         return otherwise;
     }
-    std::size_t end = at + 1;
-    while (end < text.size() && IsNumberChar(text[end])) {
-        ++end;
-    }
+    const std::size_t end = NumberEnd(text, at + 1);
     return ParseDecimal(text.substr(at + 1, end - at - 1), std::string("Wert nach ") + letter);
 }
 
@@ -134,7 +151,17 @@ bool PlainWholeNumber(std::string_view digits, double& whole) {
         return false;
     }
     std::uint64_t value = 0;
-    for (const char c : digits) {
+    std::size_t i = 0;
+    if (kDigitWords && digits.size() >= 8) {
+        const std::uint64_t word = LoadEight(digits.data());
+        if (NonDigitBytes(word) != 0) {
+            return false;
+        }
+        value = EightDigitsValue(word);
+        i = 8;
+    }
+    for (; i < digits.size(); ++i) {
+        const char c = digits[i];
         if (c < '0' || c > '9') {
             return false;
         }

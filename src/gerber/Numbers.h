@@ -11,6 +11,9 @@ inline bool IsNumberChar(char c) {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
+// The end of the run of number characters that starts at from (from itself when there is none).
+std::size_t NumberEnd(std::string_view text, std::size_t from);
+
 // A decimal number as the files write them ("0.5", "-.25", "+3", "1e-3" is not one); throws
 // SyntaxError naming what was expected.
 double ParseDecimal(std::string_view text, std::string_view what);

@@ -11,9 +11,7 @@ namespace {
 
 std::string_view ValueAt(std::string_view text, std::size_t& position) {
     const std::size_t start = position;
-    while (position < text.size() && IsNumberChar(text[position])) {
-        ++position;
-    }
+    position = NumberEnd(text, position);
     return text.substr(start, position - start);
 }
 
