@@ -42,10 +42,9 @@ double RoundHalfAway(double x) {
     }
     const double whole = static_cast<double>(static_cast<std::int64_t>(x));
     const double rest = x - whole;
-    if (rest >= 0.5) {
-        return whole + 1;
-    }
-    return rest <= -0.5 ? whole - 1 : whole;
+    // Without branches: a length just below a whole number (3999999.9999999995 nm) is as common
+    // as one just above, so a branch would be mispredicted half the time.
+    return whole + static_cast<double>(rest >= 0.5) - static_cast<double>(rest <= -0.5);
 }
 
 }  // namespace
