@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -16,6 +18,7 @@ namespace gerber {
 template <typename T, std::size_t N>
 class InlineVector final {
     static_assert(N > 0, "an InlineVector holds at least one element in itself");
+    static_assert(N * sizeof(T) >= sizeof(T*), "the heap's address shares the inline storage");
 
 public:
     using value_type = T;
@@ -33,7 +36,7 @@ public:
         }
     }
     InlineVector(const InlineVector& other) {
-        reserve(other.size_);
+        reserve(other.size());
         for (const T& item : other) {
             push_back(item);
         }
@@ -42,7 +45,7 @@ public:
     InlineVector& operator=(const InlineVector& other) {
         if (this != &other) {
             clear();
-            reserve(other.size_);
+            reserve(other.size());
             for (const T& item : other) {
                 push_back(item);
             }
@@ -58,24 +61,24 @@ public:
     }
     ~InlineVector() { Free(); }
 
-    T* data() noexcept { return data_; }
-    const T* data() const noexcept { return data_; }
-    iterator begin() noexcept { return data_; }
-    iterator end() noexcept { return data_ + size_; }
-    const_iterator begin() const noexcept { return data_; }
-    const_iterator end() const noexcept { return data_ + size_; }
+    T* data() noexcept { return OnHeap() ? heap_ : Inline(); }
+    const T* data() const noexcept { return OnHeap() ? heap_ : Inline(); }
+    iterator begin() noexcept { return data(); }
+    iterator end() noexcept { return data() + size_; }
+    const_iterator begin() const noexcept { return data(); }
+    const_iterator end() const noexcept { return data() + size_; }
     size_type size() const noexcept { return size_; }
     size_type capacity() const noexcept { return capacity_; }
     bool empty() const noexcept { return size_ == 0; }
 
-    T& operator[](size_type index) { return data_[index]; }
-    const T& operator[](size_type index) const { return data_[index]; }
-    T& at(size_type index) { return data_[Checked(index)]; }
-    const T& at(size_type index) const { return data_[Checked(index)]; }
-    T& front() { return data_[0]; }
-    const T& front() const { return data_[0]; }
-    T& back() { return data_[size_ - 1]; }
-    const T& back() const { return data_[size_ - 1]; }
+    T& operator[](size_type index) { return data()[index]; }
+    const T& operator[](size_type index) const { return data()[index]; }
+    T& at(size_type index) { return data()[Checked(index)]; }
+    const T& at(size_type index) const { return data()[Checked(index)]; }
+    T& front() { return data()[0]; }
+    const T& front() const { return data()[0]; }
+    T& back() { return data()[size_ - 1]; }
+    const T& back() const { return data()[size_ - 1]; }
 
     void reserve(size_type count) {
         if (count > capacity_) {
@@ -89,21 +92,23 @@ public:
         if (size_ == capacity_) {
             // The new element may be made from one of the old ones, which growing moves away.
             T item(std::forward<Args>(args)...);
-            Grow(capacity_ * 2);
-            ::new (static_cast<void*>(data_ + size_)) T(std::move(item));
+            Grow(size_type{capacity_} * 2);
+            ::new (static_cast<void*>(data() + size_)) T(std::move(item));
         } else {
-            ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+            ::new (static_cast<void*>(data() + size_)) T(std::forward<Args>(args)...);
         }
-        return data_[size_++];
+        return data()[size_++];
     }
-    void pop_back() { data_[--size_].~T(); }
+    void pop_back() { data()[--size_].~T(); }
     void clear() noexcept {
-        std::destroy(data_, data_ + size_);
+        T* items = data();
+        std::destroy(items, items + size_);
         size_ = 0;
     }
 
 private:
     T* Inline() noexcept { return std::launder(reinterpret_cast<T*>(storage_)); }
+    const T* Inline() const noexcept { return std::launder(reinterpret_cast<const T*>(storage_)); }
     bool OnHeap() const noexcept { return capacity_ > N; }
 
     size_type Checked(size_type index) const {
@@ -115,24 +120,28 @@ private:
 
     // Moves the elements to a heap block of at least count elements.
     void Grow(size_type count) {
-        T* block = static_cast<T*>(::operator new(count * sizeof(T)));
-        std::uninitialized_move(data_, data_ + size_, block);
-        std::destroy(data_, data_ + size_);
-        if (OnHeap()) {
-            ::operator delete(data_);
+        if (count > std::numeric_limits<std::uint32_t>::max()) {
+            throw std::length_error("InlineVector::reserve");
         }
-        data_ = block;
-        capacity_ = count;
+        T* block = static_cast<T*>(::operator new(count * sizeof(T)));
+        T* items = data();
+        std::uninitialized_move(items, items + size_, block);
+        std::destroy(items, items + size_);
+        if (OnHeap()) {
+            ::operator delete(heap_);
+        }
+        heap_ = block;
+        capacity_ = static_cast<std::uint32_t>(count);
     }
 
-    // Takes the elements of other, which is left empty; this holds none.
+    // Takes the elements of other, which is left empty; this holds none and keeps them inline.
     void Take(InlineVector& other) noexcept {
         if (other.OnHeap()) {
-            data_ = std::exchange(other.data_, other.Inline());
-            capacity_ = std::exchange(other.capacity_, N);
+            heap_ = other.heap_;
+            capacity_ = std::exchange(other.capacity_, static_cast<std::uint32_t>(N));
         } else {
-            std::uninitialized_move(other.data_, other.data_ + other.size_, data_);
-            std::destroy(other.data_, other.data_ + other.size_);
+            std::uninitialized_move(other.Inline(), other.Inline() + other.size_, Inline());
+            std::destroy(other.Inline(), other.Inline() + other.size_);
         }
         size_ = std::exchange(other.size_, 0);
     }
@@ -140,16 +149,18 @@ private:
     void Free() noexcept {
         clear();
         if (OnHeap()) {
-            ::operator delete(data_);
+            ::operator delete(heap_);
         }
-        data_ = Inline();
         capacity_ = N;
     }
 
-    alignas(T) unsigned char storage_[N * sizeof(T)];
-    T* data_ = Inline();
-    size_type size_ = 0;
-    size_type capacity_ = N;
+    // The elements themselves while there are at most N, else the address of their heap block.
+    union {
+        alignas(T) unsigned char storage_[N * sizeof(T)];
+        T* heap_;
+    };
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = N;
 };
 
 }  // namespace gerber
