@@ -55,11 +55,7 @@ double ParseDecimal(std::string_view text, std::string_view what) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i++] == '-';
     }
-    // Digits are gathered as a whole number and a power of ten, so "0.1" is read as 1 / 10. The
-    // first 15 digits are gathered as an integer, which is what a double gathering them gives
-    // (each step stays below 2^53, so it is exact) only faster; the rest go on in the double.
-    constexpr int kExactDigits = 15;
-    std::uint64_t exact = 0;
+    // Digits are gathered as a whole number and a power of ten, so "0.1" is read as 1 / 10.
     double whole = 0;
     int decimals = 0;
     int digits = 0;
@@ -69,12 +65,7 @@ double ParseDecimal(std::string_view text, std::string_view what) {
         if (c == '.' && !point) {
             point = true;
         } else if (c >= '0' && c <= '9' && digits < 30) {
-            if (digits < kExactDigits) {
-                exact = exact * 10 + static_cast<std::uint64_t>(c - '0');
-            } else {
-                whole =
-                    (digits == kExactDigits ? static_cast<double>(exact) : whole) * 10 + (c - '0');
-            }
+            whole = whole * 10 + (c - '0');
             decimals += point ? 1 : 0;
             ++digits;
         } else {
@@ -83,9 +74,6 @@ double ParseDecimal(std::string_view text, std::string_view what) {
     }
     if (digits == 0) {
         Expected(what, text);
-    }
-    if (digits <= kExactDigits) {
-        whole = static_cast<double>(exact);
     }
     const double value = whole / PowerOfTen(decimals);
     return negative ? -value : value;
