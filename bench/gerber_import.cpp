@@ -46,13 +46,22 @@ std::string OutputFile(const char* ending) {
         .string();
 }
 
+// The heap block of a part, path or segment list: none while its one element lies inside it.
+template <typename List>
+std::size_t HeapBytes(const List& list) {
+    return list.capacity() > 1 ? list.capacity() * sizeof(*list.data()) : 0;
+}
+
+// The bytes the objects take: each object itself (the layer's reserved but unused tail is never
+// touched, so not counted) and the heap blocks of its lists.
 std::size_t ObjectBytes(const gerber::Layer& layer) {
-    std::size_t bytes = layer.Objects.capacity() * sizeof(gerber::ImageObject);
+    std::size_t bytes = layer.Objects.size() * sizeof(gerber::ImageObject);
     for (const gerber::ImageObject& object : layer.Objects) {
+        bytes += HeapBytes(object.Parts);
         for (const gerber::ShapePart& part : object.Parts) {
-            bytes += sizeof(part);
+            bytes += HeapBytes(part.Paths);
             for (const gerber::Path& path : part.Paths) {
-                bytes += sizeof(path) + path.Segments.capacity() * sizeof(gerber::PathSegment);
+                bytes += HeapBytes(path.Segments);
             }
         }
     }
