@@ -11,7 +11,7 @@ namespace gerber {
 // An aperture macro (AM) as read: its statements, evaluated only when an AD statement gives the
 // values of its variables.
 //
-// The shapes follow the format's specification, which holds over what some viewers do: every
+// The shapes follow the format owner's document, which holds over what some viewers do: every
 // primitive's rotation turns it about the macro's origin, not about its own centre; exposure off
 // erases from the shapes of the same macro only.
 class ApertureMacro final {
