@@ -39,14 +39,13 @@ void BandPainter::PaintChunk(int chunk) {
 }
 
 void BandPainter::PaintBackground(int top, int bottom) {
-    const std::size_t rowBytes = (static_cast<std::size_t>(frame_.Width) + 7) / 8;
     // The bits past the last pixel of a row stay white, as every bitmap keeps its padding.
     const int tail = frame_.Width % 8;
     const auto pad = static_cast<std::uint8_t>(tail == 0 ? 0 : 0xFFu >> tail);
     for (int row = top; row <= bottom; ++row) {
         std::uint8_t* line = bitmap_.ScanLine(row);
-        std::fill_n(line, rowBytes, layer_.Negative ? 0x00 : 0xFF);
-        line[rowBytes - 1] |= pad;
+        std::fill_n(line, rowBytes_, layer_.Negative ? 0x00 : 0xFF);
+        line[rowBytes_ - 1] |= pad;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "gerber/ArcGeometry.h"
 
@@ -89,17 +90,23 @@ inline bool ShapeScanner::IntervalOf(const Capsule& c, double v, double& low, do
     return low <= high;
 }
 
-bool ShapeScanner::Interval(const Capsule& c, double v, double& low, double& high) {
-    switch (c.Body) {
+// Calls visit with the capsule's kind of body as a compile-time constant.
+template <typename Visit>
+decltype(auto) ShapeScanner::OnBody(int body, Visit visit) {
+    switch (body) {
         case kDot:
-            return IntervalOf<kDot>(c, v, low, high);
+            return visit(std::integral_constant<int, kDot>{});
         case kHorizontal:
-            return IntervalOf<kHorizontal>(c, v, low, high);
+            return visit(std::integral_constant<int, kHorizontal>{});
         case kVertical:
-            return IntervalOf<kVertical>(c, v, low, high);
+            return visit(std::integral_constant<int, kVertical>{});
         default:
-            return IntervalOf<kSlanted>(c, v, low, high);
+            return visit(std::integral_constant<int, kSlanted>{});
     }
+}
+
+bool ShapeScanner::Interval(const Capsule& c, double v, double& low, double& high) {
+    return OnBody(c.Body, [&](auto body) { return IntervalOf<body.value>(c, v, low, high); });
 }
 
 template <int Body>
@@ -252,16 +259,7 @@ void ShapeScanner::RowPieces(int row, Spans& out) {
 
 void ShapeScanner::CapsuleRun(int first, int last, Span* out) const {
     const Capsule& capsule = capsules_[0];
-    switch (capsule.Body) {
-        case kDot:
-            return RunOf<kDot>(capsule, first, last, width_, out);
-        case kHorizontal:
-            return RunOf<kHorizontal>(capsule, first, last, width_, out);
-        case kVertical:
-            return RunOf<kVertical>(capsule, first, last, width_, out);
-        default:
-            return RunOf<kSlanted>(capsule, first, last, width_, out);
-    }
+    OnBody(capsule.Body, [&](auto body) { RunOf<body.value>(capsule, first, last, width_, out); });
 }
 
 void ShapeScanner::Push(double low, double high, Spans& out) const {

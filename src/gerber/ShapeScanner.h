@@ -62,6 +62,8 @@ private:
     static bool IntervalOf(const Capsule& capsule, double v, double& low, double& high);
     template <int Body>
     static void RunOf(const Capsule& capsule, int first, int last, int width, Span* out);
+    template <typename Visit>
+    static decltype(auto) OnBody(int body, Visit visit);
     void Push(double low, double high, Spans& out) const;
 
     bool fill_ = false;
