@@ -59,24 +59,32 @@ std::unique_ptr<QTimer> AcceptCrops(int& shown) {
     return timer;
 }
 
-// The caption and text of each box that importing the file through "+" at dpi shows.
-QStringList WarningsThroughPlus(const QString& path, int dpi) {
+// A file imported through "+" onto a board at dpi, the crop dialog accepted.
+struct PlusImport {
     QWidget window;
     ScriptedDialogs dialogs;
     FileDialogSettings pictureDialog{QString(), PartCommands::PictureFilter(), "bmp", QString()};
-    PartCommands commands(window, dialogs, pictureDialog);
+    PartCommands commands{window, dialogs, pictureDialog};
     model::TPlatine board;
-    QListWidget list(&window);
-    TPaintBox box(&window);
-    dialogs.renderAnswers.push_back(picture::RenderChoice{1, dpi});
+    QListWidget list{&window};
+    TPaintBox box{&window};
     int crops = 0;
-    const auto accept = AcceptCrops(crops);
-    commands.AddPictureFile(board, list, box, path);
+
+    PlusImport(const QString& path, int dpi) {
+        dialogs.renderAnswers.push_back(picture::RenderChoice{1, dpi});
+        const auto accept = AcceptCrops(crops);
+        commands.AddPictureFile(board, list, box, path);
+    }
+};
+
+// The caption and text of each box that importing the file through "+" at dpi shows.
+QStringList WarningsThroughPlus(const QString& path, int dpi) {
+    const PlusImport import(path, dpi);
     QStringList shown;
-    for (const auto& shownBox : dialogs.boxes) {
+    for (const auto& shownBox : import.dialogs.boxes) {
         shown << shownBox.caption + " | " + shownBox.text;
     }
-    return board.size() == 1 ? shown : QStringList{"no piece"};
+    return import.board.size() == 1 ? shown : QStringList{"no piece"};
 }
 
 // The pieces a set import hands to the boards, without the crop dialog.
@@ -125,26 +133,17 @@ void GerberImportTest::singleFileThroughPlus() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kupfer.dat"));
     QVERIFY(QFile::copy(kSet + "/board-F_Cu.gbr", path));
-    QWidget window;
-    ScriptedDialogs dialogs;
-    FileDialogSettings pictureDialog{QString(), PartCommands::PictureFilter(), "bmp", QString()};
-    PartCommands commands(window, dialogs, pictureDialog);
-    model::TPlatine board;
-    QListWidget list(&window);
-    TPaintBox box(&window);
-    dialogs.renderAnswers.push_back(picture::RenderChoice{1, dpi});
-    int crops = 0;
-    const auto accept = AcceptCrops(crops);
-    commands.AddPictureFile(board, list, box, path);
+    const PlusImport import(path, dpi);
+    const model::TPlatine& board = import.board;
 
-    QCOMPARE(dialogs.renderAsks, std::vector<int>{1});
-    QCOMPARE(crops, 1);
+    QCOMPARE(import.dialogs.renderAsks, std::vector<int>{1});
+    QCOMPARE(import.crops, 1);
     QCOMPARE(board.size(), 1u);
     // Pads of 1.6 mm from x = 0 to 5.08 mm, a track to y = 3 mm of 0.3 mm, 1 mm around.
     QCOMPARE(static_cast<int>(board[0].PixelWidth), Pixels(0.8 + 5.88 + 2, dpi));
     QCOMPARE(static_cast<int>(board[0].PixelHeight), Pixels(0.8 + 3.15 + 2, dpi));
     QCOMPARE(board[0].ResolutionX, static_cast<std::uint32_t>(std::lround(dpi / 0.0254)));
-    QCOMPARE(list.item(0)->text(), QString("kupfer.dat"));
+    QCOMPARE(import.list.item(0)->text(), QString("kupfer.dat"));
 }
 
 // "Gerber-Satz importieren…" through the menu: the dialog offers top copper for board 1 and
