@@ -32,20 +32,6 @@ def make_zip(folder, path):
             archive.write(os.path.join(folder, name), f"fertigung/{name}")
 
 
-def print_to_pdf(session, pdf):
-    desk = session.desk
-    session.menu("d", "Drucken")
-    desk.wait_window("^Drucken$", "print dialog")
-    desk.key("alt+d")  # "Ausgabe&datei"
-    desk.replace_text(pdf)
-    desk.screenshot("print-dialog")
-    desk.key("Return")
-    desk.wait_gone("^Drucken$", "print dialog closing on Drucken")
-    session.idle("printing")
-    desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
-        ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
-
-
 def dark_runs(pdf, x, y, width):
     """(start, end) of the dark runs along one row of page 1 at MEASURE_DPI, in pixels."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -107,7 +93,7 @@ def run(session, display, set_folder):
     desk.screenshot("imported")
 
     session.step("print to a PDF file")
-    print_to_pdf(session, pdf)
+    session.print_to_pdf(pdf)
     shutil.copy(pdf, session.artefacts)
 
     session.step("measure the pads on the printed sheet")

@@ -39,20 +39,6 @@ def choose_toner(session, at, what):
     desk.wait_for(lambda: desk.count_of_class("veltrano") == before, f"{what}: its list closing")
 
 
-def print_to_pdf(session, pdf):
-    desk = session.desk
-    session.menu("d", "Drucken")
-    dialog = desk.wait_window("^Drucken$", "print dialog")
-    desk.key("alt+d")  # "Ausgabe&datei"
-    desk.replace_text(pdf)
-    desk.screenshot("print-dialog")
-    desk.key("Return")
-    desk.wait_gone("^Drucken$", "print dialog closing on Drucken")
-    session.idle("printing")
-    desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
-        ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
-
-
 def tick_span(centres):
     return centres[-1] - centres[0] if centres else 0
 
@@ -131,7 +117,7 @@ def print_again(session, display, layout, pdf):
     """A second start of the program with the layout, printed unchanged."""
     session.start(display, [layout])
     session.idle("opening the layout again")
-    print_to_pdf(session, pdf)
+    session.print_to_pdf(pdf)
     return measure(session, pdf, os.path.splitext(os.path.basename(pdf))[0])
 
 
@@ -157,7 +143,7 @@ def run(session, display, layout):
     desk.wait_for(lambda: desk.count_of_class("veltrano") == before, "the menu Ansicht closing")
 
     session.step("print to a PDF file")
-    print_to_pdf(session, pdf)
+    session.print_to_pdf(pdf)
 
     session.step("measure the bars and the crosses")
     page, upper, lower = measure(session, pdf, "passer")

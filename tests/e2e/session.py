@@ -247,6 +247,25 @@ class Session:
         self.idle(what)
         self.desk.wait_for(lambda: os.path.exists(path), f"{what}: {path} written")
 
+    def wait_for_pdf(self, pdf):
+        """Waits until pdf exists and is a whole PDF file."""
+        self.desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
+            ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
+
+    def print_to_pdf(self, pdf):
+        """Prints through "Drucken" into the file pdf with the print dialog's defaults."""
+        self.menu("d", "Drucken")
+        dialog = self.desk.wait_window("^Drucken$", "print dialog")
+        # The keys must reach the dialog, not the main window, however late it takes the focus.
+        self.desk.focus(dialog)
+        self.desk.key("alt+d")  # "Ausgabe&datei"
+        self.desk.replace_text(pdf)
+        self.desk.screenshot("print-dialog")
+        self.desk.key("Return")
+        self.desk.wait_gone("^Drucken$", "print dialog closing on Drucken")
+        self.idle("printing")
+        self.wait_for_pdf(pdf)
+
     def info(self, path):
         result = subprocess.run([self.cli, "info", path], capture_output=True, text=True)
         if result.returncode != 0:
@@ -421,8 +440,7 @@ def run(session, display):
     desk.key("Return")  # "&Drucken", the default button
     desk.wait_gone("^Drucken$", "print dialog closing on Drucken")
     session.idle("printing")
-    desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
-        ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
+    session.wait_for_pdf(pdf)
     desk.screenshot("printed")
     shutil.copy(pdf, session.artefacts)
     shutil.copy(saved, session.artefacts)
@@ -560,8 +578,7 @@ def run_copy(session, display):
     desk.screenshot("print-dialog-from-preview")
     desk.key("Return")
     desk.wait_gone("^Drucken$", "print dialog closing on Drucken")
-    desk.wait_for(lambda: os.path.exists(pdf) and subprocess.run(
-        ["pdfinfo", pdf], capture_output=True).returncode == 0, f"{pdf} written")
+    session.wait_for_pdf(pdf)
     expect(preview in desk.find(PREVIEW), "the preview closed on printing")
     session.click_preview(preview, PREVIEW_FERTIG_X)
     desk.wait_gone(PREVIEW, "print preview closing on Fertig")
